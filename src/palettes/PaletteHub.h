@@ -1,0 +1,45 @@
+// The one meeting point of the toolbars and the view, so that neither knows the other. The frame owns it; either side
+// emits its signals directly, and a report that nobody listens to is dropped.
+#pragma once
+
+#include "palettes/Messages.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+struct tFillStyle;
+struct tFontProp;
+struct tLineStyle;
+
+class PaletteHub : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    // From the toolbars: what the user chose.
+    void Picked(tPaletteMessage message, int choice); // every WM_PICK_ message that carries an index
+    void TextPicked(const QString& text);             // WM_PICK_COMMONTEXT
+    void LineChanged(const tLineStyle& line);
+    void FillChanged(const tFillStyle& fill);
+    void LiquidColorChanged(std::uint32_t argb);
+    void LiquidFillChanged(const tFillStyle& fill);
+    void SolidFillChanged(const tFillStyle& fill);
+    void FontSizeChanged(int height);
+    void FontColorChanged(std::uint32_t colorRef);
+    void FontFaceChanged(const QString& face);
+    void ZoomChanged(int percent);
+    void FocusReleased(); // a combo is done with the keyboard: the view takes it back
+
+    // From the view: what the controls are to show. Showing a value never reports it back.
+    void ShowLine(const tLineStyle& line);
+    void ShowFill(const tFillStyle& fill);
+    void ShowLiquidColor(std::uint32_t argb);
+    void ShowSolidFill(const tFillStyle& fill);
+    void ShowFont(const tFontProp& font);
+    void ShowZoom(int percent);
+};
