@@ -1,0 +1,49 @@
+#include "objects/ObjectFactory.h"
+
+#include "objects/core/CompositeObj.h"
+#include "objects/shapes/ArrowObj.h"
+
+namespace {
+
+struct tObjectClass
+{
+    std::string_view name;
+    std::shared_ptr<Serializable> (*create)();
+};
+
+template <class Object>
+constexpr tObjectClass Class()
+{
+    return {Object::kClassName, []() -> std::shared_ptr<Serializable> { return std::make_shared<Object>(); }};
+}
+
+constexpr tObjectClass kClasses[] = {
+    Class<CArrowObj>(),
+    Class<CCompositeObj>(),
+};
+
+} // namespace
+
+std::shared_ptr<Serializable> CreateObject(std::string_view className)
+{
+    const auto* found = std::ranges::find(kClasses, className, &tObjectClass::name);
+    return found == std::end(kClasses) ? nullptr : found->create();
+}
+
+QByteArray WriteObjects(const ObjectList& objects)
+{
+    CArchive ar;
+    ObjectList list = objects;
+    SerializeObjects(list, ar);
+    return ar.Bytes();
+}
+
+ObjectList ReadObjects(const QByteArray& bytes)
+{
+    ObjectList objects;
+    if (!bytes.isEmpty()) {
+        CArchive ar(bytes, CreateObject);
+        SerializeObjects(objects, ar);
+    }
+    return objects;
+}

@@ -1,0 +1,13 @@
+// Turns the bytes of a document or of the clipboard into drawing objects and back. This is the one place that knows
+// every class.
+#pragma once
+
+#include "objects/core/LabBaseObj.h"
+
+// An empty object of the named class; null for any other name.
+std::shared_ptr<Serializable> CreateObject(std::string_view className);
+
+// The count, then each object.
+QByteArray WriteObjects(const ObjectList& objects);
+// New top-level objects; none for no bytes. Throws ArchiveError, in which case nothing was made.
+ObjectList ReadObjects(const QByteArray& bytes);

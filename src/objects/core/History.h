@@ -1,0 +1,37 @@
+// The undo history of an object, and of the view: a list of records and the number of them that are done.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+template <class Payload>
+class History
+{
+public:
+    struct tCommand
+    {
+        int m_nKind;
+        Payload m_data;
+    };
+
+    // Drops the records that were undone.
+    void Push(int kind, Payload payload)
+    {
+        m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end());
+        m_arrCommands.push_back({kind, std::move(payload)});
+        ++m_nCommandIndex;
+    }
+
+    // The record to undo or redo, which then counts as undone or done; null when there is none.
+    tCommand* StepBack() { return CanUndo() ? &m_arrCommands[--m_nCommandIndex] : nullptr; }
+    tCommand* StepForward() { return CanRedo() ? &m_arrCommands[m_nCommandIndex++] : nullptr; }
+
+    bool CanUndo() const { return m_nCommandIndex > 0; }
+    bool CanRedo() const { return m_nCommandIndex < std::ssize(m_arrCommands); }
+    int Index() const { return m_nCommandIndex; }
+    void Clear() { *this = {}; }
+
+private:
+    std::vector<tCommand> m_arrCommands;
+    int m_nCommandIndex = 0;
+};

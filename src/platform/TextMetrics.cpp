@@ -1,0 +1,182 @@
+#include "platform/TextMetrics.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <map>
+
+namespace {
+
+constexpr int kDefaultCellHeight = 18;
+constexpr int kMaxHeight = 2000;
+constexpr int kReferenceSize = 2048;
+constexpr size_t kMaxCachedFaces = 256;
+
+QFont MakeFont(const LogFont& description, const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(description.lfWeight > QFont::Medium);
+    font.setItalic(description.lfItalic != 0);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+// Calls visit with each character of the text: one UTF-16 unit, or a surrogate pair.
+template <class Visitor>
+void ForEachCharacter(QStringView text, Visitor visit)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool isPair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        visit(isPair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t{text[i].unicode()});
+        i += isPair ? 2 : 1;
+    }
+}
+
+} // namespace
+
+// One font at one size, with the glyphs that have been asked for so far.
+class TextMetrics::Face
+{
+public:
+    struct Glyph
+    {
+        QRawFont font; // Invalid for a character that shows nothing.
+        quint32 index = 0;
+        int advance = 0;
+    };
+
+    explicit Face(const LogFont& font)
+    {
+        const QRawFont reference = QRawFont::fromFont(MakeFont(font, font.lfFaceName, kReferenceSize));
+        const double cell = reference.ascent() + reference.descent();
+        const double cellPerEm = cell > 0 ? cell / kReferenceSize : 1;
+        const int height = font.lfHeight == 0 ? kDefaultCellHeight : std::clamp(font.lfHeight, -kMaxHeight, kMaxHeight);
+        const int em = height < 0 ? -height : std::max(1, qRound(height / cellPerEm));
+
+        m_nHeight = height > 0 ? height : qRound(em * cellPerEm);
+        m_nAscent = cell > 0 ? qRound(m_nHeight * reference.ascent() / cell) : m_nHeight;
+        m_font = QRawFont::fromFont(MakeFont(font, font.lfFaceName, em));
+        m_fallback = MakeFont(font, u"Noto Serif CJK SC"_s, em);
+    }
+
+    int Height() const { return m_nHeight; }
+    int Ascent() const { return m_nAscent; }
+
+    const Glyph& Find(char32_t character)
+    {
+        auto found = m_glyphs.find(character);
+        if (found == m_glyphs.end())
+            found = m_glyphs.insert(character, Load(character));
+        return *found;
+    }
+
+private:
+    Glyph Load(char32_t character) const
+    {
+        if (QChar::category(character) == QChar::Other_Control)
+            return {};
+        const QString text = QStringView(QChar::fromUcs4(character)).toString();
+        if (m_font.supportsCharacter(static_cast<uint>(character)))
+            return Measure(m_font, m_font.glyphIndexesForString(text).value(0));
+
+        // A layout goes on to the system's other fonts for what the fallback lacks too.
+        QTextLayout layout(text, m_fallback);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QGlyphRun run = layout.glyphRuns().value(0);
+        return run.isEmpty() ? Glyph{} : Measure(run.rawFont(), run.glyphIndexes().first());
+    }
+
+    static Glyph Measure(const QRawFont& font, quint32 index)
+    {
+        const QPointF advance = font.advancesForGlyphIndexes({index}, QRawFont::UseDesignMetrics).value(0);
+        return {font, index, qRound(advance.x())};
+    }
+
+    QRawFont m_font;
+    QFont m_fallback;
+    int m_nHeight = 0;
+    int m_nAscent = 0;
+    QHash<char32_t, Glyph> m_glyphs;
+};
+
+namespace {
+
+using FaceCache = std::map<std::tuple<int, int, bool, QString>, std::shared_ptr<TextMetrics::Face>>;
+
+FaceCache& CachedFaces()
+{
+    static FaceCache faces;
+    // Fonts must not outlive the application object.
+    [[maybe_unused]] static const bool registered = (qAddPostRoutine([] { faces.clear(); }), true);
+    return faces;
+}
+
+} // namespace
+
+TextMetrics::TextMetrics(const LogFont& font)
+{
+    FaceCache& faces = CachedFaces();
+    if (faces.size() >= kMaxCachedFaces)
+        faces.clear();
+    std::shared_ptr<Face>& face = faces[{font.lfHeight, font.lfWeight, font.lfItalic != 0, font.lfFaceName}];
+    if (!face)
+        face = std::make_shared<Face>(font);
+    m_face = face;
+}
+
+int TextMetrics::Height() const
+{
+    return m_face->Height();
+}
+
+int TextMetrics::Ascent() const
+{
+    return m_face->Ascent();
+}
+
+int TextMetrics::Width(QStringView text) const
+{
+    double width = 0;
+    ForEachCharacter(text, [&](char32_t character) { width += m_face->Find(character).advance; });
+    return Trunc(width);
+}
+
+std::vector<QGlyphRun> TextMetrics::Glyphs(QStringView text) const
+{
+    std::vector<QGlyphRun> runs;
+    QRawFont font;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    const auto endRun = [&] {
+        if (indexes.isEmpty())
+            return;
+        QGlyphRun& run = runs.emplace_back();
+        run.setRawFont(font);
+        run.setGlyphIndexes(std::exchange(indexes, {}));
+        run.setPositions(std::exchange(positions, {}));
+    };
+
+    QPointF position(0, Ascent());
+    ForEachCharacter(text, [&](char32_t character) {
+        const Face::Glyph& glyph = m_face->Find(character);
+        if (!glyph.font.isValid())
+            return;
+        if (glyph.font != font) {
+            endRun();
+            font = glyph.font;
+        }
+        indexes.append(glyph.index);
+        positions.append(position);
+        position.rx() += glyph.advance;
+    });
+    endRun();
+    return runs;
+}

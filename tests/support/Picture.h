@@ -1,0 +1,23 @@
+// A white image to draw on, and questions about what was drawn.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "support/Printers.h"
+
+class Picture
+{
+public:
+    Picture(int width, int height, const std::function<void(Canvas&)>& draw, double scale = 1);
+
+    Color At(int x, int y) const { return {m_image.pixel(x, y)}; }
+    // The pixels that are not white, and their bounds.
+    std::vector<Point> Ink() const;
+    Rect InkBounds() const;
+    bool IsBlank() const { return Ink().empty(); }
+    const QImage& Image() const { return m_image; }
+
+    bool operator==(const Picture&) const = default;
+
+private:
+    QImage m_image;
+};
