@@ -4,6 +4,11 @@
 
 namespace {
 
+constexpr double kMinHeadSize = 8;
+// In line widths.
+constexpr double kHeadLength = 4;
+constexpr double kHeadWidth = 3;
+
 void FillLikeLine(Canvas& canvas, const Path& figure, const tLineStyle& line)
 {
     if (line.m_nLineType == LINE_SOLID)
@@ -58,6 +63,28 @@ bool HitTestArrowHead(const tLineStyle& line, const tArrowHead& head, int type, 
     if (type == ARROWHEAD_OPEN)
         return HitOutline(Path().AddLines({head.base1, head.tip, head.base2}), line, pt);
     return ArrowHeadFigure(head, type).Contains(pt);
+}
+
+std::optional<tArrowHead> ArrowEndHead(const tLineStyle& line, PointF from, PointF tip)
+{
+    if (from == tip)
+        return {};
+    const double width = UsablePenWidth(line.m_fWidth);
+    const PointF base = Lerp(tip, from, std::max(kHeadLength * width, kMinHeadSize) / Distance(tip, from));
+    const auto [base1, base2] = PerpendicularPoints(tip, base, std::max(kHeadWidth * width, kMinHeadSize) / 2);
+    return tArrowHead{tip, base1, base2};
+}
+
+void DrawArrowEnd(Canvas& canvas, const tLineStyle& line, PointF from, PointF tip, int type)
+{
+    if (const auto head = ArrowEndHead(line, from, tip))
+        DrawArrowHead(canvas, line, *head, type);
+}
+
+bool HitTestArrowEnd(const tLineStyle& line, PointF from, PointF tip, int type, PointF pt)
+{
+    const auto head = ArrowEndHead(line, from, tip);
+    return head && HitTestArrowHead(line, *head, type, pt);
 }
 
 void DrawArrowHeadInRect(Canvas& canvas, const tLineStyle& line, HeadDirection direction, const RectF& rc, int type)

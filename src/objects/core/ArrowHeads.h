@@ -5,6 +5,8 @@
 #include "objects/core/Styles.h"
 #include "platform/Canvas.h"
 
+#include <optional>
+
 enum ArrowType
 {
     ARROWHEAD_FILLED,
@@ -24,6 +26,12 @@ void DrawArrowHead(Canvas& canvas, const tLineStyle& line, const tArrowHead& hea
 bool HitTestArrowHead(const tLineStyle& line, const tArrowHead& head, int type, PointF pt);
 // Its polygon, or its two strokes.
 Path ArrowHeadFigure(const tArrowHead& head, int type);
+
+// The head that ends a line of this style at the tip, pointing away from the other point. It grows with the line's
+// width. Where the two points coincide there is no head, and nothing is drawn or hit.
+std::optional<tArrowHead> ArrowEndHead(const tLineStyle& line, PointF from, PointF tip);
+void DrawArrowEnd(Canvas& canvas, const tLineStyle& line, PointF from, PointF tip, int type);
+bool HitTestArrowEnd(const tLineStyle& line, PointF from, PointF tip, int type, PointF pt);
 
 enum class HeadDirection
 {
