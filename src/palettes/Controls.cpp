@@ -1,0 +1,36 @@
+#include "palettes/Controls.h"
+
+#include "palettes/PaletteHub.h"
+#include "palettes/shapes/ArrowPalette.h"
+
+#include <algorithm>
+
+namespace {
+
+struct tControl
+{
+    tCommandId id;
+    QWidget* (*create)(PaletteHub& hub);
+};
+
+// A palette button or an inserting combo, whose picks go to the view as they are.
+template <class Control>
+QWidget* Picking(PaletteHub& hub)
+{
+    auto* control = new Control;
+    QObject::connect(control, &Control::Picked, &hub, &PaletteHub::Picked);
+    return control;
+}
+
+// In any order: ToolBars.cpp says where each stands.
+constexpr tControl kControls[] = {
+    {ID_ARROW, Picking<CArrowButton>},
+};
+
+} // namespace
+
+QWidget* CreateControl(tCommandId id, PaletteHub& hub)
+{
+    const auto* control = std::ranges::find(kControls, id, &tControl::id);
+    return control != std::end(kControls) ? control->create(hub) : nullptr;
+}

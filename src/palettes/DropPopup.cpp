@@ -1,0 +1,80 @@
+#include "palettes/DropPopup.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+#include <algorithm>
+
+QPoint PlacePopup(QSize popup, const QRect& owner, const QRect& screen)
+{
+    const int left = std::min(owner.x(), screen.x() + screen.width() - popup.width());
+    int top = owner.y() + owner.height();
+    if (top + popup.height() > screen.y() + screen.height())
+        top = owner.y() - popup.height();
+    return {std::max(left, screen.x()), std::max(top, screen.y())};
+}
+
+DropPopup::DropPopup(QWidget* owner) : QWidget(owner, Qt::Popup)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoMouseReplay);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setMouseTracking(true);
+    setAccessibleName(owner->accessibleName());
+}
+
+void DropPopup::Open()
+{
+    const QWidget* owner = parentWidget();
+    const QRect ownerRect(owner->mapToGlobal(QPoint()), owner->size());
+    const QScreen* screen = QGuiApplication::screenAt(ownerRect.center());
+    move(PlacePopup(size(), ownerRect, (screen ? screen : owner->screen())->geometry()));
+    show();
+}
+
+bool DropPopup::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), TooltipAt(help->pos()), this);
+    return true;
+}
+
+void DropPopup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().dark());
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), palette().window());
+    DrawContents(painter);
+}
+
+// Qt would close the popup on a press outside it, and the release would then reach whatever lies there.
+void DropPopup::mousePressEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->pos());
+}
+
+void DropPopup::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->pos());
+}
+
+void DropPopup::mouseReleaseEvent(QMouseEvent* event)
+{
+    close();
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        EndSelection();
+}
+
+void DropPopup::hideEvent(QHideEvent*)
+{
+    // The popup held the mouse, so the owner never heard that the pointer had left it.
+    QWidget* owner = parentWidget();
+    owner->setAttribute(Qt::WA_UnderMouse, owner->rect().contains(owner->mapFromGlobal(QCursor::pos())));
+    owner->update();
+    QToolTip::hideText();
+}

@@ -1,0 +1,67 @@
+#include "palettes/GridPopup.h"
+
+#include "palettes/FlatLook.h"
+
+#include <QPainter>
+
+namespace {
+
+// A cell answers, and is highlighted, a little to the right of and below the place where it rests.
+constexpr int kHitOffset = 2;
+
+} // namespace
+
+GridPopup::GridPopup(const tPalette& description, QWidget* owner) : DropPopup(owner), m_palette(description)
+{
+    setFixedSize(m_palette.grid.Width(), m_palette.grid.Height());
+}
+
+Rect GridPopup::HitRect(int cell) const
+{
+    return m_palette.grid.CellRect(cell).Translated({kHitOffset, kHitOffset});
+}
+
+void GridPopup::PaintCell(Canvas& canvas, const tCell& cell) const
+{
+    m_palette.paint(canvas, cell);
+}
+
+void GridPopup::DrawContents(QPainter& painter)
+{
+    if (m_nHover != kNoCell)
+        DrawHotFrame(painter, HitRect(m_nHover).Inflated(m_palette.grid.gap / 3).ToQRect());
+
+    Canvas canvas(painter);
+    for (int item = 0; item < m_palette.itemCount; ++item)
+        PaintCell(canvas, {item == m_nHover ? HitRect(item).Inflated(-1) : m_palette.grid.CellRect(item), item});
+}
+
+void GridPopup::OnMouseMove(QPoint point)
+{
+    const int cell = CellAt(point);
+    if (cell != kNoCell && cell != m_nHover) {
+        m_nHover = cell;
+        update();
+    }
+}
+
+void GridPopup::EndSelection()
+{
+    if (m_palette.HasItem(m_nHover))
+        emit Picked(m_nHover);
+}
+
+QString GridPopup::TooltipAt(QPoint point) const
+{
+    const int cell = CellAt(point);
+    return m_palette.nameOf && m_palette.HasItem(cell) ? m_palette.nameOf(cell).toString() : QString();
+}
+
+int GridPopup::CellAt(QPoint point) const
+{
+    for (int cell = 0; cell < m_palette.grid.CellCount(); ++cell) {
+        if (HitRect(cell).Contains({point.x(), point.y()}))
+            return cell;
+    }
+    return kNoCell;
+}

@@ -1,0 +1,42 @@
+#include "palettes/InsertCombo.h"
+
+#include <QAbstractItemView>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kVisibleRows = 22;
+
+} // namespace
+
+InsertCombo::InsertCombo(const QString& caption, tPaletteMessage message, QWidget* parent) : QComboBox(parent)
+{
+    setPlaceholderText(caption);
+    setAccessibleName(caption);
+    setMaxVisibleItems(kVisibleRows);
+    // With the focus, an arrow key meant for the page would step through the list and insert at every step.
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QComboBox::activated, this, [this, message] { emit Picked(message, GetChoice()); });
+}
+
+void InsertCombo::SetDroppedWidth(int width)
+{
+    view()->setMinimumWidth(width);
+}
+
+void InsertCombo::paintEvent(QPaintEvent*)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = placeholderText();
+
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void InsertCombo::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,16 @@
+// Works palettes and combos as a user would, with the mouse. For the tests of single controls and of the whole window.
+#pragma once
+
+#include "palettes/GridPopup.h"
+
+// The toolbar control or button with that id.
+QWidget* FindControl(const QWidget& window, tCommandId id);
+
+void ClickFace(QWidget* button);
+// Clicks the drop-down zone. Null when no popup opened.
+DropPopup* OpenPopup(QWidget* button);
+void MovePointer(QWidget* popup, QPoint point);
+// Opens a grid palette, points at a cell and clicks it.
+void PickCell(QWidget* button, int cell);
+// Opens a combo's list and chooses a row.
+void PickRow(QWidget* combo, int row);
