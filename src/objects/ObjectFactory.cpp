@@ -1,5 +1,7 @@
 #include "objects/ObjectFactory.h"
 
+#include "objects/apparatus/AdminicleObj.h"
+#include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/shapes/ArrowObj.h"
 
@@ -18,8 +20,10 @@ constexpr tObjectClass Class()
 }
 
 constexpr tObjectClass kClasses[] = {
+    Class<CAdminicleObj>(),
     Class<CArrowObj>(),
     Class<CCompositeObj>(),
+    Class<CHobDeskObj>(),
 };
 
 } // namespace

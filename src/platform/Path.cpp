@@ -186,6 +186,16 @@ Path& Path::AddPath(const Path& other)
     return StartFigure();
 }
 
+Path& Path::AddJoined(const Path& other)
+{
+    if (m_bFigureOpen && other.m_bFigureOpen && !m_bSpoiled)
+        m_path.connectPath(other.m_path);
+    else
+        AddPath(other);
+    m_bFigureOpen = other.m_bFigureOpen;
+    return *this;
+}
+
 Path Path::Mapped(const std::function<PointF(PointF)>& map) const
 {
     Path result = *this;

@@ -51,6 +51,8 @@ public:
     Path& AddEllipse(const RectF& box);
     // The figures of another path, as figures of their own.
     Path& AddPath(const Path& other);
+    // As if its steps were taken here: an open figure continues this path's open figure.
+    Path& AddJoined(const Path& other);
 
     Path Mapped(const std::function<PointF(PointF)>& map) const;
     Path Rotated(double angle, PointF center) const;
