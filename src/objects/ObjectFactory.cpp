@@ -4,6 +4,8 @@
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/shapes/ArrowObj.h"
+#include "objects/tubing/LinkerObj.h"
+#include "objects/tubing/PipeObj.h"
 
 namespace {
 
@@ -20,10 +22,8 @@ constexpr tObjectClass Class()
 }
 
 constexpr tObjectClass kClasses[] = {
-    Class<CAdminicleObj>(),
-    Class<CArrowObj>(),
-    Class<CCompositeObj>(),
-    Class<CHobDeskObj>(),
+    Class<CAdminicleObj>(), Class<CArrowObj>(),  Class<CCompositeObj>(),
+    Class<CHobDeskObj>(),   Class<CLinkerObj>(), Class<CPipeObj>(),
 };
 
 } // namespace

@@ -26,6 +26,12 @@ void DrawRoundHandle(Canvas& canvas, PointF center, Color fill)
     canvas.Stroke(circle, {kBlack});
 }
 
+void DrawEndHandle(Canvas& canvas, PointF center)
+{
+    canvas.Fill(Circle(center), kGreen);
+    canvas.Stroke(Circle(center), {kRed});
+}
+
 bool HitRoundHandle(PointF center, PointF pt)
 {
     return SquaredDistance(center, pt) <= kRadius * kRadius;

@@ -43,6 +43,8 @@ struct tHandleHit
 
 // The circle of the standard handles, outlined black.
 void DrawRoundHandle(Canvas& canvas, PointF center, Color fill = kTransparent);
+// The same circle in green and red, for the ends of a line.
+void DrawEndHandle(Canvas& canvas, PointF center);
 bool HitRoundHandle(PointF center, PointF pt);
 
 // The red diamond of adjust, level and part handles.
