@@ -1,0 +1,78 @@
+#include "objects/core/CompositeObj.h"
+
+#include "objects/core/SelLabObj.h"
+#include "support/Arrows.h"
+#include "support/ObjectChecks.h"
+
+namespace {
+
+struct Group : testing::Test
+{
+    ObjectPtr first = MakeArrow({0, 0, 100, 50});
+    ObjectPtr second = MakeArrow({100, 50, 100, 50});
+    std::shared_ptr<CCompositeObj> group = std::make_shared<CCompositeObj>(ObjectList{first, second});
+};
+
+} // namespace
+
+TEST_F(Group, IsSoundAndKeepsItsMembersFlagged)
+{
+    ExpectSoundObject(group);
+    EXPECT_EQ(Reopened(group)->GetChildren().at(1)->GetObjFlags(), LABOBJ_ARROW | LABOBJ_GROUPED);
+}
+
+TEST_F(Group, ACornerDragKeepsTheProportions)
+{
+    EXPECT_FALSE(Drag(*group, HANDLE_BOTTOM_RIGHT, {400, 90})) << "outward on one axis, inward on the other";
+    ExpectOneUndoStep(group, [&] { Drag(*group, HANDLE_BOTTOM_RIGHT, {400, 150}); });
+    EXPECT_EQ(group->GetRect(), RectF(0, 0, 300, 150));
+    EXPECT_EQ(second->GetRect(), RectF(150, 75, 150, 75));
+
+    Drag(*group, HANDLE_TOP_LEFT, {150, 100});
+    EXPECT_EQ(first->GetRect(), RectF(150, 75, 75, 37.5));
+}
+
+TEST_F(Group, MembersKeepTheirAnglesAndFlatOnesAreUndoneToo)
+{
+    const ObjectPtr turned = MakeArrow({120, 20, -40, 30}, ARK_RIGHT, Radians(200));
+    const ObjectPtr flat = MakeArrow({10, 80, 50, 0});
+    group->AddChild(turned);
+    group->AddChild(flat);
+    ExpectOneUndoStep(group, [&] { Drag(*group, HANDLE_BOTTOM_RIGHT, {400, 200}); });
+    EXPECT_EQ(turned->GetRotateAngle(), Radians(200));
+    EXPECT_THAT(turned->GetRect(), IsNear(RectF(240, 40, -80, 60)));
+    EXPECT_EQ(flat->GetRect(), RectF(20, 160, 100, 0));
+
+    Drag(*group, HANDLE_BOTTOM_RIGHT, {-200, -100});
+    EXPECT_NEAR(turned->GetRotateAngle(), Radians(20), 1e-9) << "past the fixed corner";
+}
+
+TEST_F(Group, SurvivesADragOverItsFixedCorner)
+{
+    group->BeginReshape();
+    for (const PointF pt : {PointF(100, 50), {0, 0}, {400, 200}})
+        group->DragHandle(HANDLE_BOTTOM_RIGHT, pt);
+    group->EndReshape();
+    EXPECT_EQ(second->GetRect(), RectF(200, 100, 200, 100));
+}
+
+TEST_F(Group, OnlyCornersAreHandlesAndAHitMemberComesToTheTop)
+{
+    group->ActivateChildAt({30, 12.5});
+    EXPECT_EQ(group->GetActiveChild(), first);
+    EXPECT_EQ(group->GetChildren(), (ObjectList{second, first}));
+
+    EXPECT_FALSE(group->HitHandle({100, 0}));
+    EXPECT_FALSE(group->HitHandle({100, -30}));
+    EXPECT_EQ(group->HitHandle({200, 0})->m_nHandle, HANDLE_TOP_RIGHT);
+    EXPECT_EQ(group->GetActiveChild(), nullptr);
+}
+
+TEST_F(Group, ASelectionDrawsFromAnOriginWithoutMovingAnything)
+{
+    group->Offset({150, 150});
+    const QByteArray before = Saved(group);
+    const Picture picture(300, 200, [&](Canvas& canvas) { CSelLabObj({group}).DrawAt(canvas, {3, 3}); });
+    EXPECT_EQ(picture.InkBounds(), (Rect{3, 3, 204, 104}));
+    EXPECT_EQ(Saved(group), before);
+}
