@@ -127,6 +127,14 @@ Segment OffsetSegment(PointF p1, PointF p2, double d)
     return {p1 + shift, p2 + shift};
 }
 
+std::array<Point, 2> ParallelSegment(Point p1, Point p2, int distance)
+{
+    const Point span = p2 - p1;
+    const bool fallsToTheRight = Sign(span.x) * Sign(span.y) > 0;
+    const auto [a, b] = OffsetSegment(p1, p2, fallsToTheRight ? -distance : distance);
+    return {a.Truncated(), b.Truncated()};
+}
+
 Segment PerpendicularPoints(PointF p1, PointF p2, double d)
 {
     PointF shift(0, -d);

@@ -195,6 +195,8 @@ using Segment = std::array<PointF, 2>;
 
 // The segment moved sideways by d: down, or to the right when it is upright. For double and triple bonds.
 Segment OffsetSegment(PointF p1, PointF p2, double d);
+// The same for icons, on whole pixels: to the right, or down when the segment is level.
+std::array<Point, 2> ParallelSegment(Point p1, Point p2, int distance);
 // The two points at distance d on either side of p2, across the line p1-p2. The first is the upper one for a level
 // line, the left one for an upright line, and otherwise the right one. For arrow heads and line ends.
 Segment PerpendicularPoints(PointF p1, PointF p2, double d);
