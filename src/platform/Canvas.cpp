@@ -81,14 +81,15 @@ void Canvas::Stroke(const Path& path, const Pen& pen)
 {
     const double width = UsablePenWidth(pen.width);
     QPen native = FlatPen(pen.tile.isNull() ? QBrush(pen.color.ToQColor()) : QBrush(pen.tile), width);
+    const QList<qreal> dashes = pen.dashLengths.isEmpty() ? DashPattern(pen.dash) : pen.dashLengths;
     if (width * m_dScale <= 1) {
         native.setWidth(1);
         native.setCosmetic(true);
         // With flat caps a hairline would lose the pixel at one of its ends, and leave corners open.
-        if (pen.dash == DASH_SOLID)
+        if (dashes.isEmpty())
             native.setCapStyle(Qt::SquareCap);
     }
-    if (const QList<qreal> dashes = DashPattern(pen.dash); !dashes.isEmpty())
+    if (!dashes.isEmpty())
         native.setDashPattern(dashes);
     m_painter.strokePath(path.ToQPainterPath(), native);
 }

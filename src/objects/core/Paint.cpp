@@ -107,6 +107,17 @@ int WideLineReach(const tLineStyle& line)
     return Trunc(std::max(UsablePenWidth(line.m_fWidth) - 1, 0.0) * kMitreLimit / 2);
 }
 
+std::pair<int, int> RowsWithin(const RectF& area, const tRows& rows, double angle, PointF pivot)
+{
+    std::array corners = area.Corners();
+    for (PointF& corner : corners)
+        corner = RotatePoint(-angle, corner, pivot);
+    const RectF unturned = RectF::Bounding(corners);
+    const auto rowAt = [&](double y) { return Trunc((y - rows.top) / rows.pitch); };
+    const auto [first, last] = std::minmax({rowAt(unturned.y), rowAt(unturned.Bottom())});
+    return {std::max(first, 0), std::min(last, rows.count - 1)};
+}
+
 void DrawScaleMarks(Canvas& canvas, const RectF& rc, const tLineStyle& line, double angle, PointF pivot)
 {
     const int count = Trunc(std::abs(rc.h) / kTickPitch - 1);
@@ -115,17 +126,13 @@ void DrawScaleMarks(Canvas& canvas, const RectF& rc, const tLineStyle& line, dou
         return;
     pen->dash = DASH_SOLID;
 
-    // A document may hold any height, so only the ticks that can be seen are drawn.
-    std::array visible = canvas.VisibleArea().Inflated(UsablePenWidth(pen->width)).Corners();
-    for (PointF& corner : visible)
-        corner = RotatePoint(-angle, corner, pivot);
-    const RectF rows = RectF::Bounding(visible);
-    const double top = rc.y + kTickPitch;
+    const double top = rc.y + std::copysign(kTickPitch, rc.h);
     const double pitch = static_cast<double>(rc.h) / count;
-    const auto [first, last] = std::minmax({Trunc((rows.y - top) / pitch), Trunc((rows.Bottom() - top) / pitch)});
+    const RectF visible = canvas.VisibleArea().Inflated(UsablePenWidth(pen->width));
+    const auto [first, last] = RowsWithin(visible, {top, pitch, count}, angle, pivot);
 
     Path ticks;
-    for (int i = std::max(first, 0); i <= std::min(last, count - 1); ++i) {
+    for (int i = first; i <= last; ++i) {
         const double inset = i % 2 == 0 ? 3. / 8 : 1. / 4;
         const double y = top + i * pitch;
         ticks.MoveTo({rc.x + inset * rc.w, y}).LineTo({rc.x + (1 - inset) * rc.w, y});

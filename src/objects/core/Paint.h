@@ -22,6 +22,17 @@ bool HitOutline(const Path& path, const tLineStyle& line, PointF pt);
 // How much further than a thin line's the mitres and the picking band of this line can reach.
 int WideLineReach(const tLineStyle& line);
 
+// Level lines at even distances: the ticks of a scale, the dashes of a liquid.
+struct tRows
+{
+    double top;
+    double pitch;
+    int count;
+};
+
+// The first and the last of the rows that can cross the area once they are turned about the pivot. A document may hold
+// any height, so only those that can be seen are drawn.
+std::pair<int, int> RowsWithin(const RectF& area, const tRows& rows, double angle = 0, PointF pivot = {});
 // Graduation ticks down the rectangle, turned about the pivot.
 void DrawScaleMarks(Canvas& canvas, const RectF& rc, const tLineStyle& line, double angle, PointF pivot);
 
