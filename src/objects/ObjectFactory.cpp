@@ -6,6 +6,7 @@
 #include "objects/shapes/ArrowObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
+#include "objects/vessel/ContainerObj.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr tObjectClass Class()
 }
 
 constexpr tObjectClass kClasses[] = {
-    Class<CAdminicleObj>(), Class<CArrowObj>(),  Class<CCompositeObj>(),
-    Class<CHobDeskObj>(),   Class<CLinkerObj>(), Class<CPipeObj>(),
+    Class<CAdminicleObj>(), Class<CArrowObj>(), Class<CCompositeObj>(), Class<CHobDeskObj>(),   Class<CLinkerObj>(),
+    Class<CPipeObj>(),      Class<CArrowObj>(), Class<CCompositeObj>(), Class<CContainerObj>(),
 };
 
 } // namespace

@@ -22,8 +22,8 @@ struct Pen
 {
     Color color = kBlack;
     float width = 1;
-    int dash = DASH_SOLID; // Any other number is solid too.
-    QImage tile{};         // When given, it is repeated from the origin in place of the colour.
+    int dash = DASH_SOLID;      // Any other number is solid too.
+    QImage tile{};              // When given, it is repeated from the origin in place of the colour.
     QList<qreal> dashLengths{}; // When given, the dashes and gaps in pen widths, in place of the dash style.
 };
 

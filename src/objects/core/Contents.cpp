@@ -53,8 +53,8 @@ std::array<PointF, kJag.size()> JaggedTop(const Segment& surface)
 
 void DrawDashes(Canvas& canvas, const RectF& liquid, Color color)
 {
-    const auto [first, last] = RowsWithin(canvas.VisibleArea().Inflated(1),
-                                          {liquid.y, kDashPitch, Trunc(liquid.h / kDashPitch) + 1});
+    const auto [first, last] =
+        RowsWithin(canvas.VisibleArea().Inflated(1), {liquid.y, kDashPitch, Trunc(liquid.h / kDashPitch) + 1});
     std::array<Path, kAlternatingDashes.size()> rows;
     for (int i = first; i <= last; ++i) {
         const double y = liquid.y + i * kDashPitch;
