@@ -4,6 +4,7 @@
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/shapes/ArrowObj.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
@@ -23,8 +24,10 @@ constexpr tObjectClass Class()
 }
 
 constexpr tObjectClass kClasses[] = {
-    Class<CAdminicleObj>(), Class<CArrowObj>(), Class<CCompositeObj>(), Class<CHobDeskObj>(),   Class<CLinkerObj>(),
-    Class<CPipeObj>(),      Class<CArrowObj>(), Class<CCompositeObj>(), Class<CContainerObj>(),
+    Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CHobDeskObj>(),
+    Class<CLinkerObj>(),    Class<CPipeObj>(),           Class<CArrowObj>(),     Class<CCompositeObj>(),
+    Class<CContainerObj>(), Class<CArrowObj>(),          Class<CBondObj>(),      Class<CCompositeObj>(),
+    Class<CTextObj>(),      Class<CUniformOrganicObj>(),
 };
 
 } // namespace

@@ -41,6 +41,12 @@ public:
         return std::ranges::any_of(m_parts, [](const auto& part) { return part->Differs(); });
     }
 
+    // Forgets the groups of fields that have not changed since, so that a small edit of a large object costs little.
+    void DropUnchanged()
+    {
+        std::erase_if(m_parts, [](const auto& part) { return !part->Differs(); });
+    }
+
     void Swap()
     {
         for (const auto& part : m_parts)

@@ -1,0 +1,107 @@
+// A label of a skeletal structure: a short rich text that hangs on an anchor by the middle of one of its edges. Its
+// frame hugs the text. It can be typed into once the caret has been placed in it with the mouse.
+#pragma once
+
+#include "objects/core/Capabilities.h"
+#include "objects/skeletal/JointedObj.h"
+#include "objects/skeletal/RichText.h"
+
+class CTextObj : public CJointedObj
+{
+public:
+    static constexpr std::string_view kClassName = "CTextObj";
+
+    explicit CTextObj(PointF anchor = {}, int joint = JOINT_LEFT, const tFontProp& font = {})
+        : CJointedObj(LABOBJ_TEXT), m_text{{}, {font}}, m_nJoint(joint), m_ptAnchor(anchor)
+    {}
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Serialize(CArchive& ar) override;
+    ObjectPtr Clone() const override { return std::make_shared<CTextObj>(*this); }
+
+    const tRichText& GetText() const { return m_text; }
+
+    void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawSelection(Canvas& canvas) const override;
+    bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
+    // Inside the frame, and not on its edge.
+    bool HitInterior(PointF pt) const;
+
+    std::span<const Joint> GetJoints() const override;
+    PointF GetJointPoint(int joint) const override;
+    void DragHandle(int joint, PointF pt) override { Offset(pt - GetJointPoint(joint)); }
+    void Offset(PointF d) override;
+    RectF CalcBounds() const override;
+    Rect GetInvalidRect() const override;
+    Snapshot CaptureGeometry() override { return CJointedObj::CaptureGeometry().With(m_ptAnchor); }
+    Snapshot CaptureState() override { return CaptureGeometry().With(m_text, m_cursor); }
+
+    // The caret and the selection.
+
+    bool IsEditing() const { return m_bEditing; }
+    void SetCaretFromPoint(Point pt);
+    std::optional<tCaret> GetCaret() const;
+    void MoveCaret(ArrowKey key);
+    void ExtendSelectionTo(Point pt);
+    bool HasSelection() const { return m_cursor.m_nCaret != m_cursor.m_nSelEnd; }
+    void CollapseSelection() { PlaceCaret(m_cursor.m_nCaret); }
+
+    // Editing.
+
+    bool AcceptsChar(QChar character) const;
+    // False for a character that it does not accept.
+    bool InputChar(QChar character);
+    // Its digits become subscripts.
+    void InsertText(const QString& text);
+    bool DeleteInner() override;
+    // Switches the selection, or else what is typed next, to a script level or back from it. False at a line's start.
+    bool SetScript(TextNodeType level);
+
+    // Fonts.
+
+    enum class Scope
+    {
+        All,
+        Selection,
+    };
+
+    // That of the first normal character in the scope.
+    tFontProp GetFont(Scope scope) const;
+    // Edits the font of each character in the scope, and of what is typed next. Scripts take a new height scaled down.
+    void ChangeFont(Scope scope, const std::function<void(tFontProp&)>& edit);
+    // Gives this very font to the selection and to what is typed next.
+    void ApplyFont(const tFontProp& font);
+
+private:
+    // The selection runs from the caret, its fixed end, to its moving end.
+    struct tCursor
+    {
+        int m_nCaret = 0;
+        int m_nSelEnd = 0;
+        TextNodeType m_nScriptMode = TEXT_NORMAL; // The level and the font of what is typed next.
+        int m_nFont = 0;
+
+        bool operator==(const tCursor&) const = default;
+    };
+
+    double HandleReach() const override;
+    tTextLayout Layout() const;
+    Point Origin(const tTextLayout& layout) const;
+    std::optional<int> IndexAt(Point pt) const;
+
+    int SelectionStart() const { return std::min(m_cursor.m_nCaret, m_cursor.m_nSelEnd); }
+    int SelectionEnd() const { return std::max(m_cursor.m_nCaret, m_cursor.m_nSelEnd); }
+    std::pair<int, int> Range(Scope scope) const;
+    bool IsLineStart(int index) const;
+    void PlaceCaret(int index) { m_cursor.m_nCaret = m_cursor.m_nSelEnd = index; }
+    void Erase(int start, int end);
+    void Type(TextNodeType type, char16_t character);
+    void SetTypingLevel(TextNodeType level);
+
+    tRichText m_text;
+    int m_nJoint; // The one that lies on the anchor.
+    PointF m_ptAnchor;
+    tCursor m_cursor;
+    bool m_bEditing = false;
+};

@@ -1,0 +1,190 @@
+#include "objects/skeletal/UniformOrganicObj.h"
+
+bool CUniformOrganicObj::TryChange(Command kind, const std::function<bool()>& edit)
+{
+    Settle();
+    Snapshot before = CLabBaseObj::CaptureGeometry().With(m_properties).With(m_arrChildren, m_pSelChild);
+    for (const auto& child : m_arrChildren)
+        before.Add(child->CaptureState());
+    if (!edit())
+        return false;
+    Settle();
+    before.DropUnchanged();
+    Push(kind, std::move(before));
+    return true;
+}
+
+void CUniformOrganicObj::Change(Command kind, const std::function<void()>& edit)
+{
+    TryChange(kind, [&] {
+        edit();
+        return true;
+    });
+}
+
+void CUniformOrganicObj::Select(std::shared_ptr<CJointedObj> child)
+{
+    if (child != m_pSelChild)
+        CollapseTextSelection();
+    m_pSelChild = std::move(child);
+}
+
+void CUniformOrganicObj::SelectChildAt(PointF pt)
+{
+    auto hit = std::ranges::find_if(m_arrChildren, [=](const auto& child) { return child->HitHandle(pt).has_value(); });
+    if (hit == m_arrChildren.end())
+        hit = std::ranges::find_if(m_arrChildren, [=](const auto& child) { return child->HitTest(pt); });
+    if (hit != m_arrChildren.end())
+        Select(*hit);
+}
+
+std::vector<CUniformOrganicObj::tAttachment> CUniformOrganicObj::Attachments(const CTextObj& text) const
+{
+    std::vector<tAttachment> attachments;
+    for (CBondObj* bond : All<CBondObj>()) {
+        for (const Joint end : bond->GetJoints()) {
+            if (const auto joint = text.HitJoint(bond->GetJointPoint(end), kJointRadius))
+                attachments.push_back({bond, end, *joint});
+        }
+    }
+    return attachments;
+}
+
+void CUniformOrganicObj::KeepJoints(CTextObj& text, const std::function<void()>& edit)
+{
+    const std::vector attachments = Attachments(text);
+    const CTextObj before = text;
+    edit();
+    text.Settle();
+    for (const auto [bond, end, joint] : attachments) {
+        if (text.GetJointPoint(joint) != before.GetJointPoint(joint))
+            bond->DragHandle(end, text.GetJointPoint(joint));
+    }
+}
+
+void CUniformOrganicObj::DragHandle(int handle, PointF pt)
+{
+    if (!m_pSelChild || std::ranges::count(m_pSelChild->GetJoints(), handle - HANDLE_JOINT_BASE) == 0)
+        return;
+    // Each step starts from the press, so the drag does not pick up the joints that it passes over.
+    RestoreDragStart();
+    const PointF from = m_pSelChild->GetJointPoint(handle - HANDLE_JOINT_BASE);
+    if (pt == from)
+        return;
+
+    struct tMove
+    {
+        CJointedObj* child;
+        int joint;
+        PointF to;
+    };
+    std::vector<tMove> moves;
+    const auto carry = [&](CTextObj& text, int joint) {
+        moves.push_back({&text, joint, pt});
+        for (const tAttachment& attached : Attachments(text))
+            moves.push_back({attached.bond, attached.end, attached.bond->GetJointPoint(attached.end) + (pt - from)});
+    };
+    if (CTextObj* selected = GetSelectedText()) {
+        carry(*selected, handle - HANDLE_JOINT_BASE);
+    } else {
+        for (CTextObj* text : All<CTextObj>()) {
+            if (const auto joint = text->HitJoint(from, kJointRadius))
+                carry(*text, *joint);
+        }
+        for (CBondObj* bond : All<CBondObj>()) {
+            if (const auto end = bond->HitJoint(from, kJointRadius))
+                moves.push_back({bond, *end, pt});
+        }
+    }
+    for (const auto [child, joint, to] : moves)
+        child->DragHandle(joint, to);
+    Settle();
+}
+
+bool CUniformOrganicObj::EditSelectedText(Command kind, const std::function<bool(CTextObj&)>& edit)
+{
+    CTextObj* text = GetSelectedText();
+    return text && TryChange(kind, [&] {
+               bool changed = false;
+               KeepJoints(*text, [&] { changed = edit(*text); });
+               return changed;
+           });
+}
+
+bool CUniformOrganicObj::IsTextAt(PointF pt) const
+{
+    return std::ranges::any_of(All<CTextObj>(), [=](const CTextObj* text) { return text->HitInterior(pt); });
+}
+
+void CUniformOrganicObj::SetCaretFromPoint(Point pt)
+{
+    SelectChildAt(pt);
+    if (CTextObj* text = GetSelectedText())
+        text->SetCaretFromPoint(pt);
+}
+
+std::optional<tCaret> CUniformOrganicObj::GetCaret() const
+{
+    const CTextObj* text = GetSelectedText();
+    return text ? text->GetCaret() : std::nullopt;
+}
+
+bool CUniformOrganicObj::MoveCaret(ArrowKey key)
+{
+    CTextObj* text = GetSelectedText();
+    if (text)
+        text->MoveCaret(key);
+    return text != nullptr;
+}
+
+void CUniformOrganicObj::DragTextSelection(Point pt)
+{
+    if (CTextObj* text = GetSelectedText())
+        text->ExtendSelectionTo(pt);
+}
+
+bool CUniformOrganicObj::HasTextSelection() const
+{
+    const CTextObj* text = GetSelectedText();
+    return text && text->HasSelection();
+}
+
+void CUniformOrganicObj::CollapseTextSelection()
+{
+    for (CTextObj* text : All<CTextObj>())
+        text->CollapseSelection();
+}
+
+bool CUniformOrganicObj::CanInputChar(QChar character) const
+{
+    const CTextObj* text = GetSelectedText();
+    return text && text->AcceptsChar(character);
+}
+
+void CUniformOrganicObj::InputChar(QChar character)
+{
+    EditSelectedText(UOCMD_TEXT_EDIT, [=](CTextObj& text) { return text.InputChar(character); });
+}
+
+bool CUniformOrganicObj::InsertText(const QString& inserted)
+{
+    return EditSelectedText(UOCMD_TEXT_EDIT, [&](CTextObj& text) {
+        text.InsertText(inserted);
+        return true;
+    });
+}
+
+bool CUniformOrganicObj::SetScript(TextNodeType level)
+{
+    return EditSelectedText(UOCMD_SCRIPT, [=](CTextObj& text) { return text.SetScript(level); });
+}
+
+bool CUniformOrganicObj::DeleteInner()
+{
+    if (EditSelectedText(UOCMD_TEXT_EDIT, &CTextObj::DeleteInner))
+        return true;
+    if (!IsPartMode() || !m_pSelChild)
+        return false;
+    Change(UOCMD_REMOVE_CHILD, [this] { std::erase(m_arrChildren, std::exchange(m_pSelChild, nullptr)); });
+    return true;
+}
