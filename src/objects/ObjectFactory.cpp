@@ -3,6 +3,7 @@
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/formula/OrganicObj.h"
 #include "objects/shapes/ArrowObj.h"
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
@@ -27,7 +28,11 @@ constexpr tObjectClass kClasses[] = {
     Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CHobDeskObj>(),
     Class<CLinkerObj>(),    Class<CPipeObj>(),           Class<CArrowObj>(),     Class<CCompositeObj>(),
     Class<CContainerObj>(), Class<CArrowObj>(),          Class<CBondObj>(),      Class<CCompositeObj>(),
-    Class<CTextObj>(),      Class<CUniformOrganicObj>(),
+    Class<CTextObj>(),      Class<CUniformOrganicObj>(), Class<CAdminicleObj>(), Class<CArrowObj>(),
+    Class<CCompositeObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),    Class<CPipeObj>(),
+    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CAdminicleObj>(),
+    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
+    Class<CPipeObj>(),      Class<COrganicObj>(),
 };
 
 } // namespace

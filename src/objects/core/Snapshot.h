@@ -33,6 +33,15 @@ public:
         return std::move(*this);
     }
 
+    // The same snapshot with a field that also changes between records, as a caret does. Wherever it has gone by
+    // then, undo sets it to the given value and redo to its present one.
+    template <class Field>
+    Snapshot WithPlace(Field& field, Field before) &&
+    {
+        m_parts.push_back(std::make_unique<Place<Field>>(field, std::move(before)));
+        return std::move(*this);
+    }
+
     bool IsEmpty() const { return m_parts.empty(); }
 
     // Whether any of the fields has changed since.
@@ -88,6 +97,24 @@ private:
 
         std::tuple<Fields&...> present;
         std::tuple<Fields...> kept;
+    };
+
+    template <class Field>
+    struct Place final : Part
+    {
+        Place(Field& field, Field before) : present(field), next(std::move(before)), afterNext(field) {}
+
+        bool Differs() const override { return false; }
+        void Restore() override { present = next; }
+        void Swap() override
+        {
+            present = next;
+            std::swap(next, afterNext);
+        }
+
+        Field& present;
+        Field next;
+        Field afterNext;
     };
 
     std::vector<std::unique_ptr<Part>> m_parts;

@@ -1,0 +1,135 @@
+// The steps that put nodes into a formula: for presets without undo records, and for palettes with them.
+#include "objects/formula/OrganicObj.h"
+
+NodeId COrganicObj::AddText(const QString& text)
+{
+    return AddFragment(NodeGraph({ORG_TEXT, text}));
+}
+
+void COrganicObj::AddLineBreak()
+{
+    AddFragment(NodeGraph({ORG_LINE_BREAK, u"R"_s}));
+    AddEmptyText();
+}
+
+NodeId COrganicObj::AddSign(int kind, const QString& text, int valueAbove, const QString& above, int valueBelow,
+                            const QString& below)
+{
+    return AddFragment(MakeGroup({kind, text}, tOrganicNode{ORG_CONDITION, above, valueAbove},
+                                 tOrganicNode{ORG_CONDITION, below, valueBelow}));
+}
+
+NodeId COrganicObj::AddFragment(const NodeGraph& fragment)
+{
+    auto& [nodes, sequence] = m_content;
+    const NodeId root = nodes.Merge(fragment);
+    sequence.insert(sequence.begin() + m_edit.m_nSeqPos + 1, root);
+
+    const tOrganicNode& node = nodes[root];
+    const bool startsAbove = node.IsSign() || node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
+    if (startsAbove && node.IsLinked(PORT_UP))
+        MakeCurrent(node.m_nLink[PORT_UP]);
+    else
+        MakeCurrent(root, node.m_nKind == ORG_TEXT ? node.m_strText.size() : 0);
+    if (node.IsAtomOrRing())
+        SelectNextOpenPort(root);
+    return root;
+}
+
+void COrganicObj::AddBeforeEmptyText(const NodeGraph& fragment)
+{
+    AddFragment(fragment);
+    const tOrganicEditState inFragment = m_edit;
+    AddEmptyText();
+    m_edit = inFragment;
+}
+
+void COrganicObj::SelectNextOpenPort(NodeId start)
+{
+    for (const NodeId id : GetNodes().Walk(start)) {
+        for (const Port port : kPorts) {
+            if (GetNodes()[id].IsFree(port))
+                return SelectPort(id, port);
+        }
+    }
+}
+
+bool COrganicObj::InsertFragment(const NodeGraph& fragment)
+{
+    if (GetCurrentNode() && !CurrentIs({ORG_TEXT}))
+        return false;
+    Edit(ORGCMD_INSERT_NODE, [&] { AddBeforeEmptyText(fragment); });
+    return true;
+}
+
+bool COrganicObj::AttachFragment(const NodeGraph& fragment, Joining joining)
+{
+    const Port port = m_edit.SelectedPort();
+    if (port == PORT_NONE || !HasRoomFor(fragment))
+        return false;
+    const tOrganicNode& top = fragment[NodeGraph::kRoot];
+    const Port facing = FacingPort(port);
+    const Port far = SideOf(port);
+    const int order = top.m_nPort[facing];
+    if (!top.IsFree(facing) || order != Current().m_nPort[port] || (port > PORT_DOWN && order != 1))
+        return false;
+
+    Edit(ORGCMD_ATTACH_NODE, [&] {
+        NodeGraph& nodes = m_content.m_nodes;
+        const NodeId parent = m_edit.m_nCurNode;
+        const NodeId neighbour = nodes[parent].m_nLink[port];
+        const NodeId root = nodes.Merge(fragment);
+        const bool passesThrough = joining == Joining::SpliceIfPossible && top.IsFree(far) && top.m_nPort[far] == order;
+        if (passesThrough && neighbour != kNoNode)
+            nodes.Link(root, far, neighbour, nodes[neighbour].PortTo(parent));
+        else
+            CutOff(port);
+        nodes.Link(parent, port, root, facing);
+        SelectPort(root, port);
+        SelectNextOpenPort(root);
+    });
+    return true;
+}
+
+// A larger graph could be saved but not read again.
+bool COrganicObj::HasRoomFor(const NodeGraph& fragment) const
+{
+    return m_edit.m_nSeqPos >= 0 &&
+           std::ssize(GetNodes().Walk(GetSequence()[m_edit.m_nSeqPos])) + fragment.Size() <= kMaxLinkedNodes;
+}
+
+// Drops all that hangs on a port of the current node. If the top-level node is among it, the current one succeeds it.
+void COrganicObj::CutOff(Port port)
+{
+    NodeId& topLevel = m_content.m_arrSequence[m_edit.m_nSeqPos];
+    if (std::ranges::count(GetNodes().Walk(Current().m_nLink[port], m_edit.m_nCurNode), topLevel) != 0)
+        topLevel = m_edit.m_nCurNode;
+    m_content.m_nodes.Unlink(m_edit.m_nCurNode, port);
+}
+
+bool COrganicObj::SpliceEquation(const QString& firstText, std::span<const NodeGraph> pieces)
+{
+    if (!CurrentIs({ORG_TEXT}))
+        return false;
+    const tTextCursor before = m_edit.m_cursor;
+    Edit(ORGCMD_INSERT_EQUATION, [&] {
+        m_edit.m_cursor.Replace(Current().m_strText, firstText);
+        for (const NodeGraph& piece : pieces)
+            AddFragment(piece);
+    });
+    if (pieces.empty() && !before.HasSelection())
+        m_edit.m_cursor = before;
+    return true;
+}
+
+bool COrganicObj::SetHeatingMark()
+{
+    if (!CurrentIs({ORG_CONDITION}))
+        return false;
+    Edit(ORGCMD_SET_HEAT, [this] {
+        Current().m_nValue = ORG_COND_HEAT;
+        Current().m_strText = kHeatText;
+        m_edit.m_cursor = {};
+    });
+    return true;
+}

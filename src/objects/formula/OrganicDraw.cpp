@@ -1,0 +1,84 @@
+// Draws the items of a formula's layout.
+#include "objects/core/Paint.h"
+#include "objects/formula/OrganicMarks.h"
+
+namespace {
+
+constexpr int kInvalidMargin = 10;
+
+// How far the drawing and the edit marks can reach out of the items' frames.
+int StyleReach(const tOrganicStyle& style)
+{
+    double reach = std::max(WideLineReach(style.m_ringStyle.m_line), WideLineReach(style.m_signStyle.m_line));
+    for (int order = 1; order <= 3; ++order) {
+        const tBondLineProp& bond = style.Bond(order);
+        reach = std::max(reach, UsableLength(bond.m_fLength) / 2 + order * UsablePenWidth(bond.m_Line.m_fWidth) / 2);
+    }
+    return Trunc(reach);
+}
+
+} // namespace
+
+void COrganicObj::DrawAt(Canvas& canvas, const RectF& rc) const
+{
+    for (const tLayoutItem& item : Layout().m_items)
+        DrawItem(canvas, item.Translated(OriginIn(rc)));
+}
+
+void COrganicObj::DrawItem(Canvas& canvas, const tLayoutItem& item) const
+{
+    const tOrganicNode& node = GetNodes()[item.m_nNode];
+    const Rect& frame = item.m_frame;
+    const Color ink = m_font.m_clrText.ToColor();
+
+    DrawBonds(canvas, item);
+    if (node.IsHeatingMark()) {
+        DrawHeatingMark(canvas, frame, ink);
+    } else if (node.HasText()) {
+        const tTextCursor selection = item.m_nNode == m_edit.m_nCurNode ? m_edit.m_cursor : tTextCursor();
+        NodeText(node, m_font.m_lf).Draw(canvas, item.m_body.TopLeft(), ink, selection);
+    } else if (node.IsRing()) {
+        (node.m_nKind == ORG_RING_6 ? DrawRing6 : DrawRing4)(canvas, m_style.m_ringStyle, item.m_body);
+    } else if (node.IsSign()) {
+        DrawReactionSign(canvas, static_cast<ReactionSign>(node.m_nKind - ORG_SIGN_EQUAL), frame, m_style.m_signStyle);
+    } else if (node.m_nKind == ORG_FRACTION) {
+        StrokeLine(canvas, frame.At(0, 0.5), frame.At(1, 0.5), m_style.m_signStyle.m_line);
+    } else if (node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE) {
+        DrawVerticalArrow(canvas, node.m_nKind == ORG_GAS ? HeadDirection::Up : HeadDirection::Down, frame, ink);
+    }
+}
+
+void COrganicObj::DrawBonds(Canvas& canvas, const tLayoutItem& item) const
+{
+    const tOrganicNode& node = GetNodes()[item.m_nNode];
+    for (const Port port : kPorts) {
+        const int order = node.BondOrder(port);
+        if (order == 0)
+            continue;
+        const tBondLineProp& bond = m_style.Bond(order);
+        auto [start, end] = BondStub(item, node, port, m_style);
+        // A ring's frame holds only half a bond on a side where it has a neighbour.
+        if (!node.IsLinked(port) && node.IsLinked(PartnerPort(node, port)))
+            end = end + Outward(port, Trunc(UsableLength(bond.m_fLength) / 2));
+        DrawBond(canvas, bond.m_Line, order, start, end);
+    }
+}
+
+void COrganicObj::DrawSelection(Canvas& canvas) const
+{
+    DrawUprightHandles(canvas);
+    for (const Rect& mark : EditMarks(Layout(), GetNodes(), m_style, m_edit))
+        DrawEditMark(canvas, mark.Translated(OriginIn(m_rcObj)));
+}
+
+Rect COrganicObj::GetInvalidRect() const
+{
+    Rect items;
+    int overhang = 0; // Of italic letters.
+    for (const tLayoutItem& item : Layout().m_items) {
+        items = items.United(item.m_frame.Inflated(1));
+        overhang = std::max(overhang, item.m_nTextHeight / 4);
+    }
+    const Rect drawn = items.Inflated(std::max(StyleReach(m_style), overhang)).Translated(OriginIn(m_rcObj));
+    return drawn.Inflated(kInvalidMargin).United(m_rcObj.Normalized().Truncated().Inflated(kInvalidMargin));
+}

@@ -1,0 +1,132 @@
+// What the keyboard does to a formula.
+#include "objects/formula/OrganicObj.h"
+
+bool COrganicObj::MoveCaret(ArrowKey key)
+{
+    return CurrentIs({ORG_TEXT, ORG_CONDITION, ORG_ISOTOPE_NUMBER, ORG_SCRIPT, ORG_VALENCE, ORG_FRACTION_PART}) &&
+           m_edit.m_cursor.Step(Current().m_strText, key);
+}
+
+bool COrganicObj::CanInputChar(QChar character) const
+{
+    if (!IsEditable())
+        return false;
+    switch (character.unicode()) {
+    case kBackspace:
+        return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || IsEmptyRunAfterElement();
+    case kEnter:
+        return true;
+    case kEscape:
+        return !GetCurrentNode()->m_strText.isEmpty();
+    default:
+        return character >= u' ';
+    }
+}
+
+void COrganicObj::InputChar(QChar character)
+{
+    if (!CanInputChar(character))
+        return;
+    switch (character.unicode()) {
+    case kBackspace:
+        return Backspace();
+    case kEnter:
+        return Edit(ORGCMD_INSERT_NODE, [this] { AddLineBreak(); });
+    case kEscape:
+        return Edit(ORGCMD_DELETE_TEXT, [this] {
+            Current().m_strText.clear();
+            m_edit.m_cursor = {};
+        });
+    default:
+        InsertText(character);
+    }
+}
+
+bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
+{
+    if (!IsEditable())
+        return false;
+    Edit(kind, [&] { m_edit.m_cursor.Replace(Current().m_strText, text); });
+    return true;
+}
+
+bool COrganicObj::IsEmptyRunAfterElement() const
+{
+    const int index = m_edit.m_nSeqPos;
+    return CurrentIs({ORG_TEXT}) && GetCurrentNode()->m_strText.isEmpty() && index >= 1 &&
+           GetSequence()[index] == m_edit.m_nCurNode && GetNodes()[GetSequence()[index - 1]].m_nKind != ORG_TEXT;
+}
+
+void COrganicObj::Backspace()
+{
+    if (Current().IsHeatingMark() && Current().m_strText.size() <= kHeatText.size()) {
+        m_edit.m_cursor = {};
+        Edit(ORGCMD_CLEAR_HEAT, [this] {
+            Current().m_nValue = ORG_COND_TEXT;
+            Current().m_strText.clear();
+        });
+    } else if (IsEmptyRunAfterElement()) {
+        Edit(ORGCMD_REMOVE_NODES, [this] { RemoveElementBeforeRun(); });
+    } else {
+        Edit(ORGCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(Current().m_strText); });
+    }
+}
+
+// The run goes with it.
+void COrganicObj::RemoveElementBeforeRun()
+{
+    std::vector<NodeId>& sequence = m_content.m_arrSequence;
+    const int element = m_edit.m_nSeqPos - 1;
+    sequence.erase(sequence.begin() + element, sequence.begin() + element + 2);
+    m_edit = {.m_nSeqPos = sequence.empty() ? -1 : 0};
+    if (element > 0)
+        MakeCurrent(sequence[element - 1], GetNodes()[sequence[element - 1]].m_strText.size());
+}
+
+bool COrganicObj::DeleteInner()
+{
+    if (m_edit.m_nCaretKind == ORG_CARET_NONE || m_edit.m_nSeqPos < 0)
+        return false;
+    const bool inText = IsEditable() && !CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART});
+    return inText ? DeleteText() : DeleteNode();
+}
+
+bool COrganicObj::DeleteText()
+{
+    QString& text = Current().m_strText;
+    if (text.isEmpty() || text == u" ")
+        return false;
+    if (HasTextSelection() || m_edit.m_cursor.Step(text, ArrowKey::Right))
+        Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
+    return true;
+}
+
+// Only a node at an end of its graph can go.
+bool COrganicObj::DeleteNode()
+{
+    const NodeId id = m_edit.m_nCurNode;
+    const PortValues links = Current().m_nLink;
+    if (std::ranges::count_if(links, [](NodeId link) { return link != kNoNode; }) > 1)
+        return false;
+    const NodeId neighbour = std::ranges::max(links);
+    const auto topLevel = m_content.m_arrSequence.begin() + m_edit.m_nSeqPos;
+    if (neighbour == kNoNode && *topLevel != id)
+        return false;
+
+    Edit(ORGCMD_DETACH_NODE, [&] {
+        if (neighbour == kNoNode) {
+            m_content.m_arrSequence.erase(topLevel);
+            m_edit = {.m_nSeqPos = m_edit.m_nSeqPos - 1};
+            return;
+        }
+        const Port freed = GetNodes()[neighbour].PortTo(id);
+        m_content.m_nodes.Unlink(id, Current().PortTo(neighbour));
+        if (*topLevel == id)
+            *topLevel = neighbour;
+        if (GetNodes()[neighbour].IsAtomOrRing())
+            SelectPort(neighbour, freed);
+        else
+            MakeCurrent(neighbour);
+    });
+    return true;
+}

@@ -1,0 +1,149 @@
+#include "objects/formula/OrganicObj.h"
+
+namespace {
+
+// A marker, kind, value, empty text, six ports, the back-link and five more markers.
+constexpr size_t kMinNodeSize = 61;
+
+OrganicCaret CaretKindOf(const tOrganicNode& node)
+{
+    switch (node.m_nKind) {
+    case ORG_TEXT:
+    case ORG_FRACTION_PART:
+        return ORG_CARET_TEXT;
+    case ORG_CONDITION:
+        return ORG_CARET_CONDITION;
+    case ORG_SCRIPT:
+        return ORG_CARET_SCRIPT;
+    case ORG_VALENCE:
+        return ORG_CARET_VALENCE;
+    case ORG_ISOTOPE_NUMBER:
+        return ORG_CARET_ISOTOPE;
+    case ORG_FRACTION:
+        return ORG_CARET_FRACTION;
+    case ORG_RING_6:
+    case ORG_RING_4:
+        return ORG_CARET_RING;
+    default:
+        return node.IsSign() ? ORG_CARET_SIGN : node.HasText() ? ORG_CARET_ATOM_TEXT : ORG_CARET_NONE;
+    }
+}
+
+} // namespace
+
+COrganicObj::COrganicObj(const QString& text) : CFormulaObj(LABOBJ_ORGANIC)
+{
+    AddText(text);
+}
+
+COrganicObj::COrganicObj(const NodeGraph& structure) : CFormulaObj(LABOBJ_ORGANIC)
+{
+    AddBeforeEmptyText(structure);
+}
+
+COrganicObj::COrganicObj(const COrganicObj& other)
+    : CFormulaObj(other), m_clrBorder(other.m_clrBorder), m_fBorderWidth(other.m_fBorderWidth), m_style(other.m_style),
+      m_content(other.m_content), m_edit{.m_nCurNode = other.m_edit.m_nCurNode, .m_nSeqPos = other.m_edit.m_nSeqPos}
+{}
+
+void COrganicObj::Serialize(CArchive& ar)
+{
+    CLabBaseObj::Serialize(ar);
+    ar.Fields(m_clrBorder, m_fBorderWidth);
+    // Not in the order of other classes' fonts: existing files depend on it.
+    SerializeLogFont(m_font.m_lf, ar);
+    ar.Fields(m_font.m_clrText, m_font.m_clrUnderline, m_font.m_nUnderlineStyle);
+    SerializeOrganicStyle(m_style, ar);
+
+    auto& [nodes, sequence] = m_content;
+    if (ar.IsStoring())
+        return ar.Sequence(sequence, kMinNodeSize, [&](NodeId root) { m_content.m_nodes.StoreTree(ar, root); });
+
+    nodes = {};
+    m_edit = {};
+    ar.Sequence(sequence, kMinNodeSize, [&](NodeId& root) { root = m_content.m_nodes.LoadTree(ar); });
+    if (sequence.empty())
+        AddEmptyText();
+    MakeCurrent(sequence.front());
+}
+
+const tOrganicLayout& COrganicObj::Layout() const
+{
+    if (!m_cache || m_cache->m_content != m_content || m_cache->m_style != m_style || m_cache->m_lf != m_font.m_lf)
+        m_cache = {m_content, m_style, m_font.m_lf, LayOutFormula(m_content, m_style, m_font.m_lf)};
+    return m_cache->m_layout;
+}
+
+RectF COrganicObj::GetBounds() const
+{
+    return Layout().m_content.Translated(OriginIn(m_rcObj));
+}
+
+tOrganicProp COrganicObj::GetProperties() const
+{
+    const Port side = SelectedSide();
+    return {m_style, GetSizeRotateProp(), m_font, side == PORT_NONE ? 0 : GetCurrentNode()->m_nBondLen[side]};
+}
+
+void COrganicObj::SetProperties(const tOrganicProp& properties)
+{
+    Push(ORGCMD_PROPERTIES, CaptureGeometry().With(m_style, m_font, m_content));
+    m_style = properties;
+    m_font = properties.m_font;
+    ApplyEditedGeometry(properties.m_sizeRotate);
+    if (const Port side = SelectedSide())
+        Current().m_nBondLen[side] = properties.m_nSelBondLen;
+}
+
+void COrganicObj::Edit(OrganicCommand kind, const std::function<void()>& change)
+{
+    Snapshot before(m_content, m_rcObj);
+    tOrganicEditState place = m_edit;
+    place.m_cursor = place.m_cursor.Ordered();
+    change();
+    GrowFrame();
+    Push(kind, std::move(before).WithPlace(m_edit, place));
+}
+
+const tOrganicNode* COrganicObj::GetCurrentNode() const
+{
+    return m_edit.m_nCurNode == kNoNode ? nullptr : &GetNodes()[m_edit.m_nCurNode];
+}
+
+bool COrganicObj::CurrentIs(std::initializer_list<int> kinds) const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    return node && std::ranges::count(kinds, node->m_nKind) != 0;
+}
+
+bool COrganicObj::IsEditable() const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    return node && node->HasText() && (node->m_nKind != ORG_ATOM || m_edit.m_nCaretKind == ORG_CARET_ATOM_TEXT);
+}
+
+Port COrganicObj::SelectedSide() const
+{
+    const Port port = m_edit.SelectedPort();
+    return port <= PORT_DOWN ? port : PORT_NONE;
+}
+
+void COrganicObj::MakeCurrent(NodeId id, qsizetype index)
+{
+    m_edit = {id, CaretKindOf(GetNodes()[id]), TopLevelIndexOf(id), tTextCursor::At(index)};
+}
+
+void COrganicObj::SelectPort(NodeId id, int port)
+{
+    MakeCurrent(id);
+    m_edit.m_nCaretKind = port;
+}
+
+int COrganicObj::TopLevelIndexOf(NodeId id) const
+{
+    // From the end, where builders work.
+    int index = static_cast<int>(GetSequence().size()) - 1;
+    while (index >= 0 && std::ranges::count(GetNodes().Walk(GetSequence()[index]), id) == 0)
+        --index;
+    return index;
+}

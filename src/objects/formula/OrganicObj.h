@@ -1,0 +1,183 @@
+// Formula text, an equation or a condensed structural formula: a sequence of nodes that is edited in place. The
+// library fills it through the builder steps and the palette steps.
+#pragma once
+
+#include "objects/formula/FormulaObj.h"
+#include "objects/formula/OrganicLayout.h"
+
+// What is selected in the current node. The numbers 1 to 6 are its ports.
+enum OrganicCaret
+{
+    ORG_CARET_NONE,
+    ORG_CARET_ATOM_TEXT = 7, // Also the base of an isotope, script or valence group.
+    ORG_CARET_RING = 9,
+    ORG_CARET_SIGN,
+    ORG_CARET_FRACTION = 12,
+    ORG_CARET_CONDITION,
+    ORG_CARET_TEXT,
+    ORG_CARET_SCRIPT,
+    ORG_CARET_VALENCE = 17,
+    ORG_CARET_ISOTOPE,
+};
+
+enum OrganicCommand
+{
+    ORGCMD_INSERT_NODE = 1,
+    ORGCMD_ATTACH_NODE,
+    ORGCMD_PROPERTIES,
+    ORGCMD_PASTE_TEXT,
+    ORGCMD_PASTE_NODES,
+    ORGCMD_DELETE_TEXT,
+    ORGCMD_REMOVE_NODES,
+    ORGCMD_DETACH_NODE,
+    ORGCMD_INSERT_TEXT = 16,
+    ORGCMD_INSERT_EQUATION,
+    ORGCMD_SET_HEAT,
+    ORGCMD_CLEAR_HEAT,
+};
+
+struct tOrganicEditState
+{
+    NodeId m_nCurNode = kNoNode;
+    int m_nCaretKind = ORG_CARET_NONE;
+    int m_nSeqPos = -1;     // The top-level node that the current one hangs on. New ones go after it.
+    tTextCursor m_cursor{}; // Always within the current node's text.
+
+    Port SelectedPort() const { return m_nCaretKind <= PORT_LOWER_RIGHT ? Port(m_nCaretKind) : PORT_NONE; }
+
+    bool operator==(const tOrganicEditState&) const = default;
+};
+
+class COrganicObj : public CFormulaObj
+{
+public:
+    static constexpr std::string_view kClassName = "COrganicObj";
+
+    // One text run, with the caret at its end.
+    explicit COrganicObj(const QString& text = {});
+    // A structure, which is current, and an empty run after it.
+    explicit COrganicObj(const NodeGraph& structure);
+    COrganicObj(const COrganicObj& other);
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Serialize(CArchive& ar) override;
+    ObjectPtr Clone() const override { return std::make_shared<COrganicObj>(*this); }
+
+    const NodeGraph& GetNodes() const { return m_content.m_nodes; }
+    const std::vector<NodeId>& GetSequence() const { return m_content.m_arrSequence; }
+    const tOrganicEditState& GetEditState() const { return m_edit; }
+    // Null when there is none.
+    const tOrganicNode* GetCurrentNode() const;
+    // It holds until the formula changes.
+    const tOrganicLayout& Layout() const;
+
+    tOrganicProp GetProperties() const;
+    void SetProperties(const tOrganicProp& properties);
+
+    // Builder steps. Each adds after the current top-level node, and records nothing.
+
+    NodeId AddEmptyText() { return AddText({}); }
+    NodeId AddText(const QString& text);
+    // With an empty run after it.
+    void AddLineBreak();
+    // A sign, a mark or a script base, with two conditions.
+    NodeId AddSign(int kind, const QString& text, int valueAbove, const QString& above, int valueBelow,
+                   const QString& below);
+    // Any fragment. The caret goes to the end of a text run, to a structure's first free port, or to the start of the
+    // text that is typed first in a group.
+    NodeId AddFragment(const NodeGraph& fragment);
+
+    // Palette steps. Each is one undo step; or it returns false, and changes nothing, where it does not apply.
+
+    // What becomes of the neighbour at the port that a fragment is attached to.
+    enum class Joining
+    {
+        SpliceIfPossible, // It moves to the fragment's far side, if that has a free bond of the same order.
+        Replace,
+    };
+
+    // After the current text run, or where no node is current; with an empty run after it.
+    bool InsertFragment(const NodeGraph& fragment);
+    // At the selected port, by the root's facing bond, which must be free and of the same order. The next free port
+    // is then selected.
+    bool AttachFragment(const NodeGraph& fragment, Joining joining = Joining::SpliceIfPossible);
+    // The text replaces the selection of the current text run, and the further pieces follow that run.
+    bool SpliceEquation(const QString& firstText, std::span<const NodeGraph> pieces);
+    // Turns the current condition into the heating mark.
+    bool SetHeatingMark();
+
+    void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawSelection(Canvas& canvas) const override;
+    RectF GetBounds() const override;
+    Rect GetInvalidRect() const override;
+
+    void SetCaretFromPoint(Point pt) override;
+    std::optional<tCaret> GetCaret() const override;
+    bool MoveCaret(ArrowKey key) override;
+    void DragTextSelection(Point pt) override;
+    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
+
+    bool CanInputChar(QChar character) const override;
+    void InputChar(QChar character) override;
+    bool InsertText(const QString& text) override { return ReplaceSelection(ORGCMD_INSERT_TEXT, text); }
+    // True without a record when the caret is at the end of a text.
+    bool DeleteInner() override;
+
+    // The formula's own clipboard, for some text or one node.
+    bool CopyInner() override;
+    bool CanPasteInner() const override;
+    bool PasteInner() override;
+
+private:
+    struct tLayoutCache
+    {
+        tOrganicContent m_content;
+        tOrganicStyle m_style;
+        LogFont m_lf;
+        tOrganicLayout m_layout;
+    };
+
+    // Makes a change of the content one undo step, which also leads the caret back to it.
+    void Edit(OrganicCommand kind, const std::function<void()>& change);
+
+    tOrganicNode& Current() { return m_content.m_nodes[m_edit.m_nCurNode]; }
+    bool CurrentIs(std::initializer_list<int> kinds) const;
+    bool IsEditable() const;
+    // The selected port, if it is one of the four that can have a bond length of their own.
+    Port SelectedSide() const;
+    // With the caret at the index, or the node selected as a whole if it has no text.
+    void MakeCurrent(NodeId id, qsizetype index = 0);
+    void SelectPort(NodeId id, int port);
+    void SelectNextOpenPort(NodeId start);
+    int TopLevelIndexOf(NodeId id) const;
+
+    void AddBeforeEmptyText(const NodeGraph& fragment);
+    void CutOff(Port port);
+    bool HasRoomFor(const NodeGraph& fragment) const;
+
+    bool ReplaceSelection(OrganicCommand kind, const QString& text);
+    bool IsEmptyRunAfterElement() const;
+    void Backspace();
+    void RemoveElementBeforeRun();
+    bool DeleteText();
+    bool DeleteNode();
+
+    bool PastesText() const;
+    bool PasteNode(const tOrganicNode& node);
+
+    bool ClickItem(const tLayoutItem& item, Point pt);
+    void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
+    void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
+
+    // Nothing draws with these two, but files hold them.
+    Color m_clrBorder = kBlack;
+    float m_fBorderWidth = 6;
+
+    tOrganicStyle m_style;
+    tOrganicContent m_content;
+    tOrganicEditState m_edit;
+    QString m_strClipText;
+    std::optional<tOrganicNode> m_clipNode;
+    mutable std::optional<tLayoutCache> m_cache;
+};
