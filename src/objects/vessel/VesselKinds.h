@@ -64,7 +64,7 @@ enum VesselContents
 };
 
 // The widths that a kind allows, as multiples of its height.
-struct tWidthRule
+struct tVesselWidthRule
 {
     std::optional<double> least{};
     std::optional<double> most{};
@@ -103,13 +103,13 @@ struct tVesselKindInfo
     QStringView name;
     tVesselShape (*shape)(const RectF& rc);
     int contents = HOLDS_BOTH;
-    tWidthRule width{};
-    std::optional<tWidthRule> sizingWidth{}; // Where a stricter rule holds while a handle is dragged.
+    tVesselWidthRule width{};
+    std::optional<tVesselWidthRule> sizingWidth{}; // Where a stricter rule holds while a handle is dragged.
     std::optional<tGraduation> graduation{};
     std::optional<tVesselPreset> preset{};
     bool overhangs = false; // Can reach beyond its turned frame.
 
-    tWidthRule SizingWidth() const { return sizingWidth.value_or(width); }
+    tVesselWidthRule SizingWidth() const { return sizingWidth.value_or(width); }
 };
 
 // An unknown kind has no name and an empty shape.
