@@ -1,6 +1,8 @@
 #include "palettes/Controls.h"
 
 #include "palettes/PaletteHub.h"
+#include "palettes/apparatus/AdminiclePalette.h"
+#include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/shapes/ArrowPalette.h"
 
 #include <algorithm>
@@ -24,6 +26,8 @@ QWidget* Picking(PaletteHub& hub)
 
 // In any order: ToolBars.cpp says where each stands.
 constexpr tControl kControls[] = {
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
 };
 
