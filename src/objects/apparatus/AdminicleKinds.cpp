@@ -5,7 +5,7 @@
 namespace {
 
 using namespace adminicle;
-using enum tWidthRule::When;
+using enum tProportionRule::When;
 
 constexpr int kWoodTexture = 23;
 constexpr int kLumpTexture = 24;
@@ -162,7 +162,7 @@ struct tKind
 {
     QStringView name;
     Pieces (*pieces)(const RectF& rc);
-    tWidthRule widthRule;
+    tProportionRule widthRule;
 };
 
 constexpr std::array<tKind, AK_COUNT> kKinds{{
@@ -218,7 +218,7 @@ const tKind& KindRow(int kind)
 
 } // namespace
 
-RectF tWidthRule::Applied(RectF frame) const
+RectF tProportionRule::Applied(RectF frame) const
 {
     const double height = std::abs(frame.h);
     double width = std::max<double>(std::abs(frame.w), least * height);
@@ -238,7 +238,7 @@ Pieces AdminiclePieces(int kind, const RectF& rc)
     return KindRow(kind).pieces(rc);
 }
 
-tWidthRule AdminicleWidthRule(int kind)
+tProportionRule AdminicleWidthRule(int kind)
 {
     return KindRow(kind).widthRule;
 }

@@ -53,7 +53,7 @@ enum tAdminicleKind : int
 };
 
 // Keeps the width of a frame within proportions of its height.
-struct tWidthRule
+struct tProportionRule
 {
     enum class When
     {
@@ -72,7 +72,7 @@ struct tWidthRule
 // An unknown kind has no name, no pieces and no rule.
 QStringView AdminicleName(int kind);
 Pieces AdminiclePieces(int kind, const RectF& rc);
-tWidthRule AdminicleWidthRule(int kind);
+tProportionRule AdminicleWidthRule(int kind);
 // Sets what the kind insists on, and leaves the other fields.
 void ApplyAdminicleStyles(int kind, tLineStyle& line, tFillStyle& fill);
 

@@ -74,8 +74,8 @@ void CAdminicleObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const
 
 RectF CAdminicleObj::Settled(const RectF& rc) const
 {
-    const tWidthRule rule = AdminicleWidthRule(m_nKind);
-    return rule.when == tWidthRule::When::WhileSizing ? rc : rule.Applied(rc);
+    const tProportionRule rule = AdminicleWidthRule(m_nKind);
+    return rule.when == tProportionRule::When::WhileSizing ? rc : rule.Applied(rc);
 }
 
 void CAdminicleObj::Settle()
@@ -89,8 +89,8 @@ void CAdminicleObj::Settle()
 
 void CAdminicleObj::SettleWhileSizing()
 {
-    const tWidthRule rule = AdminicleWidthRule(m_nKind);
-    if (rule.when != tWidthRule::When::AfterSizing)
+    const tProportionRule rule = AdminicleWidthRule(m_nKind);
+    if (rule.when != tProportionRule::When::AfterSizing)
         CorrectDraggedFrame(rule.Applied(m_rcObj));
 }
 
