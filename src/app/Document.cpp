@@ -1,0 +1,186 @@
+#include "app/Document.h"
+
+#include "objects/ObjectFactory.h"
+#include "objects/core/CompositeObj.h"
+#include "platform/CompoundFile.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr QUuid kDocumentClass{0x8F301848, 0x4938, 0x4C22, 0x83, 0x01, 0x0D, 0xBB, 0x2E, 0x07, 0xD0, 0x39};
+constexpr char kStreamName[] = "Contents";
+
+ObjectList ReadDocument(const QByteArray& file)
+{
+    const auto contents = IsCompoundFile(file) ? ReadCompoundStream(file, kStreamName) : file;
+    if (!contents)
+        throw ArchiveError();
+    return ReadObjects(*contents);
+}
+
+// Undo moves the same objects into and out of groups, so the flag follows from where they are put.
+void MarkAsTopLevel(CLabBaseObj& object)
+{
+    object.ClearObjFlag(LABOBJ_GROUPED);
+    if (const auto* group = dynamic_cast<const CCompositeObj*>(&object)) {
+        for (const ObjectPtr& child : group->GetChildren())
+            child->SetObjFlag(LABOBJ_GROUPED);
+    }
+}
+
+std::vector<Rect> AreasOf(const ObjectList& objects)
+{
+    std::vector<Rect> areas;
+    areas.reserve(objects.size());
+    for (const ObjectPtr& object : objects)
+        areas.push_back(object->GetInvalidRect());
+    return areas;
+}
+
+DocumentError Failure(const QString& what, const QString& path, const QString& reason)
+{
+    return {u"%1\n\n%2\n%3"_s.arg(what, path, reason)};
+}
+
+} // namespace
+
+QString DescribeArchiveError(const ArchiveError& error, const QString& source)
+{
+    const QString format = u"意外的文件格式。"_s;
+    switch (error.GetCause()) {
+    case ArchiveError::Cause::BadClass:
+        return format + u"\n%1 含有非预期的对象。"_s.arg(source);
+    case ArchiveError::Cause::BadSchema:
+        return format + u"\n%1 包含错误的模式。"_s.arg(source);
+    default:
+        return format;
+    }
+}
+
+ObjectList CStelvarionDoc::ObjectsMeeting(const Rect& area) const
+{
+    ObjectList objects;
+    for (size_t i = 0; i < m_arrAreas.size(); ++i) {
+        if (m_arrAreas[i].Intersects(area))
+            objects.push_back(m_arrObjects[i]);
+    }
+    return objects;
+}
+
+// The objects that are being worked on are usually near the top, so the search starts there and ends early.
+std::vector<int> CStelvarionDoc::IndicesFromTop(const ObjectList& objects) const
+{
+    const CSelLabObj wanted(objects);
+    std::vector<int> indices;
+    for (int i = GetCount() - 1; i >= 0 && std::ssize(indices) < wanted.GetCount(); --i) {
+        if (wanted.Contains(m_arrObjects[i]))
+            indices.push_back(i);
+    }
+    return indices;
+}
+
+void CStelvarionDoc::InsertObjects(int index, const ObjectList& objects)
+{
+    for (const ObjectPtr& object : objects)
+        MarkAsTopLevel(*object);
+    const std::vector<Rect> areas = AreasOf(objects);
+    index = std::min(index, GetCount());
+    m_arrObjects.insert(m_arrObjects.begin() + index, objects.begin(), objects.end());
+    m_arrAreas.insert(m_arrAreas.begin() + index, areas.begin(), areas.end());
+    for (const Rect& area : areas)
+        emit AreaChanged(area);
+}
+
+void CStelvarionDoc::RemoveObjects(const ObjectList& objects)
+{
+    std::vector<int> leaving = IndicesFromTop(objects);
+    if (leaving.empty())
+        return;
+    int kept = leaving.back();
+    for (int i = kept; i < GetCount(); ++i) {
+        if (!leaving.empty() && leaving.back() == i) {
+            leaving.pop_back();
+            emit AreaChanged(m_arrAreas[i]);
+        } else {
+            m_arrObjects[kept] = std::move(m_arrObjects[i]);
+            m_arrAreas[kept++] = m_arrAreas[i];
+        }
+    }
+    m_arrObjects.resize(kept);
+    m_arrAreas.resize(kept);
+}
+
+void CStelvarionDoc::BringToFront(const ObjectPtr& object)
+{
+    const ObjectList moved{object};
+    if (IndicesFromTop(moved).empty())
+        return;
+    RemoveObjects(moved);
+    InsertObjects(GetCount(), moved);
+}
+
+void CStelvarionDoc::Refresh(const ObjectList& objects)
+{
+    for (const int i : IndicesFromTop(objects)) {
+        const Rect before = std::exchange(m_arrAreas[i], m_arrObjects[i]->GetInvalidRect());
+        emit AreaChanged(before);
+        if (m_arrAreas[i] != before)
+            emit AreaChanged(m_arrAreas[i]);
+    }
+}
+
+void CStelvarionDoc::OnNewDocument()
+{
+    ReplaceContents({}, {});
+}
+
+void CStelvarionDoc::Open(const QString& path)
+{
+    const QString failed = u"打开文档失败。"_s;
+    const QFileInfo file(path);
+    try {
+        ReplaceContents(ReadDocument(ReadWholeFile(path)), file.absoluteFilePath());
+    } catch (const FileError& error) {
+        throw Failure(failed, path, QString::fromUtf8(error.what()));
+    } catch (const ArchiveError& error) {
+        throw Failure(failed, path, DescribeArchiveError(error, file.fileName()));
+    }
+}
+
+void CStelvarionDoc::Save(const QString& path)
+{
+    const QString failed = u"保存文档失败。"_s;
+    const auto file = PackCompoundFile(kDocumentClass, kStreamName, WriteObjects(m_arrObjects));
+    if (!file)
+        throw Failure(failed, path, {});
+    try {
+        ReplaceFile(path, *file);
+    } catch (const FileError& error) {
+        throw Failure(failed, path, QString::fromUtf8(error.what()));
+    }
+    Synchronize(QFileInfo(path).absoluteFilePath());
+}
+
+QString CStelvarionDoc::GetTitle() const
+{
+    return m_strPath.isEmpty() ? u"无标题"_s : QFileInfo(m_strPath).fileName();
+}
+
+void CStelvarionDoc::ReplaceContents(ObjectList objects, const QString& path)
+{
+    for (const ObjectPtr& object : objects)
+        object->Settle();
+    m_arrAreas = AreasOf(objects);
+    m_arrObjects = std::move(objects);
+    emit ContentsReplaced();
+    Synchronize(path);
+}
+
+void CStelvarionDoc::Synchronize(const QString& path)
+{
+    m_strPath = path;
+    m_bModified = false;
+    emit Synchronized();
+}

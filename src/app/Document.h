@@ -1,0 +1,65 @@
+// The one page of the editor: its objects in z-order, the area that each of them covers, and the file they came from.
+// The areas are kept so that repainting and hit tests pass over distant objects without asking them anything.
+#pragma once
+
+#include "app/SrvrItem.h"
+
+#include <QObject>
+
+// Why a file could not be opened or saved, in words for the user.
+struct DocumentError
+{
+    QString message;
+};
+
+// `source` names where the data came from.
+QString DescribeArchiveError(const ArchiveError& error, const QString& source);
+
+class CStelvarionDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    // From the bottom to the top.
+    const ObjectList& Objects() const { return m_arrObjects; }
+    int GetCount() const { return static_cast<int>(m_arrObjects.size()); }
+    ObjectList ObjectsMeeting(const Rect& area) const;
+
+    // An index past the end means on top.
+    void InsertObjects(int index, const ObjectList& objects);
+    // These three pass over objects that are not on the page.
+    void RemoveObjects(const ObjectList& objects);
+    void BringToFront(const ObjectPtr& object);
+    // To be called after objects have changed in any way: reports the areas that they covered before and cover now.
+    void Refresh(const ObjectList& objects);
+
+    void OnNewDocument();
+    // Both throw DocumentError, and then leave the page and the file as they were.
+    void Open(const QString& path);
+    void Save(const QString& path);
+
+    // Empty for a page that was never saved.
+    const QString& GetPath() const { return m_strPath; }
+    QString GetTitle() const;
+    bool IsModified() const { return m_bModified; }
+    void SetModified(bool modified) { m_bModified = modified; }
+
+    CStelvarionSrvrItem OnGetEmbeddedItem() const { return CStelvarionSrvrItem(CSelLabObj(m_arrObjects)); }
+
+signals:
+    void AreaChanged(const Rect& area);
+    // New or Open: nothing that refers to the old objects is of use any more.
+    void ContentsReplaced();
+    // The page now equals its file, whose name may be new.
+    void Synchronized();
+
+private:
+    std::vector<int> IndicesFromTop(const ObjectList& objects) const;
+    void ReplaceContents(ObjectList objects, const QString& path);
+    void Synchronize(const QString& path);
+
+    ObjectList m_arrObjects;
+    std::vector<Rect> m_arrAreas; // One for each object.
+    QString m_strPath;
+    bool m_bModified = false;
+};

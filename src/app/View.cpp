@@ -1,0 +1,106 @@
+// The view's life cycle, its wiring, and its tool and selection.
+#include "app/View.h"
+
+#include "app/tools/Tools.h"
+#include "objects/core/CompositeObj.h"
+
+namespace {
+
+// Takes away what only a selected object shows.
+void Leave(CLabBaseObj& object)
+{
+    if (auto* text = dynamic_cast<TextEditable*>(&object))
+        text->CollapseTextSelection();
+    else if (auto* group = dynamic_cast<CCompositeObj*>(&object))
+        group->DeactivateChild();
+}
+
+} // namespace
+
+CStelvarionView::CStelvarionView(CStelvarionDoc& document, CommandTable& commands, PaletteHub& hub, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_commands(commands), m_hub(hub)
+{
+    setAccessibleName(u"页面"_s);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    connect(&document, &CStelvarionDoc::AreaChanged, this, &CStelvarionView::Invalidate);
+    connect(&document, &CStelvarionDoc::ContentsReplaced, this, &CStelvarionView::OnInitialUpdate);
+    connect(&document, &CStelvarionDoc::Synchronized, this, [this] { m_nSavedIndex = m_history.Index(); });
+
+    BindViewCommands();
+    BindEditCommands();
+    BindExchangeCommands();
+    BindPaletteMessages();
+    WireTools(*this);
+}
+
+void CStelvarionView::OnInitialUpdate()
+{
+    m_pGesture.reset();
+    m_pNewObj.reset();
+    m_dragSet.reset();
+    m_selLabObj.RemoveAll();
+    m_history.Clear();
+    HideCaret();
+    InvalidateAll();
+    UpdateStates();
+}
+
+void CStelvarionView::UpdateStates()
+{
+    UpdateCaret();
+    m_commands.Update();
+}
+
+void CStelvarionView::OnTool(tCommandId tool, std::function<void(int, Point)> press)
+{
+    m_tools[tool] = std::move(press);
+}
+
+void CStelvarionView::OnPick(tPaletteMessage message, std::function<void(int)> handler)
+{
+    m_picks[message] = std::move(handler);
+}
+
+void CStelvarionView::OnPickArm(tPaletteMessage message, tCommandId tool)
+{
+    OnPick(message, [this, tool](int kind) {
+        if (kind != kNoKind)
+            ArmTool(tool, kind);
+    });
+}
+
+void CStelvarionView::OnCommand(tCommandId id, tCommandHandler handler)
+{
+    handler.run = [this, run = std::move(handler.run)] {
+        EndGesture();
+        run();
+    };
+    m_commands.Bind(id, std::move(handler));
+}
+
+void CStelvarionView::ArmTool(tCommandId tool, int kind)
+{
+    m_nToolID = tool;
+    m_nToolSubType = kind;
+    UpdateStates();
+}
+
+void CStelvarionView::Select(const ObjectList& objects)
+{
+    const CSelLabObj before = std::exchange(m_selLabObj, CSelLabObj(objects));
+    ObjectList affected = m_selLabObj.Objects();
+    for (const ObjectPtr& object : before) {
+        if (!m_selLabObj.Contains(object)) {
+            Leave(*object);
+            affected.push_back(object);
+        }
+    }
+    m_document.Refresh(affected);
+    HideCaret();
+    UpdateStates();
+}

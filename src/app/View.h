@@ -1,0 +1,308 @@
+// The scrolling view in which the page is edited: tool, selection, gesture, caret, zoom and the page's undo history.
+// It treats all objects alike, through their base class and their capabilities. What is particular to a family of
+// objects is wired in from app/tools/, through the functions under "Wiring".
+#pragma once
+
+#include "app/CommandTable.h"
+#include "app/Document.h"
+#include "app/PageImage.h"
+#include "app/SelectionDrag.h"
+#include "objects/core/Capabilities.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+
+class PaletteHub;
+
+// No cell of a palette.
+constexpr int kNoKind = -1;
+
+// The styles that new objects get.
+struct tDefaultStyles
+{
+    tFontProp m_font{};
+    tLineStyle m_line{};
+    tFillStyle m_fill{};
+    tLineStyle m_liquidLine{.m_fWidth = 10, .m_clrLine = kRed, .m_clrPatternFore = kRed, .m_clrPatternBack = kBlue};
+    tFillStyle m_liquidFill{.m_nPattern = 5,
+                            .m_clrPatternFore = kYellow,
+                            .m_clrPatternBack = kBlack,
+                            .m_nTexture = 1,
+                            .m_clrGradient1 = kBlue,
+                            .m_clrGradient2 = kRed};
+    tFillStyle m_solidFill{.m_nFillType = FILL_PATTERN,
+                           .m_clrSolid = {0xC8000000},
+                           .m_nPattern = 41,
+                           .m_clrPatternFore = kBlack,
+                           .m_clrPatternBack = kWhite,
+                           .m_nTexture = 1,
+                           .m_nTransparency = 20,
+                           .m_clrGradient1 = kBlue,
+                           .m_clrGradient2 = kRed};
+};
+
+// Where the selection tool treats a class differently. Either may be left out.
+struct tMouseRules
+{
+    // The object is selected by now, and is repainted afterwards. Returns false to go on with the usual: drag the
+    // handle, place the caret, or drag the selection.
+    std::function<bool(const tHit&)> press;
+    // Nothing for the usual cursor.
+    std::function<std::optional<QCursor>(const tHit&)> hover;
+};
+
+// The vertical and the horizontal line through a point, across an area.
+std::array<Path, 2> GuideLines(Point crossing, const RectF& area);
+
+class CStelvarionView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    CStelvarionView(CStelvarionDoc& document, CommandTable& commands, PaletteHub& hub, QWidget* parent = nullptr);
+
+    CStelvarionDoc& Document() const { return m_document; }
+    const tDefaultStyles& Defaults() const { return m_defaults; }
+
+    // Wiring. Picks and commands first end the gesture in progress.
+
+    // What a press does while the tool is armed.
+    void OnTool(tCommandId tool, std::function<void(int kind, Point pt)> press);
+    void OnPick(tPaletteMessage message, std::function<void(int choice)> handler);
+    // A pick arms the tool, unless it is kNoKind.
+    void OnPickArm(tPaletteMessage message, tCommandId tool);
+    // A pick goes into the selected object when that is a T, as insert(object, choice); otherwise it arms the tool.
+    template <class T, class Insert>
+    void OnPickInsertOrArm(tPaletteMessage message, tCommandId tool, Insert insert)
+    {
+        OnPick(message, [=, this](int choice) {
+            if (!ChangeSelected<T>([&](T& object) { std::invoke(insert, object, choice); }))
+                ArmTool(tool, choice);
+        });
+    }
+    void OnCommand(tCommandId id, tCommandHandler handler);
+    void OnMouse(ObjFlag classTag, tMouseRules rules) { m_mouseRules[classTag] = std::move(rules); }
+    void OnJoin(tJoinRules rules) { m_joinRules = std::move(rules); }
+    // What Paste does when the clipboard holds only text.
+    void OnPasteText(std::function<void(const QString&)> handler) { m_pasteText = std::move(handler); }
+
+    // The tool. It lasts until the next release. ID_NONE, the selection tool, can be given a kind too: the mode in
+    // which it edits the nodes of free shapes, which lasts until another kind or tool is armed.
+
+    void ArmTool(tCommandId tool, int kind = kNoKind);
+    tCommandId GetTool() const { return m_nToolID; }
+    int GetToolKind() const { return m_nToolSubType; }
+    // The text that came with ID_COMMONTEXT.
+    const QString& GetToolText() const { return m_strToolText; }
+
+    // The selection.
+
+    const CSelLabObj& Selection() const { return m_selLabObj; }
+    void Select(const ObjectList& objects);
+    void SelectObject(const ObjectPtr& object) { Select({object}); }
+    // The last object of the selection if it is a T, which is a class or a capability; else null.
+    template <class T>
+    T* Selected() const
+    {
+        return dynamic_cast<T*>(m_selLabObj.GetLast().get());
+    }
+    // The same, but null also when several objects are selected.
+    template <class T>
+    T* SelectedAlone() const
+    {
+        return m_selLabObj.GetCount() == 1 ? Selected<T>() : nullptr;
+    }
+
+    // Changing the page. Each of these settles and repaints the objects, and is at most one undo step.
+
+    // On top, leaving the selection as it is.
+    void AddObject(const ObjectPtr& object);
+    void AddAndSelect(const ObjectPtr& object);
+    // Several at once, which become the selection.
+    void AddObjects(const ObjectList& objects);
+    // Adds a new object that the drag in progress goes on to size: from a frame without extent at the press point...
+    void DragOut(const ObjectPtr& object) { DragOut(std::make_unique<CreateGesture>(*this, object)); }
+    // ...or in the gesture's own way.
+    void DragOut(std::unique_ptr<CreateGesture> gesture);
+
+    // Runs any edit of an object on the page. It is an undo step, and shows the caret, exactly when the object recorded
+    // something; that is also the result.
+    bool Change(const ObjectPtr& object, const std::function<void()>& edit) { return Change(object, object, edit); }
+    // The same for a member of a group on the page.
+    bool Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit);
+    // Runs edit(T&) as a Change if the selected object is a T, and returns whether it is.
+    template <class T, class Edit>
+    bool ChangeSelected(Edit edit)
+    {
+        T* const object = Selected<T>();
+        if (object)
+            Change(m_selLabObj.GetLast(), [&] { edit(*object); });
+        return object != nullptr;
+    }
+    // Records that objects have been moved, flipped or turned since they were captured.
+    void CommitPlacement(ViewCommand kind, tPlacement before);
+
+    // The mouse and the caret.
+
+    void BeginGesture(std::unique_ptr<Gesture> gesture);
+    void EndGesture();
+    MouseMode GetMouseMode() const { return m_pGesture ? m_pGesture->GetMode() : MOUSE_NONE; }
+    bool IsButtonDown() const { return m_bButtonDown; }
+    void ShowCursor(const QCursor& cursor) { viewport()->setCursor(cursor); }
+    // The topmost object with a handle or its body at the point.
+    std::optional<tHit> HitTestObjects(Point pt);
+    // Shows the selected object's caret, if it has one, and keeps it in place until the selection changes.
+    void PlaceCaret();
+    void HideCaret();
+    const std::optional<tCaret>& GetCaret() const { return m_caret; }
+
+    // What is shown.
+
+    int GetZoom() const { return m_nZoom; }
+    void SetZoom(int percent);
+    // Also the scroll range, in pixels at every zoom.
+    QSize GetPageSize() const { return m_pageSize; }
+    void SetPageSize(QSize size);
+    Point GetGuidePoint() const { return m_ptGuide; }
+    void SetGuidePoint(Point crossing);
+    Point ToLogical(QPointF device) const;
+    QPointF ToDevice(PointF logical) const { return PageTransform().map(logical.ToQPointF()); }
+    // Draws the guide lines, the objects and the handles afresh, as on paper.
+    void OnDraw(Canvas& canvas) const;
+
+signals:
+    void ContextMenuRequested(QPoint screenPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // View.cpp
+    void OnInitialUpdate();
+    void UpdateStates();
+
+    // ViewPaint.cpp
+    void BindViewCommands();
+    QTransform PageTransform() const;
+    QRect DeviceArea(const Rect& area) const;
+    void Invalidate(const Rect& area);
+    void InvalidateAll();
+    void UpdateScrollBars();
+    const QImage& UpdatePageImage();
+    void DrawPage(Canvas& canvas, const ObjectList& objects) const;
+    void DrawOverlay(QPainter& painter) const;
+
+    // ViewMouse.cpp
+    void OnLButtonDown(Point pt, Qt::KeyboardModifiers modifiers);
+    void OnMouseMove(Point pt);
+    void OnLButtonUp(Point pt, Qt::KeyboardModifiers modifiers);
+    void PressWithSelectionTool(Point pt, bool extend);
+    void PressOnEmptyPage(Point pt);
+    void PressOnSelectedObject(const tHit& hit);
+    void BeginUsualGesture(const tHit& hit);
+    std::optional<MouseMode> HitGuideLine(Point pt) const;
+    const tMouseRules& MouseRulesOf(const CLabBaseObj& object) const;
+    QCursor HoverCursor(Point pt);
+    void ResetTextSelection();
+
+    // ViewKeyboard.cpp
+    void OnChars(const QString& characters);
+    void NudgeSelection(ArrowKey key);
+    void UpdateCaret();
+    QRect CaretArea() const;
+    void DrawCaret(QPainter& painter) const;
+
+    // ViewUndo.cpp
+    void AddCommand(ViewCommand kind, tViewRecord record);
+    void Exchange(ViewCommand kind, tExchange exchange);
+    void OnEditUndo();
+    void OnEditRedo();
+    void Replay(tViewRecord& record, bool undo);
+    void Apply(tExchange& exchange);
+    void OnHistoryMoved();
+
+    // ViewCommands.cpp
+    void BindEditCommands();
+    void OnGroup();
+    void OnUngroup();
+    void OnDelete();
+    void BindTransform(tCommandId id, ViewCommand kind, int classTags, std::function<bool(CLabBaseObj&)> transform);
+
+    // ViewStyles.cpp
+    void BindPaletteMessages();
+    void BindFontMessages();
+    void BindStyleMessages();
+    void OnCommonTextMsg(const QString& text);
+    void ChangeSelectedFont(const std::function<void(FontStyled&)>& edit);
+    void UpdateStyleBarFromSelection();
+
+    // ViewExchange.cpp
+    void BindExchangeCommands();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnInsertWord();
+    void CarrySelectionOut();
+    void TrackForeignDrag(QDropEvent& event);
+
+    // ViewProperties.cpp
+    void OnSetProperties();
+
+    CStelvarionDoc& m_document;
+    CommandTable& m_commands;
+    PaletteHub& m_hub;
+
+    std::map<tCommandId, std::function<void(int, Point)>> m_tools;
+    std::map<tPaletteMessage, std::function<void(int)>> m_picks;
+    std::map<ObjFlag, tMouseRules> m_mouseRules;
+    tJoinRules m_joinRules;
+    std::function<void(const QString&)> m_pasteText;
+
+    tCommandId m_nToolID = ID_NONE;
+    int m_nToolSubType = kNoKind;
+    QString m_strToolText;
+    tDefaultStyles m_defaults;
+    CSelLabObj m_selLabObj;
+
+    History<tViewRecord> m_history;
+    std::optional<int> m_nSavedIndex = 0; // Nothing once undo can no longer reach the saved state.
+
+    std::unique_ptr<Gesture> m_pGesture;
+    ObjectPtr m_pNewObj; // Shown only as an outline while its gesture lasts.
+    Point m_ptLast;
+    bool m_bButtonDown = false;
+    bool m_bRedrawnInGesture = false;
+
+    bool m_bOwnDrag = false;
+    std::optional<ObjectList> m_dragSet; // What another editor is dragging over the view.
+    bool m_bCanPaste = false;
+    bool m_bWordRunning = false;
+
+    bool m_bCaretWanted = false;
+    std::optional<tCaret> m_caret;
+    bool m_bCaretLit = false;
+    QBasicTimer m_caretTimer;
+    QString m_strPreedit; // What the input method has not committed yet.
+
+    int m_nZoom = 100;
+    QSize m_pageSize{1000, 1000};
+    bool m_bGuideLines = false;
+    Point m_ptGuide{500, 500};
+    PageImage m_pageImage;
+};

@@ -1,0 +1,172 @@
+// Objects on their way to and from other programs: the clipboard, drag and drop, and the word processor.
+#include "app/Prompts.h"
+#include "app/View.h"
+#include "objects/ObjectFactory.h"
+#include "platform/WordProcessor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr PointF kPasteOffset{6, 6};
+
+bool CanPaste()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && (data->hasFormat(CF_Stelvarion) || data->hasText());
+}
+
+ObjectList ReadTransferred(const QMimeData& data)
+{
+    ObjectList objects = ReadObjects(data.data(CF_Stelvarion));
+    for (const ObjectPtr& object : objects)
+        object->Settle();
+    return objects;
+}
+
+QString DescribeFailure(WordResult result)
+{
+    switch (result) {
+    case WordResult::NoInterface:
+        return u"没有取得IDispatchPtr"_s;
+    case WordResult::NoDocument:
+        return u"没有正在编辑的文档"_s;
+    case WordResult::PasteFailed:
+        return u"未能把图形插入正在编辑的文档。"_s;
+    case WordResult::TimedOut:
+        return u"文字处理程序没有响应。"_s;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void CStelvarionView::BindExchangeCommands()
+{
+    const auto hasSelection = [this] { return !m_selLabObj.IsEmpty(); };
+    const auto cut = [this] {
+        OnEditCopy();
+        OnDelete();
+    };
+    OnCommand(ID_EDIT_COPY, {[this] { OnEditCopy(); }, hasSelection});
+    OnCommand(ID_EDIT_CUT, {cut, hasSelection});
+    OnCommand(ID_EDIT_PASTE, {[this] { OnEditPaste(); }, [this] { return m_bCanPaste; }});
+    OnCommand(ID_INSERT_WORD, {[this] { OnInsertWord(); }, [=, this] { return hasSelection() && m_bWordRunning; }});
+
+    // Asking for the clipboard's formats waits for the program that owns it, so it is done only when they change.
+    const auto lookAtClipboard = [this] {
+        m_bCanPaste = CanPaste();
+        m_commands.Update();
+    };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, lookAtClipboard);
+    QTimer::singleShot(0, this, lookAtClipboard);
+}
+
+void CStelvarionView::OnEditCopy()
+{
+    if (!m_selLabObj.IsEmpty())
+        QApplication::clipboard()->setMimeData(CStelvarionSrvrItem(m_selLabObj).OnGetClipboardData().release());
+}
+
+void CStelvarionView::OnEditPaste()
+{
+    const QMimeData* offered = QApplication::clipboard()->mimeData();
+    if (!offered)
+        return;
+    if (!offered->hasFormat(CF_Stelvarion)) {
+        if (offered->hasText() && m_pasteText)
+            m_pasteText(offered->text().section(QChar::Null, 0, 0));
+        return;
+    }
+
+    try {
+        const ObjectList objects = ReadTransferred(*offered);
+        for (const ObjectPtr& object : objects)
+            object->Offset(kPasteOffset);
+        AddObjects(objects);
+    } catch (const ArchiveError& error) {
+        ShowError(this, DescribeArchiveError(error, u"剪贴板"_s));
+    }
+}
+
+void CStelvarionView::OnInsertWord()
+{
+    if (m_selLabObj.IsEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WordResult result = PasteIntoWordProcessor([this] { OnEditCopy(); });
+    QApplication::restoreOverrideCursor();
+    if (const QString failure = DescribeFailure(result); !failure.isEmpty())
+        ShowError(this, failure);
+}
+
+// The objects leave the page wherever they are dropped; undo brings them back.
+void CStelvarionView::CarrySelectionOut()
+{
+    static_cast<SelectionDrag&>(*m_pGesture).Cancel();
+    EndGesture();
+    m_bButtonDown = false;
+
+    auto* const drag = new QDrag(this);
+    drag->setMimeData(CStelvarionSrvrItem(m_selLabObj).OnGetClipboardData().release());
+    Exchange(VIEWCMD_DELETE_MANY, {.m_leaving = m_selLabObj.Objects()});
+
+    m_bOwnDrag = true;
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    m_bOwnDrag = false;
+}
+
+// Anything else, a file for instance, is left to the frame.
+void CStelvarionView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_bOwnDrag || !event->mimeData()->hasFormat(CF_Stelvarion))
+        return event->ignore();
+    EndGesture();
+    try {
+        m_dragSet = ReadTransferred(*event->mimeData());
+    } catch (const ArchiveError&) {
+        m_dragSet.reset(); // Reported only if it is really dropped here.
+    }
+    TrackForeignDrag(*event);
+}
+
+void CStelvarionView::dragMoveEvent(QDragMoveEvent* event)
+{
+    TrackForeignDrag(*event);
+}
+
+void CStelvarionView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_dragSet.reset();
+    viewport()->update();
+}
+
+void CStelvarionView::dropEvent(QDropEvent* event)
+{
+    TrackForeignDrag(*event);
+    if (m_dragSet) {
+        AddObjects(*std::exchange(m_dragSet, {}));
+    } else {
+        event->ignore();
+        // The other program waits until the drop is answered.
+        QTimer::singleShot(0, this, [this] { ShowError(this, DescribeArchiveError(ArchiveError(), {})); });
+    }
+}
+
+void CStelvarionView::TrackForeignDrag(QDropEvent& event)
+{
+    const Point pt = ToLogical(event.position());
+    const Point movement = pt - std::exchange(m_ptLast, pt);
+    if (m_dragSet) {
+        for (const ObjectPtr& object : *m_dragSet)
+            object->Offset(movement);
+        viewport()->update();
+    }
+    event.setDropAction(event.modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+    event.accept();
+}

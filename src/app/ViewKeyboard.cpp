@@ -1,0 +1,197 @@
+// The keyboard: the view's own shortcuts, the arrow keys, typing and the caret.
+#include "app/View.h"
+#include "platform/WordProcessor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr float kNudgeDistance = 2;
+constexpr int kCaretWidth = 2;
+constexpr char16_t kDelete = 127;
+
+constexpr std::pair<Qt::Key, tCommandId> kControlKeys[]{
+    {Qt::Key_Y, ID_EDIT_REDO},       {Qt::Key_D, ID_EDIT_DELETE}, {Qt::Key_A, ID_EDIT_SELECT_ALL},
+    {Qt::Key_Q, ID_EDIT_UNGROUP},    {Qt::Key_G, ID_EDIT_GROUP},  {Qt::Key_W, ID_INSERT_WORD},
+    {Qt::Key_R, ID_EDIT_PROPERTIES}, {Qt::Key_I, ID_ZOOM_IN},     {Qt::Key_L, ID_ZOOM_OUT},
+    {Qt::Key_1, ID_ZOOM_100},        {Qt::Key_2, ID_ZOOM_200},    {Qt::Key_4, ID_ZOOM_400},
+    {Qt::Key_8, ID_ZOOM_800},        {Qt::Key_T, ID_ZOOM_OTHER},
+};
+
+std::optional<tCommandId> CommandOf(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Delete)
+        return ID_EDIT_DELETE;
+    for (const auto& [key, command] : kControlKeys) {
+        if (event.key() == key && event.modifiers().testFlag(Qt::ControlModifier))
+            return command;
+    }
+    return {};
+}
+
+std::optional<ArrowKey> ArrowOf(const QKeyEvent& event)
+{
+    // Both enumerations run left, up, right, down.
+    if (event.key() < Qt::Key_Left || event.key() > Qt::Key_Down)
+        return {};
+    return static_cast<ArrowKey>(static_cast<int>(ArrowKey::Left) + event.key() - Qt::Key_Left);
+}
+
+QString CharactersOf(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    return event.text().remove(kDelete);
+}
+
+PointF NudgeOffset(ArrowKey key)
+{
+    constexpr std::array<PointF, 4> kDirections{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
+    return kDirections[static_cast<int>(key) - static_cast<int>(ArrowKey::Left)] * kNudgeDistance;
+}
+
+} // namespace
+
+void CStelvarionView::keyPressEvent(QKeyEvent* event)
+{
+    auto* const drag = dynamic_cast<SelectionDrag*>(m_pGesture.get());
+    if (drag && event->key() == Qt::Key_Escape) {
+        drag->Cancel();
+        EndGesture();
+    } else if (const auto command = CommandOf(*event)) {
+        m_commands.Run(*command);
+    } else if (const auto arrow = ArrowOf(*event)) {
+        NudgeSelection(*arrow);
+    } else if (const QString characters = CharactersOf(*event); !characters.isEmpty()) {
+        OnChars(characters);
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void CStelvarionView::inputMethodEvent(QInputMethodEvent* event)
+{
+    OnChars(event->commitString());
+    m_strPreedit = event->preeditString();
+    viewport()->update();
+}
+
+QVariant CStelvarionView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle)
+        return CaretArea().translated(viewport()->pos());
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void CStelvarionView::OnChars(const QString& characters)
+{
+    if (characters.isEmpty() || !SelectedAlone<TextEditable>())
+        return;
+    EndGesture();
+    auto* const text = SelectedAlone<TextEditable>();
+    if (!text)
+        return;
+
+    const ObjectPtr object = m_selLabObj.GetLast();
+    Change(object, [&] {
+        for (const QChar character : characters) {
+            if (!text->CanInputChar(character))
+                continue;
+            text->InputChar(character);
+            // A formula's frame grows with its text, and never shrinks with it.
+            if (object->HasObjFlag(LABOBJ_ORGANIC | LABOBJ_ELECTRONFORMULA))
+                object->SetRect(object->GetRect().United(object->GetBounds()));
+            PlaceCaret();
+        }
+    });
+}
+
+void CStelvarionView::NudgeSelection(ArrowKey key)
+{
+    EndGesture();
+    if (auto* text = SelectedAlone<TextEditable>(); text && text->MoveCaret(key)) {
+        m_document.Refresh(m_selLabObj.Objects());
+        return PlaceCaret();
+    }
+    if (m_selLabObj.IsEmpty())
+        return;
+
+    tPlacement before(m_selLabObj.Objects());
+    for (const ObjectPtr& object : m_selLabObj)
+        object->Offset(NudgeOffset(key));
+    CommitPlacement(VIEWCMD_NUDGE_MANY, std::move(before));
+}
+
+void CStelvarionView::PlaceCaret()
+{
+    m_bCaretWanted = true;
+    UpdateCaret();
+}
+
+void CStelvarionView::HideCaret()
+{
+    m_bCaretWanted = false;
+    UpdateCaret();
+}
+
+void CStelvarionView::UpdateCaret()
+{
+    const auto* text = SelectedAlone<TextEditable>();
+    // With no text to type into, letters must not open the input method's window.
+    setAttribute(Qt::WA_InputMethodEnabled, text != nullptr);
+
+    viewport()->update(CaretArea());
+    m_caret = m_bCaretWanted && text && !text->HasTextSelection() ? text->GetCaret() : std::nullopt;
+    viewport()->update(CaretArea());
+
+    m_bCaretLit = m_caret && hasFocus();
+    if (const int blink = QApplication::cursorFlashTime() / 2; m_bCaretLit && blink > 0)
+        m_caretTimer.start(blink, this);
+    else
+        m_caretTimer.stop();
+    if (m_bCaretLit)
+        QApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+QRect CStelvarionView::CaretArea() const
+{
+    if (!m_caret)
+        return {};
+    const QPointF top = ToDevice(m_caret->m_ptTop);
+    const int height = Trunc(m_caret->m_nHeight * (m_nZoom / 100.0));
+    return {Trunc(top.x()), Trunc(top.y()), kCaretWidth, std::max(height, 1)};
+}
+
+void CStelvarionView::DrawCaret(QPainter& painter) const
+{
+    if (m_caret && !m_strPreedit.isEmpty()) {
+        const QRect box(CaretArea().topLeft(), fontMetrics().size(Qt::TextSingleLine, m_strPreedit));
+        painter.fillRect(box, palette().toolTipBase());
+        painter.drawText(box, Qt::TextSingleLine, m_strPreedit);
+    } else if (m_bCaretLit) {
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.fillRect(CaretArea(), Qt::white);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+void CStelvarionView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_caretTimer.timerId())
+        return QAbstractScrollArea::timerEvent(event);
+    m_bCaretLit = !m_bCaretLit;
+    viewport()->update(CaretArea());
+}
+
+void CStelvarionView::focusInEvent(QFocusEvent*)
+{
+    // The user may be back from starting or closing the word processor.
+    m_bWordRunning = IsWordProcessorRunning();
+    UpdateStates();
+}
+
+void CStelvarionView::focusOutEvent(QFocusEvent*)
+{
+    UpdateCaret();
+}

@@ -1,0 +1,182 @@
+// Drawing the page, and the mapping between its logical units and the widget's pixels.
+#include "app/View.h"
+#include "palettes/PaletteHub.h"
+
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kSmallestZoom = 5;
+constexpr int kLargestZoom = 2000;
+constexpr int kZoomInPercent = 120;
+constexpr int kZoomOutPercent = 80;
+constexpr int kScrollStep = 20;
+constexpr Color kGuideColor{0x8000FF00};
+// A hairline is a pixel wide however far the page is zoomed out.
+constexpr int kPixelSlack = 2;
+
+constexpr std::pair<tCommandId, int> kZoomPresets[]{{ID_ZOOM_25, 25},   {ID_ZOOM_50, 50},   {ID_ZOOM_100, 100},
+                                                    {ID_ZOOM_200, 200}, {ID_ZOOM_400, 400}, {ID_ZOOM_800, 800}};
+
+Rect Mapped(const QTransform& transform, const Rect& area)
+{
+    const QPointF topLeft = transform.map(QPointF(area.left, area.top));
+    const QPointF bottomRight = transform.map(QPointF(area.right, area.bottom));
+    return {Trunc(std::floor(topLeft.x())), Trunc(std::floor(topLeft.y())), Trunc(std::ceil(bottomRight.x())),
+            Trunc(std::ceil(bottomRight.y()))};
+}
+
+void SetScrollRange(QScrollBar& bar, int total, int visible)
+{
+    bar.setRange(0, std::max(0, total - visible));
+    bar.setPageStep(visible);
+    bar.setSingleStep(kScrollStep);
+}
+
+} // namespace
+
+std::array<Path, 2> GuideLines(Point crossing, const RectF& area)
+{
+    const auto line = [](PointF from, PointF to) { return Path().AddLine(from, to); };
+    return {line(PointF(crossing.x, area.y), PointF(crossing.x, area.Bottom())),
+            line(PointF(area.x, crossing.y), PointF(area.Right(), crossing.y))};
+}
+
+// Looking closer does not interrupt a gesture, so these are bound directly.
+void CStelvarionView::BindViewCommands()
+{
+    m_commands.Bind(ID_ZOOM_IN, {[this] { SetZoom(m_nZoom * kZoomInPercent / 100); }});
+    m_commands.Bind(ID_ZOOM_OUT, {[this] { SetZoom(m_nZoom * kZoomOutPercent / 100); }});
+    for (const auto& preset : kZoomPresets)
+        m_commands.Bind(preset.first, {[this, percent = preset.second] { SetZoom(percent); }});
+    connect(&m_hub, &PaletteHub::ZoomChanged, this, &CStelvarionView::SetZoom);
+
+    const auto toggleGuideLines = [this] {
+        m_bGuideLines = !m_bGuideLines;
+        InvalidateAll();
+    };
+    m_commands.Bind(ID_VIEW_GUIDE_LINES, {.run = toggleGuideLines, .checked = [this] { return m_bGuideLines; }});
+    for (const tCommandId id : {ID_NEXT_PANE, ID_PREV_PANE})
+        m_commands.Bind(id, {[this] { setFocus(); }});
+}
+
+void CStelvarionView::SetZoom(int percent)
+{
+    percent = std::clamp(percent, kSmallestZoom, kLargestZoom);
+    if (std::exchange(m_nZoom, percent) != percent)
+        InvalidateAll();
+    emit m_hub.ShowZoom(m_nZoom);
+}
+
+void CStelvarionView::SetPageSize(QSize size)
+{
+    m_pageSize = size.expandedTo({0, 0});
+    UpdateScrollBars();
+}
+
+void CStelvarionView::SetGuidePoint(Point crossing)
+{
+    m_ptGuide = crossing;
+    InvalidateAll();
+}
+
+void CStelvarionView::UpdateScrollBars()
+{
+    SetScrollRange(*horizontalScrollBar(), m_pageSize.width(), viewport()->width());
+    SetScrollRange(*verticalScrollBar(), m_pageSize.height(), viewport()->height());
+}
+
+void CStelvarionView::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollBars();
+    InvalidateAll();
+}
+
+void CStelvarionView::scrollContentsBy(int, int)
+{
+    InvalidateAll();
+}
+
+QTransform CStelvarionView::PageTransform() const
+{
+    const double scale = m_nZoom / 100.0;
+    return QTransform::fromTranslate(-horizontalScrollBar()->value(), -verticalScrollBar()->value())
+        .scale(scale, scale);
+}
+
+Point CStelvarionView::ToLogical(QPointF device) const
+{
+    const QPointF logical = PageTransform().inverted().map(device);
+    return {Trunc(std::round(logical.x())), Trunc(std::round(logical.y()))};
+}
+
+QRect CStelvarionView::DeviceArea(const Rect& area) const
+{
+    return Mapped(PageTransform(), area).Inflated(kPixelSlack).ToQRect();
+}
+
+void CStelvarionView::Invalidate(const Rect& area)
+{
+    const QRect visible = DeviceArea(area) & viewport()->rect();
+    if (!visible.isEmpty())
+        viewport()->update(m_pageImage.Invalidate(visible));
+}
+
+void CStelvarionView::InvalidateAll()
+{
+    // A gesture's objects would now be drawn where they are on their way, which is in nobody's area.
+    m_bRedrawnInGesture = m_pGesture != nullptr;
+    viewport()->update(m_pageImage.Invalidate(viewport()->rect()));
+}
+
+const QImage& CStelvarionView::UpdatePageImage()
+{
+    return m_pageImage.Update(viewport()->size(), devicePixelRatio(), [this](QPainter& painter, const QRegion& region) {
+        const Rect bounds = Rect::From(region.boundingRect()).Inflated(kPixelSlack);
+        ObjectList objects = m_document.ObjectsMeeting(Mapped(PageTransform().inverted(), bounds));
+        std::erase(objects, m_pNewObj);
+        painter.setTransform(PageTransform());
+        Canvas canvas(painter);
+        DrawPage(canvas, objects);
+    });
+}
+
+void CStelvarionView::OnDraw(Canvas& canvas) const
+{
+    DrawPage(canvas, m_document.Objects());
+}
+
+void CStelvarionView::DrawPage(Canvas& canvas, const ObjectList& objects) const
+{
+    if (m_bGuideLines) {
+        for (const Path& line : GuideLines(m_ptGuide, canvas.VisibleArea()))
+            canvas.Stroke(line, {kGuideColor});
+    }
+    for (const ObjectPtr& object : objects)
+        object->Draw(canvas);
+    for (const ObjectPtr& object : objects) {
+        if (m_selLabObj.Contains(object))
+            object->DrawSelection(canvas);
+    }
+}
+
+void CStelvarionView::paintEvent(QPaintEvent*)
+{
+    const QImage& page = UpdatePageImage();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, page);
+    DrawCaret(painter);
+    DrawOverlay(painter);
+}
+
+void CStelvarionView::DrawOverlay(QPainter& painter) const
+{
+    painter.setTransform(PageTransform());
+    Canvas canvas(painter);
+    if (m_pGesture)
+        m_pGesture->DrawOverlay(canvas);
+    if (m_dragSet) {
+        for (const ObjectPtr& object : *m_dragSet)
+            object->DrawDragOutline(canvas);
+    }
+}

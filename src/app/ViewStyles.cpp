@@ -1,0 +1,135 @@
+// What the toolbars report to the view, and what they show of the selected object.
+#include "app/View.h"
+#include "palettes/PaletteHub.h"
+
+namespace {
+
+// The others keep their lines to their property dialogs.
+constexpr int kTakesToolbarLine = LABOBJ_CONTAINER | LABOBJ_HOBDESK | LABOBJ_PIPE | LABOBJ_ADMINICLE | LABOBJ_LINKER |
+                                  LABOBJ_ARROW | LABOBJ_UNIFORM | LABOBJ_UNIFORMORGANIC;
+
+bool SelectedIs(const CStelvarionView& view, int classTags)
+{
+    const auto* object = view.Selected<CLabBaseObj>();
+    return object && object->HasObjFlag(classTags);
+}
+
+// Gives the selected object a fill or contents, if it is a T and can hold them.
+template <class T, class Value>
+bool Fill(CStelvarionView& view, void (T::*set)(Value), const std::remove_cvref_t<Value>& value)
+{
+    const auto* filled = view.Selected<FillStyled>();
+    return filled && filled->CanBeFilled() && view.ChangeSelected<T>([&](T& object) { (object.*set)(value); });
+}
+
+// Like a command, a report first ends the gesture in progress.
+template <class... Arguments, class Handler>
+void Receive(CStelvarionView& view, PaletteHub& hub, void (PaletteHub::*report)(Arguments...), Handler handler)
+{
+    QObject::connect(&hub, report, &view, [&view, handler](Arguments... arguments) {
+        view.EndGesture();
+        handler(arguments...);
+    });
+}
+
+} // namespace
+
+void CStelvarionView::BindPaletteMessages()
+{
+    Receive(*this, m_hub, &PaletteHub::Picked, [this](tPaletteMessage message, int choice) {
+        if (const auto pick = m_picks.find(message); pick != m_picks.end())
+            pick->second(choice);
+        setFocus();
+    });
+    Receive(*this, m_hub, &PaletteHub::TextPicked, [this](const QString& text) { OnCommonTextMsg(text); });
+    connect(&m_hub, &PaletteHub::FocusReleased, this, [this] { setFocus(); });
+    BindFontMessages();
+    BindStyleMessages();
+}
+
+void CStelvarionView::OnCommonTextMsg(const QString& text)
+{
+    if (!ChangeSelected<TextEditable>([&](TextEditable& object) { object.InsertText(text); })) {
+        m_strToolText = text;
+        ArmTool(ID_COMMONTEXT);
+    }
+    setFocus();
+}
+
+void CStelvarionView::ChangeSelectedFont(const std::function<void(FontStyled&)>& edit)
+{
+    if (m_selLabObj.GetCount() == 1)
+        ChangeSelected<FontStyled>(edit);
+}
+
+void CStelvarionView::BindFontMessages()
+{
+    LogFont& font = m_defaults.m_font.m_lf;
+    Receive(*this, m_hub, &PaletteHub::FontColorChanged, [this](std::uint32_t colorRef) {
+        m_defaults.m_font.m_clrText = {colorRef};
+        ChangeSelectedFont([=](FontStyled& object) { object.SetTextColor({colorRef}); });
+    });
+    Receive(*this, m_hub, &PaletteHub::FontSizeChanged, [this, &font](int height) {
+        font.lfHeight = height;
+        ChangeSelectedFont([=](FontStyled& object) { object.SetFontHeight(height); });
+    });
+    Receive(*this, m_hub, &PaletteHub::FontFaceChanged, [this, &font](const QString& face) {
+        font.lfFaceName = face;
+        ChangeSelectedFont([&](FontStyled& object) { object.SetFaceName(face); });
+    });
+
+    const auto toggleBold = [this, &font] {
+        font.lfWeight = font.lfWeight == kBoldWeight ? 0 : kBoldWeight;
+        ChangeSelectedFont([&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
+    };
+    const auto toggleItalic = [this, &font] {
+        font.lfItalic = !font.lfItalic;
+        ChangeSelectedFont([&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
+    };
+    OnCommand(ID_FONT_BOLD, {.run = toggleBold, .checked = [&font] { return font.lfWeight != 0; }});
+    OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [&font] { return font.lfItalic != 0; }});
+}
+
+// A style becomes the default only by way of an object that takes it.
+void CStelvarionView::BindStyleMessages()
+{
+    Receive(*this, m_hub, &PaletteHub::LineChanged, [this](const tLineStyle& line) {
+        if (SelectedIs(*this, kTakesToolbarLine) &&
+            ChangeSelected<LineStyled>([&](LineStyled& object) { object.SetLineStyle(line); }))
+            m_defaults.m_line = line;
+    });
+    Receive(*this, m_hub, &PaletteHub::FillChanged, [this](const tFillStyle& fill) {
+        if (Fill(*this, &FillStyled::SetFillStyle, fill) && !SelectedIs(*this, LABOBJ_UNIFORMORGANIC))
+            m_defaults.m_fill = fill;
+    });
+    Receive(*this, m_hub, &PaletteHub::LiquidColorChanged, [this](std::uint32_t argb) {
+        if (Fill(*this, &ContentsHolder::SetLiquidColor, Color{argb}))
+            m_defaults.m_liquidLine.m_clrLine = {argb};
+    });
+    Receive(*this, m_hub, &PaletteHub::LiquidFillChanged, [this](const tFillStyle& fill) {
+        if (Fill(*this, &ContentsHolder::SetLiquidFill, fill))
+            m_defaults.m_liquidFill = fill;
+    });
+    Receive(*this, m_hub, &PaletteHub::SolidFillChanged, [this](const tFillStyle& fill) {
+        if (Fill(*this, &ContentsHolder::SetSolidFill, fill))
+            m_defaults.m_solidFill = fill;
+    });
+}
+
+void CStelvarionView::UpdateStyleBarFromSelection()
+{
+    if (const auto* outlined = Selected<LineStyled>(); outlined && SelectedIs(*this, kTakesToolbarLine)) {
+        m_defaults.m_line = outlined->GetLineStyle();
+        emit m_hub.ShowLine(m_defaults.m_line);
+    }
+    if (const auto* filled = Selected<FillStyled>()) {
+        m_defaults.m_fill = filled->GetFillStyle();
+        emit m_hub.ShowFill(m_defaults.m_fill);
+    }
+    if (const auto* vessel = Selected<ContentsHolder>(); vessel && SelectedIs(*this, LABOBJ_CONTAINER)) {
+        m_defaults.m_liquidFill = vessel->GetLiquidFill();
+        emit m_hub.ShowLiquidColor(vessel->GetLiquidColor().argb);
+    }
+    if (const auto* text = Selected<FontStyled>(); text && SelectedIs(*this, LABOBJ_ORGANIC | LABOBJ_UNIFORMORGANIC))
+        emit m_hub.ShowFont(text->GetFontProp());
+}

@@ -1,0 +1,133 @@
+// Every change to the page passes through here, so that it is recorded, can be undone, and marks the page as modified.
+#include "app/View.h"
+
+namespace {
+
+void SettleAll(const ObjectList& objects)
+{
+    for (const ObjectPtr& object : objects)
+        object->Settle();
+}
+
+} // namespace
+
+void CStelvarionView::AddObject(const ObjectPtr& object)
+{
+    if (object != m_pNewObj)
+        object->Settle();
+    const int index = m_document.GetCount();
+    m_document.InsertObjects(index, {object});
+    AddCommand(VIEWCMD_ADD, tExchange{.m_leaving = {object}, .m_nIndex = index});
+}
+
+void CStelvarionView::AddAndSelect(const ObjectPtr& object)
+{
+    AddObject(object);
+    SelectObject(object);
+}
+
+void CStelvarionView::AddObjects(const ObjectList& objects)
+{
+    if (objects.empty())
+        return;
+    SettleAll(objects);
+    Exchange(VIEWCMD_ADD_MANY, {.m_entering = objects});
+}
+
+void CStelvarionView::DragOut(std::unique_ptr<CreateGesture> gesture)
+{
+    m_pNewObj = gesture->GetObject();
+    AddObject(m_pNewObj);
+    BeginGesture(std::move(gesture));
+}
+
+bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit)
+{
+    const int before = member->GetCommandIndex();
+    edit();
+    owner->Settle();
+    m_document.Refresh({owner});
+
+    const int steps = member->GetCommandIndex() - before;
+    if (steps <= 0) {
+        UpdateStates();
+        return false;
+    }
+    m_bCaretWanted = true;
+    AddCommand(VIEWCMD_CHANGE, tObjectSteps{member, owner, steps});
+    return true;
+}
+
+void CStelvarionView::CommitPlacement(ViewCommand kind, tPlacement before)
+{
+    SettleAll(before.m_objects);
+    Apply(before.m_joined);
+    m_document.Refresh(before.m_objects);
+    AddCommand(kind, std::move(before));
+}
+
+void CStelvarionView::Exchange(ViewCommand kind, tExchange exchange)
+{
+    Apply(exchange);
+    AddCommand(kind, std::move(exchange));
+}
+
+void CStelvarionView::AddCommand(ViewCommand kind, tViewRecord record)
+{
+    if (m_nSavedIndex > m_history.Index())
+        m_nSavedIndex.reset();
+    m_history.Push(kind, std::move(record));
+    OnHistoryMoved();
+}
+
+void CStelvarionView::OnEditUndo()
+{
+    if (auto* command = m_history.StepBack())
+        Replay(command->m_data, true);
+}
+
+void CStelvarionView::OnEditRedo()
+{
+    if (auto* command = m_history.StepForward())
+        Replay(command->m_data, false);
+}
+
+void CStelvarionView::Replay(tViewRecord& record, bool undo)
+{
+    if (auto* exchange = std::get_if<tExchange>(&record)) {
+        Apply(*exchange);
+    } else if (auto* placement = std::get_if<tPlacement>(&record)) {
+        placement->m_geometry.Swap();
+        SettleAll(placement->m_objects);
+        Apply(placement->m_joined);
+        m_document.Refresh(placement->m_objects);
+    } else {
+        const auto& [object, owner, steps] = std::get<tObjectSteps>(record);
+        for (int step = 0; step < steps; ++step)
+            undo ? object->Undo() : object->Redo();
+        owner->Settle();
+        m_document.Refresh({owner});
+        m_bCaretWanted = true;
+    }
+    OnHistoryMoved();
+}
+
+void CStelvarionView::Apply(tExchange& exchange)
+{
+    m_document.RemoveObjects(exchange.m_leaving);
+    m_document.InsertObjects(exchange.m_nIndex, exchange.m_entering);
+    if (exchange.m_bSelects && !exchange.m_entering.empty()) {
+        Select(exchange.m_entering);
+    } else if (!exchange.m_leaving.empty()) {
+        CSelLabObj remaining = m_selLabObj;
+        remaining.Remove(exchange.m_leaving);
+        Select(remaining.Objects());
+    }
+    std::swap(exchange.m_leaving, exchange.m_entering);
+}
+
+void CStelvarionView::OnHistoryMoved()
+{
+    m_document.SetModified(m_nSavedIndex != m_history.Index());
+    UpdateStates();
+}

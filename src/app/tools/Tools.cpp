@@ -1,0 +1,6 @@
+#include "app/tools/Tools.h"
+
+void WireTools(CStelvarionView& view)
+{
+    WireArrows(view);
+}

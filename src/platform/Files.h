@@ -1,0 +1,21 @@
+// Whole files, read and written so that nothing hangs and nothing is lost.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+// Carries the system's description of what went wrong.
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+// Throws FileError, also for anything but a regular file: reading a pipe or a device might never end.
+QByteArray ReadWholeFile(const QString& path);
+
+// Throws FileError. Whatever happens, the file has either its old contents or all of the new ones.
+void ReplaceFile(const QString& path, const QByteArray& contents);

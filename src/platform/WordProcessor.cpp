@@ -1,0 +1,130 @@
+#include "platform/WordProcessor.h"
+
+#include "platform/Strings.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 20s;
+
+// Reports each stage with one word, and waits for a line before it pastes.
+constexpr char kPasteScript[] = R"(
+import sys, time, uno
+from com.sun.star.connection import NoConnectException
+
+def create(context, service):
+    return context.ServiceManager.createInstanceWithContext("com.sun.star." + service, context)
+
+def connect(pipe):
+    resolver = create(uno.getComponentContext(), "bridge.UnoUrlResolver")
+    for _ in range(100):
+        try:
+            return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+        except NoConnectException:
+            time.sleep(0.05)
+    sys.exit(1)
+
+def is_text(component):
+    return hasattr(component, "supportsService") and component.supportsService("com.sun.star.text.TextDocument")
+
+office = connect(sys.argv[1])
+document = create(office, "frame.Desktop").getCurrentComponent()
+if not is_text(document):
+    print("none", flush=True)
+    sys.exit()
+print("ready", flush=True)
+sys.stdin.readline()
+frame = document.getCurrentController().getFrame()
+result = create(office, "frame.DispatchHelper").executeDispatch(frame, ".uno:Paste", "", 0, ())
+print("pasted" if result and result.State else "refused", flush=True)
+)";
+
+// Runs the event loop until the process has written a line or has ended; false when it takes too long.
+bool AwaitLineOrEnd(QProcess& process)
+{
+    QEventLoop loop;
+    const auto check = [&] {
+        if (process.canReadLine() || process.state() == QProcess::NotRunning)
+            loop.exit(0);
+    };
+    QObject::connect(&process, &QProcess::readyRead, &loop, check);
+    QObject::connect(&process, &QProcess::stateChanged, &loop, check, Qt::QueuedConnection);
+    QTimer::singleShot(0, &loop, check);
+    QTimer::singleShot(kPatience, &loop, [&] { loop.exit(1); });
+    return loop.exec(QEventLoop::ExcludeUserInputEvents) == 0;
+}
+
+// The launcher hands its arguments to the instance that is running, and ends.
+QStringList LauncherArguments(const QString& option, const QString& pipe)
+{
+    return {u"--%1=pipe,name=%2;urp;"_s.arg(option, pipe), u"--nodefault"_s, u"--nologo"_s};
+}
+
+bool OpenPipe(const QString& pipe)
+{
+    QProcess launcher;
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.start(u"soffice"_s, LauncherArguments(u"accept"_s, pipe));
+    return AwaitLineOrEnd(launcher);
+}
+
+WordResult RunPasteScript(const QString& pipe, const std::function<void()>& copy)
+{
+    // The system's own interpreter is the one that has the office's bindings.
+    QProcess script;
+    script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kPasteScript), pipe});
+    if (!AwaitLineOrEnd(script))
+        return WordResult::TimedOut;
+
+    WordResult result = WordResult::NoInterface;
+    if (const QByteArray stage = script.readLine(); stage == "none\n") {
+        result = WordResult::NoDocument;
+    } else if (stage == "ready\n") {
+        copy();
+        script.write("\n");
+        if (!AwaitLineOrEnd(script))
+            return WordResult::TimedOut;
+        result = script.readLine() == "pasted\n" ? WordResult::Pasted : WordResult::PasteFailed;
+    }
+    AwaitLineOrEnd(script);
+    return result;
+}
+
+} // namespace
+
+bool IsWordProcessorRunning()
+{
+    // The lock says that the instance uses the user's own profile; the socket, that the lock is not a crash's leftover.
+    const QString profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!QFile::exists(profile + u"/libreoffice/4/.lock"_s))
+        return false;
+    QFile sockets(u"/proc/net/unix"_s);
+    return sockets.open(QIODevice::ReadOnly) &&
+           sockets.readAll().contains("/OSL_PIPE_" + QByteArray::number(getuid()) + "_SingleOfficeIPC_");
+}
+
+WordResult PasteIntoWordProcessor(const std::function<void()>& copy)
+{
+    if (!IsWordProcessorRunning())
+        return WordResult::NotRunning;
+
+    const QString pipe = QUuid::createUuid().toString(QUuid::Id128);
+    const WordResult result = OpenPipe(pipe) ? RunPasteScript(pipe, copy) : WordResult::TimedOut;
+
+    // Nobody waits for this: an office that hangs will withdraw the pipe when it recovers.
+    if (IsWordProcessorRunning())
+        QProcess::startDetached(u"soffice"_s, LauncherArguments(u"unaccept"_s, pipe));
+    return result;
+}

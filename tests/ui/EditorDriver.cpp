@@ -1,0 +1,188 @@
+#include "ui/EditorDriver.h"
+
+#include "objects/ObjectFactory.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+EditorDriver::EditorDriver()
+{
+    QCoreApplication::setOrganizationName(u"Tests"_s);
+    qApp->installEventFilter(this);
+    frame.resize(1200, 900);
+    frame.show();
+    ActiveWindow();
+}
+
+QByteArray EditorDriver::Contents()
+{
+    return WriteObjects(Page());
+}
+
+bool EditorDriver::ShowsFreshDrawing()
+{
+    View().HideCaret();
+    const QImage shown = View().viewport()->grab().toImage();
+    QImage fresh = shown;
+    fresh.fill(Qt::white);
+    {
+        QPainter painter(&fresh);
+        painter.translate(View().ToDevice({}));
+        painter.scale(View().GetZoom() / 100.0, View().GetZoom() / 100.0);
+        Canvas canvas(painter);
+        View().OnDraw(canvas);
+    }
+    return shown == fresh;
+}
+
+void EditorDriver::Pick(tCommandId control, int cell)
+{
+    if (qobject_cast<QComboBox*>(Control(control)))
+        PickRow(Control(control), cell);
+    else
+        PickCell(Control(control), cell);
+    QCoreApplication::processEvents();
+}
+
+void EditorDriver::Command(tCommandId id)
+{
+    if (IsEnabled(id))
+        frame.Commands().Action(id)->trigger();
+    QCoreApplication::processEvents();
+}
+
+bool EditorDriver::IsEnabled(tCommandId id)
+{
+    return frame.Commands().Action(id)->isEnabled();
+}
+
+bool EditorDriver::IsChecked(tCommandId id)
+{
+    return frame.Commands().Action(id)->isChecked();
+}
+
+QPoint EditorDriver::InWindow(PointF pt)
+{
+    return View().viewport()->mapTo(&frame, View().ToDevice(pt).toPoint());
+}
+
+// Without a window manager nobody hands the keyboard back when a dialog has closed.
+QWindow* EditorDriver::ActiveWindow()
+{
+    if (!frame.isActiveWindow()) {
+        frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+    return frame.windowHandle();
+}
+
+void EditorDriver::Press(PointF pt, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(ActiveWindow(), Qt::LeftButton, modifiers, InWindow(pt));
+}
+
+void EditorDriver::MoveTo(PointF pt)
+{
+    QTest::mouseMove(ActiveWindow(), InWindow(pt));
+}
+
+void EditorDriver::Release(PointF pt, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseRelease(ActiveWindow(), Qt::LeftButton, modifiers, InWindow(pt));
+}
+
+void EditorDriver::Click(PointF pt, Qt::KeyboardModifiers modifiers)
+{
+    MoveTo(pt);
+    Press(pt, modifiers);
+    Release(pt, modifiers);
+}
+
+void EditorDriver::DoubleClick(PointF pt)
+{
+    MoveTo(pt);
+    QTest::mouseDClick(ActiveWindow(), Qt::LeftButton, {}, InWindow(pt));
+}
+
+void EditorDriver::Drag(PointF from, PointF to, Qt::KeyboardModifiers modifiers)
+{
+    MoveTo(from);
+    Press(from);
+    MoveTo(Midpoint(from, to));
+    MoveTo(to);
+    Release(to, modifiers);
+}
+
+void EditorDriver::Keys(const char* key, int times)
+{
+    const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(ActiveWindow(), combination.key(), combination.keyboardModifiers());
+}
+
+void EditorDriver::Type(QStringView text)
+{
+    for (const QChar character : text) {
+        QWindow* window = ActiveWindow();
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(window, character.toLatin1());
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(character);
+            QCoreApplication::sendEvent(window->focusObject(), &event);
+        }
+    }
+}
+
+void EditorDriver::OnMessage(QMessageBox::StandardButton button)
+{
+    OnDialog([button](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_TRUE(box && box->button(button));
+        box->button(button)->click();
+    });
+}
+
+void EditorDriver::OnFileDialog(const QString& path)
+{
+    OnDialog([path](QDialog& dialog) {
+        ASSERT_TRUE(qobject_cast<QFileDialog*>(&dialog));
+        dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(QFileInfo(path).absoluteFilePath());
+        dialog.accept();
+    });
+}
+
+bool EditorDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && event->type() == QEvent::Show && !event->spontaneous())
+        QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
+    return false;
+}
+
+void EditorDriver::Answer(QDialog& dialog)
+{
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box)
+        messages << box->text();
+
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << (box ? box->text() : dialog.windowTitle()).toStdString();
+    } else {
+        const auto answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        answer(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+}
+
+void EditorTest::TearDown()
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AllDialogsCame());
+    View().EndGesture();
+    EXPECT_TRUE(ShowsFreshDrawing());
+}

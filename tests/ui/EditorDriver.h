@@ -1,0 +1,86 @@
+// Works the whole window as a user would, with mouse and keyboard. Points are in the page's logical units.
+//
+//     Pick(ID_ARROW, 3);
+//     Drag({100, 100}, {200, 160});
+//     Keys("Ctrl+Z");
+//     EXPECT_THAT(Page(), IsEmpty());
+#pragma once
+
+#include "app/MainFrame.h"
+#include "palettes/PaletteDriver.h"
+#include "support/Printers.h"
+
+#include <QMessageBox>
+
+#include <deque>
+
+class EditorDriver : public QObject
+{
+public:
+    EditorDriver();
+
+    CStelvarionView& View() { return frame.View(); }
+    const ObjectList& Page() { return frame.Document().Objects(); }
+    const ObjectList& Selection() { return View().Selection().Objects(); }
+    // The topmost object, which must be a T.
+    template <class T = CLabBaseObj>
+    T& Top()
+    {
+        return dynamic_cast<T&>(*Page().at(Page().size() - 1));
+    }
+    // The page as a file would hold it.
+    QByteArray Contents();
+    // Whether the window shows just what drawing the page afresh gives. No gesture may be in progress.
+    bool ShowsFreshDrawing();
+
+    // Toolbars and menus.
+    QWidget* Control(tCommandId id) { return FindControl(frame, id); }
+    // A cell of a palette, or a row of a combo.
+    void Pick(tCommandId control, int cell);
+    // Does nothing when the command is grey.
+    void Command(tCommandId id);
+    bool IsEnabled(tCommandId id);
+    bool IsChecked(tCommandId id);
+
+    // The left button.
+    void Press(PointF pt, Qt::KeyboardModifiers modifiers = {});
+    void MoveTo(PointF pt);
+    void Release(PointF pt, Qt::KeyboardModifiers modifiers = {});
+    void Click(PointF pt, Qt::KeyboardModifiers modifiers = {});
+    void DoubleClick(PointF pt);
+    // The modifiers are held at the release.
+    void Drag(PointF from, PointF to, Qt::KeyboardModifiers modifiers = {});
+    Qt::CursorShape CursorShape() { return View().viewport()->cursor().shape(); }
+
+    // A key with its modifiers: "Ctrl+Z", "Del", "Left", "Backspace", "Return", "Esc".
+    void Keys(const char* key, int times = 1);
+    // Key by key; what is not ASCII comes from the input method.
+    void Type(QStringView text);
+
+    // Each of these deals with one of the next dialogs to open, in order. A dialog that nobody expects fails the test.
+    // The function is to close the dialog; if it does not, the dialog is cancelled.
+    void OnDialog(std::function<void(QDialog&)> answer) { m_answers.push_back(std::move(answer)); }
+    void OnMessage(QMessageBox::StandardButton button = QMessageBox::Ok);
+    void OnFileDialog(const QString& path);
+    bool AllDialogsCame() const { return m_answers.empty(); }
+
+    CMainFrame frame;
+    QStringList messages; // The texts of the message boxes so far.
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPoint InWindow(PointF pt);
+    QWindow* ActiveWindow();
+    void Answer(QDialog& dialog);
+
+    std::deque<std::function<void(QDialog&)>> m_answers;
+};
+
+// The fixture of a scenario. In the end every expected dialog must have come, and no stale pixel may be left.
+class EditorTest : public testing::Test, protected EditorDriver
+{
+protected:
+    void TearDown() override;
+};
