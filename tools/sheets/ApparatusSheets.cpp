@@ -20,7 +20,8 @@ void AddEquipment(SheetCells& cells)
     for (int kind = 0; kind < AK_COUNT; ++kind) {
         const bool lies = kind == AK_STRAIGHT_RUBBER_TUBE || kind == AK_GAUZE || kind == AK_IRON_WIRE ||
                           kind == AK_MATCH || kind == AK_TONGS || kind >= AK_METER_BATTERY;
-        const RectF frame = AdminicleWidthRule(kind).Applied(lies ? RectF(0, 0, 120, 30) : RectF(0, 0, 60, 100));
+        const RectF frame =
+            AdminicleProportions(kind).width.Applied(lies ? RectF(0, 0, 120, 30) : RectF(0, 0, 60, 100));
         auto object = std::make_shared<CAdminicleObj>(kind);
         object->ApplyProperties({.m_sizeRotate = {frame, frame.Center()}});
         AddViews(cells, u"%1 %2"_s.arg(kind).arg(AdminicleName(kind)), object, false);

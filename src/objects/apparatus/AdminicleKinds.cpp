@@ -5,7 +5,7 @@
 namespace {
 
 using namespace adminicle;
-using enum tProportionRule::When;
+using enum tProportions::When;
 
 constexpr int kWoodTexture = 23;
 constexpr int kLumpTexture = 24;
@@ -162,16 +162,16 @@ struct tKind
 {
     QStringView name;
     Pieces (*pieces)(const RectF& rc);
-    tProportionRule widthRule;
+    tProportions proportions;
 };
 
 constexpr std::array<tKind, AK_COUNT> kKinds{{
     {u"尖角管", Scaled<kJetTube>},
-    {u"玻璃棒", GlassRod, {.most = 1. / 10}},
+    {u"玻璃棒", GlassRod, {{.most = 1. / 10}}},
     {u"木头支架", Scaled<kBlock>},
-    {u"蜡烛", Candle, {.most = 1. / 6}},
+    {u"蜡烛", Candle, {{.most = 1. / 6}}},
     {u"试管夹", Scaled<kTubeHolder>},
-    {u"燃烧勺", Scaled<kSpoon>, {.most = 1. / 6}},
+    {u"燃烧勺", Scaled<kSpoon>, {{.most = 1. / 6}}},
     {u"火焰", Flame},
     {u"温度计", Scaled<kThermometer>},
     {u"活塞", Scaled<kStopper>},
@@ -179,12 +179,12 @@ constexpr std::array<tKind, AK_COUNT> kKinds{{
     {u"直活塞", Scaled<kBlock>},
     {u"带柄活塞", HandleStopper},
     {u"橡皮管", Scaled<kRubberTube>},
-    {u"直橡皮管", Scaled<kBlock>, {.least = 2, .when = Always}},
+    {u"直橡皮管", Scaled<kBlock>, {{.least = 2}, Always}},
     {u"弯曲橡皮管", BentRubberTube},
     {u"玻璃板", Scaled<kGlassPlate>},
-    {u"插销", Pin, {.least = 5. / 18, .most = 5. / 18, .when = WhileSizing}},
-    {u"水滴", Scaled<kDrop>, {.most = 1, .when = Always}},
-    {u"两滴水", TwoDrops, {.most = 1. / 4}},
+    {u"插销", Pin, {{.least = 5. / 18, .most = 5. / 18}, WhileSizing}},
+    {u"水滴", Scaled<kDrop>, {{.most = 1}, Always}},
+    {u"两滴水", TwoDrops, {{.most = 1. / 4}}},
     {u"块状固体", Scaled<kHeap>},
     {u"粉状固体", Scaled<kHeap>},
     {u"气泡", Scaled<kBubbles>},
@@ -218,16 +218,6 @@ const tKind& KindRow(int kind)
 
 } // namespace
 
-RectF tProportionRule::Applied(RectF frame) const
-{
-    const double height = std::abs(frame.h);
-    double width = std::max<double>(std::abs(frame.w), least * height);
-    if (most)
-        width = std::min(width, *most * height);
-    frame.w = static_cast<float>(frame.w < 0 ? -width : width);
-    return frame;
-}
-
 QStringView AdminicleName(int kind)
 {
     return KindRow(kind).name;
@@ -238,9 +228,9 @@ Pieces AdminiclePieces(int kind, const RectF& rc)
     return KindRow(kind).pieces(rc);
 }
 
-tProportionRule AdminicleWidthRule(int kind)
+tProportions AdminicleProportions(int kind)
 {
-    return KindRow(kind).widthRule;
+    return KindRow(kind).proportions;
 }
 
 void ApplyAdminicleStyles(int kind, tLineStyle& line, tFillStyle& fill)

@@ -4,6 +4,7 @@
 
 #include "objects/apparatus/Pieces.h"
 #include "objects/core/Styles.h"
+#include "objects/core/WidthRule.h"
 
 enum tAdminicleKind : int
 {
@@ -52,8 +53,8 @@ enum tAdminicleKind : int
     AK_COUNT,
 };
 
-// Keeps the width of a frame within proportions of its height.
-struct tProportionRule
+// The widths that a kind allows, and when they are enforced.
+struct tProportions
 {
     enum class When
     {
@@ -62,17 +63,14 @@ struct tProportionRule
         WhileSizing, // A size that was typed stays.
     };
 
-    double least = 0;
-    std::optional<double> most;
+    tWidthRule width{};
     When when = When::AfterSizing;
-
-    RectF Applied(RectF frame) const;
 };
 
 // An unknown kind has no name, no pieces and no rule.
 QStringView AdminicleName(int kind);
 Pieces AdminiclePieces(int kind, const RectF& rc);
-tProportionRule AdminicleWidthRule(int kind);
+tProportions AdminicleProportions(int kind);
 // Sets what the kind insists on, and leaves the other fields.
 void ApplyAdminicleStyles(int kind, tLineStyle& line, tFillStyle& fill);
 

@@ -74,8 +74,8 @@ void CAdminicleObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const
 
 RectF CAdminicleObj::Settled(const RectF& rc) const
 {
-    const tProportionRule rule = AdminicleWidthRule(m_nKind);
-    return rule.when == tProportionRule::When::WhileSizing ? rc : rule.Applied(rc);
+    const auto [width, when] = AdminicleProportions(m_nKind);
+    return when == tProportions::When::WhileSizing ? rc : width.Applied(rc);
 }
 
 void CAdminicleObj::Settle()
@@ -89,9 +89,9 @@ void CAdminicleObj::Settle()
 
 void CAdminicleObj::SettleWhileSizing()
 {
-    const tProportionRule rule = AdminicleWidthRule(m_nKind);
-    if (rule.when != tProportionRule::When::AfterSizing)
-        CorrectDraggedFrame(rule.Applied(m_rcObj));
+    const auto [width, when] = AdminicleProportions(m_nKind);
+    if (when != tProportions::When::AfterSizing)
+        CorrectDraggedFrame(width.Applied(m_rcObj));
 }
 
 bool CAdminicleObj::EndReshape()

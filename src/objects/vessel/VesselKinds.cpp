@@ -4,10 +4,10 @@ using namespace vessel;
 
 namespace {
 
-constexpr tVesselWidthRule kNoWiderThanHigh{.most = 1};
-constexpr tVesselWidthRule kTwiceAsWide{2, 2};
+constexpr tWidthRule kNoWiderThanHigh{.most = 1};
+constexpr tWidthRule kTwiceAsWide{2, 2};
 // The sphere then ends on the frame's bottom edge.
-constexpr tVesselWidthRule kSphereWidth{14. / 15, 14. / 15};
+constexpr tWidthRule kSphereWidth{14. / 15, 14. / 15};
 
 constexpr tTickPattern kEverySecondLong{2, 1};
 constexpr tTickPattern kEveryFifthLong{5, 0};
@@ -61,7 +61,7 @@ constexpr tVesselKindInfo kKinds[] = {
     {.name = u"透明广口瓶", .shape = WideBottle, .preset = kClearBottle},
     {.name = u"褐色广口瓶", .shape = WideBottle, .preset = kBrownBottle},
     {u"蒸发皿", EvaporatingDish, HOLDS_NOTHING, {.least = 2}},
-    {u"容量瓶", VolumetricFlask, HOLDS_BOTH, {.most = 2. / 5}, tVesselWidthRule{.most = 1. / 3}},
+    {u"容量瓶", VolumetricFlask, HOLDS_BOTH, {.most = 2. / 5}, tWidthRule{.most = 1. / 3}},
     {.name = u"球形器皿", .shape = SphericalVessel, .sizingWidth = kSphereWidth, .overhangs = true},
     {.name = u"带活塞球形器皿", .shape = SphericalVesselWithStopcock, .sizingWidth = kSphereWidth, .overhangs = true},
     {u"半球形器皿", Hemisphere, HOLDS_BOTH, kTwiceAsWide},
@@ -79,22 +79,6 @@ static_assert(std::size(kKinds) == CK_COUNT);
 constexpr tVesselKindInfo kUnknownKind{{}, [](const RectF&) { return tVesselShape(); }, HOLDS_NOTHING};
 
 } // namespace
-
-RectF tVesselWidthRule::Applied(RectF rc) const
-{
-    // Limits are rounded before they are compared, so that a corrected width is not corrected again.
-    const auto limit = [&](double ratio) {
-        return static_cast<float>(std::min<double>(ratio * std::abs(rc.h), std::numeric_limits<float>::max()));
-    };
-    float width = std::abs(rc.w);
-    if (least)
-        width = std::max(width, limit(*least));
-    if (most)
-        width = std::min(width, limit(*most));
-    if (width != std::abs(rc.w))
-        rc.w = rc.w < 0 ? -width : width;
-    return rc;
-}
 
 const tVesselKindInfo& VesselKindInfo(int kind)
 {

@@ -2,6 +2,7 @@
 // both draw from it.
 #pragma once
 
+#include "objects/core/WidthRule.h"
 #include "objects/vessel/VesselShapes.h"
 #include "objects/vessel/VesselTicks.h"
 
@@ -63,16 +64,6 @@ enum VesselContents
     NO_LEVEL_HANDLES = 8,
 };
 
-// The widths that a kind allows, as multiples of its height.
-struct tVesselWidthRule
-{
-    std::optional<double> least{};
-    std::optional<double> most{};
-
-    // The rectangle with its width corrected. The width keeps its sign.
-    RectF Applied(RectF rc) const;
-};
-
 struct tGraduation
 {
     std::array<double, 4> scale; // Left, top, width and height, as fractions of the frame.
@@ -103,13 +94,13 @@ struct tVesselKindInfo
     QStringView name;
     tVesselShape (*shape)(const RectF& rc);
     int contents = HOLDS_BOTH;
-    tVesselWidthRule width{};
-    std::optional<tVesselWidthRule> sizingWidth{}; // Where a stricter rule holds while a handle is dragged.
+    tWidthRule width{};
+    std::optional<tWidthRule> sizingWidth{}; // Where a stricter rule holds while a handle is dragged.
     std::optional<tGraduation> graduation{};
     std::optional<tVesselPreset> preset{};
     bool overhangs = false; // Can reach beyond its turned frame.
 
-    tVesselWidthRule SizingWidth() const { return sizingWidth.value_or(width); }
+    tWidthRule SizingWidth() const { return sizingWidth.value_or(width); }
 };
 
 // An unknown kind has no name and an empty shape.
