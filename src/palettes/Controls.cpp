@@ -3,6 +3,7 @@
 #include "palettes/PaletteHub.h"
 #include "palettes/apparatus/AdminiclePalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
+#include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
 
 #include <algorithm>
@@ -26,8 +27,12 @@ QWidget* Picking(PaletteHub& hub)
 
 // In any order: ToolBars.cpp says where each stands.
 constexpr tControl kControls[] = {
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ZOOMFACTOR, CreateZoomCombo},          {ID_FONTSTYLE, CreateFontFaceCombo},
+    {ID_FONTSIZE, CreateFontSizeCombo},        {ID_FONTCOLOR, CreateFontColorButton},
+    {ID_LINESTYLE, CreateLineStyleButton},     {ID_LINEWIDTH, CreateLineWidthButton},
+    {ID_LINECOLOR, CreateLineColorButton},     {ID_BRUSHCOLOR, CreateFillButton},
+    {ID_LIQUIDCOLOR, CreateLiquidColorButton}, {ID_SOLIDCOLOR, CreateSolidFillButton},
     {ID_ARROW, Picking<CArrowButton>},
 };
 

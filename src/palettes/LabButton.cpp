@@ -52,7 +52,7 @@ Rect CSimpleLabButton::IconRect() const
 
 bool CSimpleLabButton::IsHovered() const
 {
-    return isEnabled() && underMouse();
+    return isEnabled() && (underMouse() || hasFocus());
 }
 
 void CSimpleLabButton::paintEvent(QPaintEvent*)

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "palettes/Messages.h"
+#include "palettes/pickers/StyleEditor.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-
-struct tFillStyle;
-struct tFontProp;
-struct tLineStyle;
 
 class PaletteHub : public QObject
 {
@@ -19,6 +16,10 @@ class PaletteHub : public QObject
 
 public:
     using QObject::QObject;
+
+    // The dialogs that the fill and line-colour pickers open, supplied by the frame.
+    StyleEditor<tFillStyle> editFillEffects;
+    StyleEditor<tLineStyle> editLinePattern;
 
 signals:
     // From the toolbars: what the user chose.

@@ -1,6 +1,7 @@
 #include "palettes/PaletteDriver.h"
 
 #include "palettes/ToolBars.h"
+#include "palettes/pickers/SwatchPopup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -38,6 +39,14 @@ void PickCell(QWidget* button, int cell)
     const QPoint center = popup->HitRect(cell).ToQRect().center();
     MovePointer(popup, center);
     QTest::mouseClick(popup, Qt::LeftButton, {}, center);
+}
+
+void PickItem(QWidget* button, int item)
+{
+    ASSERT_TRUE(button);
+    auto* popup = qobject_cast<SwatchPopup*>(OpenPopup(button));
+    ASSERT_TRUE(popup);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->ItemRect(item).ToQRect().center());
 }
 
 void PickRow(QWidget* combo, int row)

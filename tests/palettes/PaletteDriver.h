@@ -12,5 +12,7 @@ DropPopup* OpenPopup(QWidget* button);
 void MovePointer(QWidget* popup, QPoint point);
 // Opens a grid palette, points at a cell and clicks it.
 void PickCell(QWidget* button, int cell);
+// Opens a colour, fill or underline picker and clicks an item, counted from its first row.
+void PickItem(QWidget* button, int item);
 // Opens a combo's list and chooses a row.
 void PickRow(QWidget* combo, int row);

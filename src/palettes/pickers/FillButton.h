@@ -1,0 +1,43 @@
+// The picker of a fill. It holds a whole record and reports all of it after a pick that changes it.
+#pragma once
+
+#include "palettes/LabButton.h"
+#include "palettes/pickers/PickerFace.h"
+#include "palettes/pickers/StyleEditor.h"
+#include "palettes/pickers/SwatchPopup.h"
+
+class CBrushColorPopup : public StyleColorPopup
+{
+public:
+    CBrushColorPopup(const tFillStyle& fill, QWidget* owner);
+};
+
+class CBrushColorButton : public CLabButton
+{
+    Q_OBJECT
+
+public:
+    CBrushColorButton(tPickerFace face, StyleEditor<tFillStyle> editEffects, QWidget* parent = nullptr);
+
+    const tFillStyle& GetFillStyle() const { return m_FillStyle; }
+    // Shows a record without reporting it.
+    void SetFillStyle(const tFillStyle& fill);
+
+signals:
+    void FillChanged(const tFillStyle& fill);
+
+protected:
+    void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
+    void OnFaceClicked() override;
+    void OpenPopup() override;
+
+private:
+    void OnNonePicked();
+    void OnColorPicked(Color color);
+    void OnEffectsPicked();
+    void OnFillChanged();
+
+    tPickerFace m_face;
+    StyleEditor<tFillStyle> m_editEffects;
+    tFillStyle m_FillStyle{.m_clrSolid = kBlack};
+};

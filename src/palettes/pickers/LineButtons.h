@@ -1,0 +1,97 @@
+// The pickers of a line's colour, dash style and width. Each holds a whole record, changes its own part of it and
+// reports all of it, so their host keeps the three records equal.
+#pragma once
+
+#include "palettes/GridPopup.h"
+#include "palettes/LabButton.h"
+#include "palettes/pickers/PickerFace.h"
+#include "palettes/pickers/StyleEditor.h"
+#include "palettes/pickers/SwatchPopup.h"
+
+class LineButton : public CLabButton
+{
+    Q_OBJECT
+
+public:
+    using CLabButton::CLabButton;
+
+    const tLineStyle& GetLineStyle() const { return m_LineStyle; }
+    // Shows a record without reporting it.
+    void SetLineStyle(const tLineStyle& line);
+
+signals:
+    void LineChanged(const tLineStyle& line);
+
+protected:
+    void OnFaceClicked() override;
+    void OnLineChanged();
+
+    // Stores the value in a field of the record, and reports it unless it was there already.
+    template <class Value>
+    void Change(Value& field, std::type_identity_t<Value> value)
+    {
+        if (std::exchange(field, value) != value)
+            OnLineChanged();
+    }
+
+    tLineStyle m_LineStyle;
+};
+
+class CLineColorPopup : public StyleColorPopup
+{
+public:
+    CLineColorPopup(const tLineStyle& line, QWidget* owner);
+};
+
+class CLineColorButton : public LineButton
+{
+public:
+    CLineColorButton(tPickerFace face, StyleEditor<tLineStyle> editPattern, QWidget* parent = nullptr);
+
+protected:
+    void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
+    void OpenPopup() override;
+
+private:
+    void DrawLinePreview(Canvas& canvas, const Rect& box) const;
+    void OnColorPicked(Color color);
+    void OnPatternPicked();
+
+    tPickerFace m_face;
+    StyleEditor<tLineStyle> m_editPattern;
+};
+
+class CLineStylePopup : public GridPopup
+{
+public:
+    static const tPalette kPalette;
+    using GridPopup::GridPopup;
+};
+
+class CLineStyleButton : public LineButton
+{
+public:
+    using LineButton::LineButton;
+
+protected:
+    void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
+    void OpenPopup() override;
+};
+
+// Row n stores the width n, and is drawn one pixel wider.
+class CLineWidthPopup : public GridPopup
+{
+public:
+    static const tPalette kPalette;
+    using GridPopup::GridPopup;
+};
+
+class CLineWidthButton : public LineButton
+{
+public:
+    using LineButton::LineButton;
+
+protected:
+    void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
+    void OpenPopup() override;
+};

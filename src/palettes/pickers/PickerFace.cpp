@@ -1,0 +1,47 @@
+#include "palettes/pickers/PickerFace.h"
+
+#include "platform/TextMetrics.h"
+
+#include <QIcon>
+
+namespace {
+
+constexpr int kIconSize = 16;
+constexpr int kBarHeight = 4;
+constexpr int kBoxInset = 2;
+constexpr float kBoxPenWidth = 3;
+
+} // namespace
+
+void DrawPickerFace(Canvas& canvas, const Rect& rect, const tPickerFace& face, Color color,
+                    const PreviewPainter& preview)
+{
+    if (face.style == tPickerFace::Box) {
+        const Rect box = rect.Inflated(-kBoxInset);
+        canvas.FillRect(box, kWhite);
+        preview(box);
+        canvas.Stroke(Path().AddRectangle(box), {kBlue, kBoxPenWidth});
+        return;
+    }
+
+    // The icons leave their lowest rows free for the bar.
+    const auto [left, top] = rect.Center() - Point{kIconSize / 2, kIconSize / 2 + 1};
+    const int barTop = top + kIconSize + 1 - kBarHeight;
+    if (face.style == tPickerFace::Letter)
+        DrawCaption(canvas, {left, top - 3, left + kIconSize, barTop + 2}, u"A");
+    else
+        DrawNamedIcon(canvas, {left, top}, face.icon);
+    canvas.FillRect(RectF(left, barTop, kIconSize, kBarHeight), color.Opaque());
+}
+
+void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name)
+{
+    const QIcon icon(u":/icons/%1.png"_s.arg(name));
+    canvas.DrawImage(icon.pixmap(kIconSize).toImage(), RectF(topLeft.x, topLeft.y, kIconSize, kIconSize));
+}
+
+void DrawCaption(Canvas& canvas, const Rect& rect, QStringView text)
+{
+    const LogFont font{.lfHeight = rect.Height()};
+    canvas.DrawText(Point{rect.left + (rect.Width() - TextMetrics(font).Width(text)) / 2, rect.top}, text, font);
+}

@@ -1,0 +1,84 @@
+// The base of the popups that offer the 40 colour swatches between rows of other choices. A derived class lays out its
+// items, each with what picking it does.
+#pragma once
+
+#include "palettes/DropPopup.h"
+#include "platform/Canvas.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct tSwatch
+{
+    Color color;
+    const char16_t* name;
+};
+
+constexpr int kSwatchCount = 40;
+constexpr int kSwatchColumns = 8;
+constexpr int kSwatchRows = kSwatchCount / kSwatchColumns;
+
+// Row by row.
+extern const std::array<tSwatch, kSwatchCount> g_SwatchColours;
+
+// The dialog behind the "more colours" rows. Returns an opaque colour, or nothing when it is cancelled.
+std::optional<Color> AskForColor(Color initial, QWidget* parent);
+
+class SwatchPopup : public DropPopup
+{
+    Q_OBJECT
+
+public:
+    using Action = std::function<void()>;
+    using ColorAction = std::function<void(Color)>;
+
+    // Items are numbered in the order in which they were added.
+    Rect ItemRect(int item) const { return m_items.at(item).rect; }
+
+protected:
+    static constexpr int kNoItem = -1;
+
+    struct tItem
+    {
+        Rect rect;
+        Action pick;
+        std::function<void(QPainter&)> paint;
+        QString tooltip{};
+    };
+
+    using DropPopup::DropPopup;
+
+    void AddItem(tItem item) { m_items.push_back(std::move(item)); }
+    void AddTextRow(const Rect& rect, const QString& text, Action pick);
+    // Square cells that touch each other, with a swatch in the middle of each.
+    void AddSwatches(Point topLeft, int cellSize, const ColorAction& pick);
+
+    void DrawContents(QPainter& painter) override;
+    void OnMouseMove(QPoint point) override;
+    void EndSelection() override;
+    QString TooltipAt(QPoint point) const override;
+
+    int m_nHover = kNoItem;
+    int m_nMarked = kNoItem; // the item that stands for the present value
+
+private:
+    int ItemAt(QPoint point) const;
+
+    std::vector<tItem> m_items;
+};
+
+// The popup of a fill or a line: "none", the swatches, "more colours", and a row that opens a dialog of effects.
+class StyleColorPopup : public SwatchPopup
+{
+    Q_OBJECT
+
+signals:
+    void NonePicked();
+    void ColorPicked(Color color);
+    void EffectsPicked();
+
+protected:
+    StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more, const QString& effects);
+};

@@ -1,0 +1,105 @@
+#include "palettes/pickers/ValueCombos.h"
+
+#include "platform/LogFont.h"
+#include "platform/Numbers.h"
+
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kVisibleEntries = 20;
+constexpr int kListedZooms[] = {5, 10, 25, 50, 75, 100, 150, 200, 300, 400, 500, 800};
+constexpr int kInitialZoom = 100;
+constexpr int kFirstListedSize = 8;
+constexpr int kLastListedSize = 53;
+constexpr int kMaxFontSize = 500;
+
+QString ZoomText(int percent)
+{
+    return QString::number(percent) + u'%';
+}
+
+} // namespace
+
+ValueCombo::ValueCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(kVisibleEntries);
+    // Qt would turn a text that happens to be in the list into a pick as soon as the focus leaves.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+
+    connect(this, &QComboBox::activated, this, [this] {
+        ReportPick();
+        if (!m_bStepping)
+            emit ClosedUp();
+    });
+}
+
+void ValueCombo::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback stepping(m_bStepping, true);
+    QComboBox::keyPressEvent(event);
+}
+
+void ValueCombo::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+CZoomFactorCombo::CZoomFactorCombo(QWidget* parent) : ValueCombo(parent)
+{
+    for (const int percent : kListedZooms)
+        addItem(ZoomText(percent), percent);
+    setCurrentIndex(findData(kInitialZoom));
+}
+
+int CZoomFactorCombo::GetZoom() const
+{
+    return std::clamp(ParseNumber(currentText(), u"%"_s), kLeast, kMost);
+}
+
+void CZoomFactorCombo::SetZoom(int percent)
+{
+    setEditText(ZoomText(std::clamp(percent, kLeast, kMost)));
+}
+
+void CZoomFactorCombo::ReportPick()
+{
+    emit ZoomPicked(GetZoom());
+}
+
+CFontSizeCombo::CFontSizeCombo(QWidget* parent) : ValueCombo(parent)
+{
+    FillSizes();
+}
+
+void CFontSizeCombo::FillSizes()
+{
+    for (int size = kFirstListedSize; size <= kLastListedSize; ++size)
+        addItem(QString::number(size), size);
+    SetSize(LogFont().lfHeight);
+}
+
+int CFontSizeCombo::GetSize() const
+{
+    const int size = ParseNumber(currentText());
+    return size < 0 ? 1 : std::min(size, kMaxFontSize);
+}
+
+void CFontSizeCombo::SetSize(int height)
+{
+    if (const int row = findData(height); row >= 0) {
+        setCurrentIndex(row);
+        setEditText(itemText(row));
+    }
+}
+
+void CFontSizeCombo::ReportPick()
+{
+    emit SizePicked(GetSize());
+}

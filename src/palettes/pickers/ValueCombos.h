@@ -1,0 +1,67 @@
+// The combos that show a value and offer a list of others. They can be typed into, but only a pick from the list is
+// reported: a host that takes typed text reads it when it sees fit.
+#pragma once
+
+#include <QComboBox>
+
+class ValueCombo : public QComboBox
+{
+    Q_OBJECT
+
+signals:
+    // A pick has closed the list. Stepping through it with the arrow keys does not count.
+    void ClosedUp();
+
+protected:
+    explicit ValueCombo(QWidget* parent);
+
+    // The edit field already shows the picked entry.
+    virtual void ReportPick() = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_bStepping = false;
+};
+
+class CZoomFactorCombo : public ValueCombo
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLeast = 5;
+    static constexpr int kMost = 2000;
+
+    explicit CZoomFactorCombo(QWidget* parent = nullptr);
+
+    int GetZoom() const;
+    void SetZoom(int percent);
+
+signals:
+    void ZoomPicked(int percent);
+
+protected:
+    void ReportPick() override;
+};
+
+class CFontSizeCombo : public ValueCombo
+{
+    Q_OBJECT
+
+public:
+    explicit CFontSizeCombo(QWidget* parent = nullptr);
+
+    int GetSize() const;
+    // A height that is not in the list changes nothing.
+    void SetSize(int height);
+
+signals:
+    void SizePicked(int height);
+
+protected:
+    void ReportPick() override;
+
+private:
+    void FillSizes();
+};
