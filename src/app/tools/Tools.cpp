@@ -2,5 +2,6 @@
 
 void WireTools(CStelvarionView& view)
 {
+    WireApparatus(view);
     WireArrows(view);
 }

@@ -15,4 +15,5 @@ std::shared_ptr<T> NewObjectAt(Point pt, Arguments&&... arguments)
     return object;
 }
 
+void WireApparatus(CStelvarionView& view);
 void WireArrows(CStelvarionView& view);
