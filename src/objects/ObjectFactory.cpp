@@ -5,6 +5,8 @@
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/shapes/ArrowObj.h"
+#include "objects/shapes/ReverReactionObj.h"
+#include "objects/shapes/UniformObj.h"
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
@@ -32,7 +34,12 @@ constexpr tObjectClass kClasses[] = {
     Class<CCompositeObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),    Class<CPipeObj>(),
     Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CAdminicleObj>(),
     Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
-    Class<CPipeObj>(),      Class<COrganicObj>(),
+    Class<CPipeObj>(),      Class<COrganicObj>(),        Class<CAdminicleObj>(), Class<CArrowObj>(),
+    Class<CCompositeObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),    Class<CPipeObj>(),
+    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CAdminicleObj>(),
+    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
+    Class<CPipeObj>(),      Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CReverReactionObj>(),
+    Class<CUniformObj>(),
 };
 
 } // namespace

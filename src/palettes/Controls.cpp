@@ -5,6 +5,8 @@
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
+#include "palettes/shapes/ReverReactionPalette.h"
+#include "palettes/shapes/UniformPalette.h"
 
 #include <algorithm>
 
@@ -33,7 +35,8 @@ constexpr tControl kControls[] = {
     {ID_LINESTYLE, CreateLineStyleButton},     {ID_LINEWIDTH, CreateLineWidthButton},
     {ID_LINECOLOR, CreateLineColorButton},     {ID_BRUSHCOLOR, CreateFillButton},
     {ID_LIQUIDCOLOR, CreateLiquidColorButton}, {ID_SOLIDCOLOR, CreateSolidFillButton},
-    {ID_ARROW, Picking<CArrowButton>},
+    {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
+    {ID_UNIFORM, Picking<CUniformButton>},
 };
 
 } // namespace

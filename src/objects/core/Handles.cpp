@@ -2,14 +2,8 @@
 
 namespace {
 
-constexpr float kRadius = 3;
 // A square as wide as the circle, standing on a corner.
-constexpr float kDiamondReach = kRadius * std::numbers::sqrt2_v<float>;
-
-Path Circle(PointF center)
-{
-    return Path().AddEllipse(RectF::Around(center, 2 * kRadius, 2 * kRadius));
-}
+constexpr float kDiamondReach = kHandleRadius * std::numbers::sqrt2_v<float>;
 
 void DrawMark(Canvas& canvas, const Path& figure)
 {
@@ -19,29 +13,39 @@ void DrawMark(Canvas& canvas, const Path& figure)
 
 } // namespace
 
+Path RoundHandleFigure(PointF center)
+{
+    return Path().AddEllipse(RectF::Around(center, 2 * kHandleRadius, 2 * kHandleRadius));
+}
+
+Path DiamondHandleFigure(PointF center)
+{
+    const PointF across(kDiamondReach, 0);
+    const PointF down(0, kDiamondReach);
+    return Path().AddPolygon({center - across, center + down, center + across, center - down});
+}
+
 void DrawRoundHandle(Canvas& canvas, PointF center, Color fill)
 {
-    const Path circle = Circle(center);
+    const Path circle = RoundHandleFigure(center);
     canvas.Fill(circle, fill);
     canvas.Stroke(circle, {kBlack});
 }
 
 void DrawEndHandle(Canvas& canvas, PointF center)
 {
-    canvas.Fill(Circle(center), kGreen);
-    canvas.Stroke(Circle(center), {kRed});
+    canvas.Fill(RoundHandleFigure(center), kGreen);
+    canvas.Stroke(RoundHandleFigure(center), {kRed});
 }
 
 bool HitRoundHandle(PointF center, PointF pt)
 {
-    return SquaredDistance(center, pt) <= kRadius * kRadius;
+    return SquaredDistance(center, pt) <= kHandleRadius * kHandleRadius;
 }
 
 void DrawDiamondHandle(Canvas& canvas, PointF center)
 {
-    const PointF across(kDiamondReach, 0);
-    const PointF down(0, kDiamondReach);
-    DrawMark(canvas, Path().AddPolygon({center - across, center + down, center + across, center - down}));
+    DrawMark(canvas, DiamondHandleFigure(center));
 }
 
 bool HitDiamondHandle(PointF center, PointF pt)
@@ -51,5 +55,5 @@ bool HitDiamondHandle(PointF center, PointF pt)
 
 void DrawPointMark(Canvas& canvas, PointF center)
 {
-    DrawMark(canvas, Circle(center));
+    DrawMark(canvas, RoundHandleFigure(center));
 }

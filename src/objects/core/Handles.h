@@ -41,6 +41,11 @@ struct tHandleHit
     bool operator==(const tHandleHit&) const = default;
 };
 
+constexpr float kHandleRadius = 3;
+
+Path RoundHandleFigure(PointF center);
+Path DiamondHandleFigure(PointF center);
+
 // The circle of the standard handles, outlined black.
 void DrawRoundHandle(Canvas& canvas, PointF center, Color fill = kTransparent);
 // The same circle in green and red, for the ends of a line.

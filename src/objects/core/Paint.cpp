@@ -90,6 +90,11 @@ void FillPath(Canvas& canvas, const Path& path, const tFillStyle& fill)
 void PaintStyledPath(Canvas& canvas, const Path& path, const tLineStyle& line, const tFillStyle& fill)
 {
     FillPath(canvas, path, fill);
+    StrokeFilledPath(canvas, path, line, fill);
+}
+
+void StrokeFilledPath(Canvas& canvas, const Path& path, const tLineStyle& line, const tFillStyle& fill)
+{
     const auto pen = StylePen(line);
     if (pen && ClipsOutline(fill))
         StrokeInside(canvas, path, *pen);
@@ -97,9 +102,14 @@ void PaintStyledPath(Canvas& canvas, const Path& path, const tLineStyle& line, c
         canvas.Stroke(path, *pen);
 }
 
+double PickBandWidth(const tLineStyle& line)
+{
+    return UsablePenWidth(line.m_fWidth) + kPickBand;
+}
+
 bool HitOutline(const Path& path, const tLineStyle& line, PointF pt)
 {
-    return path.OutlineContains(pt, UsablePenWidth(line.m_fWidth) + kPickBand);
+    return path.OutlineContains(pt, PickBandWidth(line));
 }
 
 int WideLineReach(const tLineStyle& line)

@@ -16,8 +16,11 @@ void StrokeLine(Canvas& canvas, PointF from, PointF to, const tLineStyle& line);
 void FillPath(Canvas& canvas, const Path& path, const tFillStyle& fill);
 // The fill, then the outline. Under any fill but a plain colour only the outline's inner half shows.
 void PaintStyledPath(Canvas& canvas, const Path& path, const tLineStyle& line, const tFillStyle& fill);
+// Its second half, for objects that draw something between the two.
+void StrokeFilledPath(Canvas& canvas, const Path& path, const tLineStyle& line, const tFillStyle& fill);
 
-// Whether the point lies in the band by which an outline is picked.
+// The band by which an outline is picked, and whether the point lies in it.
+double PickBandWidth(const tLineStyle& line);
 bool HitOutline(const Path& path, const tLineStyle& line, PointF pt);
 // How much further than a thin line's the mitres and the picking band of this line can reach.
 int WideLineReach(const tLineStyle& line);

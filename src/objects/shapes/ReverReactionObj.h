@@ -1,0 +1,42 @@
+// The graph of a reversible reaction: two axes and two curves that level off, stretched over the frame. It is never
+// turned, and its line is edited in its dialog only, so it is not LineStyled.
+#pragma once
+
+#include "objects/core/LabBaseObj.h"
+#include "objects/shapes/ReverReactionKinds.h"
+
+class CReverReactionObj : public CLabBaseObj
+{
+public:
+    static constexpr std::string_view kClassName = "CReverReactionObj";
+
+    explicit CReverReactionObj(int kind = RRK_ABOVE) : CLabBaseObj(LABOBJ_REVERREACTION), m_nKind(kind) {}
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Serialize(CArchive& ar) override;
+    ObjectPtr Clone() const override { return std::make_shared<CReverReactionObj>(*this); }
+
+    int GetKind() const { return m_nKind; }
+
+    tLinkerProp GetProperties() const;
+    void SetProperties(const tLinkerProp& properties);
+    // Sets a new graph up. Records nothing.
+    void ApplyProperties(const tLinkerProp& properties);
+
+    void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
+    Rect GetInvalidRect() const override;
+
+    bool HitTest(PointF pt) const override;
+    std::optional<tHandleHit> HitHandle(PointF pt) override;
+    bool Rotate(double) override { return false; }
+    void FollowGroup(const FrameMap& map) override;
+
+private:
+    tLineStyle m_line;
+    int m_nArrowType = ARROWHEAD_FILLED;
+    int m_nKind;
+    // The angle that the dialog and the file hold. The base's own stays 0, so that handles and bounds ignore it too.
+    double m_dStoredAngle = 0;
+};
