@@ -2,6 +2,7 @@
 
 #include "palettes/PaletteHub.h"
 #include "palettes/apparatus/AdminiclePalette.h"
+#include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
@@ -37,6 +38,10 @@ constexpr tControl kControls[] = {
     {ID_LIQUIDCOLOR, CreateLiquidColorButton}, {ID_SOLIDCOLOR, CreateSolidFillButton},
     {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
     {ID_UNIFORM, Picking<CUniformButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_CONTAINER, Picking<CContainerButton>},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ARROW, Picking<CArrowButton>},
 };
 
 } // namespace
