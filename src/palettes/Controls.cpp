@@ -37,10 +37,8 @@ constexpr tControl kControls[] = {
     {ID_LINECOLOR, CreateLineColorButton},     {ID_BRUSHCOLOR, CreateFillButton},
     {ID_LIQUIDCOLOR, CreateLiquidColorButton}, {ID_SOLIDCOLOR, CreateSolidFillButton},
     {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
-    {ID_UNIFORM, Picking<CUniformButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
-    {ID_CONTAINER, Picking<CContainerButton>},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_UNIFORM, Picking<CUniformButton>},     {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_CONTAINER, Picking<CContainerButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
 };
 

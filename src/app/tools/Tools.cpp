@@ -4,4 +4,5 @@ void WireTools(CStelvarionView& view)
 {
     WireApparatus(view);
     WireArrows(view);
+    WireVessels(view);
 }
