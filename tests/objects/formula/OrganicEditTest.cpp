@@ -1,0 +1,184 @@
+#include "Formulas.h"
+
+#include <random>
+
+namespace {
+
+void Type(const Formula& formula, QStringView keys)
+{
+    for (const QChar key : keys)
+        formula->InputChar(key);
+}
+
+void ClickOn(const Formula& formula, const QString& text)
+{
+    formula->SetCaretFromPoint(ItemOf(formula, text).m_body.Center());
+}
+
+void Select(const Formula& formula, const QString& text, int from, int to)
+{
+    const Point origin = ItemOf(formula, text).m_body.TopLeft() + Point{0, 1};
+    formula->SetCaretFromPoint(FormulaText(text, {}).CaretAt(origin, from).m_ptTop);
+    formula->DragTextSelection(FormulaText(text, {}).CaretAt(origin, to).m_ptTop);
+}
+
+} // namespace
+
+TEST(OrganicEdit, KeysActOnTheSelectionWhicheverWayItWasDragged)
+{
+    const std::tuple<int, int, QStringView, const char*> cases[]{
+        {1, 3, u"x.", "ax.d"},  {3, 1, u"x.", "ax.d"},       {0, 2, u"\b", "cd"},    {2, 2, u"\b\b\bx", "xcd"},
+        {2, 2, u"\033x", "x"},  {2, 2, u"\rx", "abcd|R|x"},  {2, 2, u"\r\bx", "abcdx"}, {2, 2, u"\t𠮷\b", "abcd"},
+    };
+    for (const auto& [from, to, keys, result] : cases) {
+        const Formula formula = FormulaOf(u"abcd"_s);
+        Select(formula, u"abcd"_s, from, to);
+        Type(formula, keys);
+        EXPECT_EQ(Outline(formula), result);
+    }
+}
+
+TEST(OrganicEdit, UndoAndRedoLeadTheCaretBackToTheChange)
+{
+    const Formula formula = FormulaOf(u"abcd"_s);
+    formula->InsertFragment(Sign());
+    Select(formula, u"abcd"_s, 3, 1);
+    Type(formula, u"x");
+    ClickOn(formula, u"92"_s);
+
+    formula->Undo();
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"abcd");
+    EXPECT_EQ(formula->GetEditState().m_cursor, (tTextCursor{1, 1, 3}));
+    ClickOn(formula, u"92"_s);
+    formula->Redo();
+    Type(formula, u"y\r");
+    EXPECT_EQ(Outline(formula), "axyd|R||== above 92|");
+}
+
+TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
+{
+    struct Case
+    {
+        NodeGraph fragment;
+        QString clicked;
+        bool handled;
+        const char* result;
+    };
+    const Case cases[]{
+        {Sign(), u"92"_s, true, "== above 9|"},
+        {Sign(), kSignText, false, "== above 92|"},
+        {Sign(), {}, false, "== above 92|"},
+        {Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER), u"above"_s, true, "U 92|"},
+        {Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE), u"above"_s, true, "== 92|"},
+        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, true, ""},
+    };
+    for (const Case& c : cases) {
+        const Formula formula = FormulaOf(c.fragment);
+        ClickOn(formula, c.clicked);
+        EXPECT_EQ(formula->DeleteInner(), c.handled) << c.result;
+        EXPECT_EQ(Outline(formula), c.result);
+        EXPECT_EQ(formula->GetCommandIndex(), c.handled);
+    }
+}
+
+TEST(OrganicEdit, BackspaceTurnsTheHeatingMarkIntoAnEmptyText)
+{
+    const Formula formula = FormulaOf(Sign());
+    ExpectOneUndoStep(formula, [&] { formula->SetHeatingMark(); });
+    formula->MoveCaret(ArrowKey::Right);
+    Type(formula, u"\b点");
+    EXPECT_EQ(Outline(formula), "== 点 92|");
+    formula->Undo();
+    formula->Undo();
+    EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+}
+
+TEST(OrganicEdit, FragmentSplicesOrCutsOffTheNeighbourAtItsPort)
+{
+    using enum COrganicObj::Joining;
+    const std::tuple<PortValues, COrganicObj::Joining, const char*> cases[]{
+        {{1, 0, 1, 0}, SpliceIfPossible, "A B X C|"},
+        {{1, 0, 1, 0}, Replace, "C X|"},
+        {{2, 0, 1, 0}, SpliceIfPossible, "C X|"},
+        {{1, 0, 2, 0}, SpliceIfPossible, "A B C|"},
+        {{1, 1, 0, 1}, SpliceIfPossible, "A B C|"},
+    };
+    for (const auto& [orders, joining, result] : cases) {
+        const Formula formula = FormulaOf(Atom(u"A"_s, {0, 0, 1, 0}));
+        formula->AttachFragment(Atom(u"B"_s, {1, 0, 1, 0}));
+        formula->AttachFragment(Atom(u"C"_s, {1, 0, 0, 0}));
+        formula->SetCaretFromPoint(ItemOf(formula, u"C"_s).m_frame.At(0.1, 0.5));
+        formula->AttachFragment(Atom(u"X"_s, orders), joining);
+        EXPECT_EQ(Outline(formula), result);
+        EXPECT_EQ(Outline(Reopened(formula)), result);
+    }
+}
+
+TEST(OrganicEdit, OwnClipboardCarriesTextAndNodes)
+{
+    const Formula text = FormulaOf(u"abcd"_s);
+    Select(text, u"abcd"_s, 3, 1);
+    EXPECT_FALSE(text->CanPasteInner());
+    EXPECT_TRUE(text->CopyInner() && text->PasteInner() && text->PasteInner());
+    EXPECT_EQ(Outline(text), "abcbcd");
+
+    const Formula chain = FormulaOf(Atom(u"C"_s, {1, 0, 1, 0}));
+    EXPECT_TRUE(chain->CopyInner() && chain->PasteInner());
+    ClickOn(chain, {});
+    EXPECT_TRUE(chain->PasteInner());
+    EXPECT_EQ(Outline(chain), "C C||C|");
+}
+
+TEST(OrganicEdit, RandomEditsAreUndoneAndRedoneExactly)
+{
+    const std::vector fragments = FragmentsOfEveryKind();
+    const std::vector pieces{Sign(), NodeGraph({ORG_TEXT, u" CO2"_s})};
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto any = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+        const Formula formula = FormulaOf(u"H2"_s);
+        const auto somewhere = [&] {
+            const auto& items = formula->Layout().m_items;
+            const Rect frame = items.empty() ? Rect() : any(items).m_frame;
+            return frame.Translated({50, 60}).At(random() % 10 / 10.0, random() % 10 / 10.0);
+        };
+        const std::function<void()> edits[]{
+            [&] { formula->SetCaretFromPoint(somewhere()); },
+            [&] { formula->SetCaretFromPoint(somewhere()), formula->DragTextSelection(somewhere()); },
+            [&] { formula->InputChar(any(u"H2 )点\b\b\b\r\033")); },
+            [&] { formula->InputChar(kBackspace); },
+            [&] { formula->MoveCaret(random() % 2 ? ArrowKey::Left : ArrowKey::Right); },
+            [&] { formula->DeleteInner(); },
+            [&] { formula->InsertFragment(any(fragments)); },
+            [&] { formula->AttachFragment(fragments[random() % 5]); },
+            [&] { formula->SpliceEquation(u"C + O2 "_s, std::span(pieces).first(random() % 3)); },
+            [&] { formula->SetHeatingMark(); },
+            [&] { random() % 2 ? formula->CopyInner() : formula->PasteInner(); },
+            [&] { formula->SetFontHeight(any(std::array{12, 24, 40})); },
+            [&] { formula->Undo(); },
+        };
+
+        std::vector states{Saved(formula)};
+        for (int step = 0; step < 200; ++step) {
+            any(edits)();
+            const size_t done = formula->GetCommandIndex();
+            if (done == states.size())
+                states.push_back(Saved(formula));
+            states.resize(done + 1);
+            ASSERT_EQ(Saved(formula), states.back()) << "step " << step;
+
+            const tOrganicNode* node = formula->GetCurrentNode();
+            const tTextCursor& cursor = formula->GetEditState().m_cursor;
+            ASSERT_LE(std::max(cursor.High(), cursor.m_nCaretPos), node ? node->m_strText.size() : 0);
+            ASSERT_TRUE(!node || formula->Layout().Find(formula->GetEditState().m_nCurNode));
+        }
+        for (size_t done = states.size() - 1; done > 0; --done) {
+            formula->Undo();
+            ASSERT_EQ(Saved(formula), states[done - 1]);
+        }
+        for (size_t done = 1; done < states.size(); ++done)
+            formula->Redo();
+        EXPECT_EQ(Saved(formula), states.back());
+    }
+}
