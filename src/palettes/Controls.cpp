@@ -5,6 +5,7 @@
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/pickers/ToolBarPickers.h"
+#include "palettes/formula/CommonTextPalette.h"
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
 #include "palettes/shapes/UniformPalette.h"
@@ -28,6 +29,14 @@ QWidget* Picking(PaletteHub& hub)
     return control;
 }
 
+QWidget* PickingText(PaletteHub& hub)
+{
+    auto* button = new CCommonTextButton;
+    QObject::connect(button, &CCommonTextButton::Picked, &hub,
+                     [&hub](tPaletteMessage, int item) { emit hub.TextPicked(CCommonTextPopup::GetPickText(item)); });
+    return button;
+}
+
 // In any order: ToolBars.cpp says where each stands.
 constexpr tControl kControls[] = {
     {ID_ADMINICLE, Picking<CAdminicleButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
@@ -39,6 +48,9 @@ constexpr tControl kControls[] = {
     {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
     {ID_UNIFORM, Picking<CUniformButton>},     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_CONTAINER, Picking<CContainerButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_COMMONTEXT, PickingText},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
 };
 
