@@ -4,8 +4,8 @@
 #include "palettes/apparatus/AdminiclePalette.h"
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
-#include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/formula/CommonTextPalette.h"
+#include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
 #include "palettes/shapes/UniformPalette.h"
@@ -48,10 +48,8 @@ constexpr tControl kControls[] = {
     {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
     {ID_UNIFORM, Picking<CUniformButton>},     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_CONTAINER, Picking<CContainerButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
-    {ID_COMMONTEXT, PickingText},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ARROW, Picking<CArrowButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>}, {ID_COMMONTEXT, PickingText},
+    {ID_HOBDESK, Picking<CHobDeskButton>},     {ID_ARROW, Picking<CArrowButton>},
 };
 
 } // namespace

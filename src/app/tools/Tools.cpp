@@ -5,4 +5,5 @@ void WireTools(CStelvarionView& view)
     WireApparatus(view);
     WireArrows(view);
     WireVessels(view);
+    WireFormulas(view);
 }

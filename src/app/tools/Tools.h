@@ -18,3 +18,4 @@ std::shared_ptr<T> NewObjectAt(Point pt, Arguments&&... arguments)
 void WireApparatus(CStelvarionView& view);
 void WireArrows(CStelvarionView& view);
 void WireVessels(CStelvarionView& view);
+void WireFormulas(CStelvarionView& view);

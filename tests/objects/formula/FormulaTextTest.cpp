@@ -1,11 +1,11 @@
 #include "objects/formula/FormulaText.h"
+
 #include "support/Picture.h"
 
 TEST(FormulaText, DigitsAreLoweredOnlyAfterALetterOrAClosingParenthesis)
 {
-    for (const auto& [text, lowered] : {std::pair{u"2H2SO4"_s, "..v..v"},
-                                        {u"(NH4)2 + 12C"_s, "...v.v......"},
-                                        {u"C12]2水2"_s, ".vv...."}}) {
+    for (const auto& [text, lowered] :
+         {std::pair{u"2H2SO4"_s, "..v..v"}, {u"(NH4)2 + 12C"_s, "...v.v......"}, {u"C12]2水2"_s, ".vv...."}}) {
         const FormulaText measured(text, {});
         std::string found;
         for (int index = 1; index <= text.size(); ++index)

@@ -27,8 +27,8 @@ void Select(const Formula& formula, const QString& text, int from, int to)
 TEST(OrganicEdit, KeysActOnTheSelectionWhicheverWayItWasDragged)
 {
     const std::tuple<int, int, QStringView, const char*> cases[]{
-        {1, 3, u"x.", "ax.d"},  {3, 1, u"x.", "ax.d"},       {0, 2, u"\b", "cd"},    {2, 2, u"\b\b\bx", "xcd"},
-        {2, 2, u"\033x", "x"},  {2, 2, u"\rx", "abcd|R|x"},  {2, 2, u"\r\bx", "abcdx"}, {2, 2, u"\t𠮷\b", "abcd"},
+        {1, 3, u"x.", "ax.d"}, {3, 1, u"x.", "ax.d"},      {0, 2, u"\b", "cd"},       {2, 2, u"\b\b\bx", "xcd"},
+        {2, 2, u"\033x", "x"}, {2, 2, u"\rx", "abcd|R|x"}, {2, 2, u"\r\bx", "abcdx"}, {2, 2, u"\t𠮷\b", "abcd"},
     };
     for (const auto& [from, to, keys, result] : cases) {
         const Formula formula = FormulaOf(u"abcd"_s);
@@ -97,10 +97,8 @@ TEST(OrganicEdit, FragmentSplicesOrCutsOffTheNeighbourAtItsPort)
 {
     using enum COrganicObj::Joining;
     const std::tuple<PortValues, COrganicObj::Joining, const char*> cases[]{
-        {{1, 0, 1, 0}, SpliceIfPossible, "A B X C|"},
-        {{1, 0, 1, 0}, Replace, "C X|"},
-        {{2, 0, 1, 0}, SpliceIfPossible, "C X|"},
-        {{1, 0, 2, 0}, SpliceIfPossible, "A B C|"},
+        {{1, 0, 1, 0}, SpliceIfPossible, "A B X C|"}, {{1, 0, 1, 0}, Replace, "C X|"},
+        {{2, 0, 1, 0}, SpliceIfPossible, "C X|"},     {{1, 0, 2, 0}, SpliceIfPossible, "A B C|"},
         {{1, 1, 0, 1}, SpliceIfPossible, "A B C|"},
     };
     for (const auto& [orders, joining, result] : cases) {
@@ -155,7 +153,9 @@ TEST(OrganicEdit, RandomEditsAreUndoneAndRedoneExactly)
             [&] { formula->SpliceEquation(u"C + O2 "_s, std::span(pieces).first(random() % 3)); },
             [&] { formula->SetHeatingMark(); },
             [&] { random() % 2 ? formula->CopyInner() : formula->PasteInner(); },
-            [&] { formula->SetFontHeight(any(std::array{12, 24, 40})); },
+            [&] {
+                formula->SetFontHeight(any(std::array{12, 24, 40}));
+            },
             [&] { formula->Undo(); },
         };
 

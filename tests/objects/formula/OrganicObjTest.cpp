@@ -32,12 +32,21 @@ TEST(OrganicObj, NodesAreStoredDepthFirstWithoutTheirBackLinks)
     NodeGraph graph({ORG_ATOM});
     const NodeId ring = graph.Add({ORG_RING_6, {}, 0, {0, 0, 0, 0, 0, 1}});
     graph.Link(NodeGraph::kRoot, PORT_LEFT, ring, PORT_LOWER_RIGHT);
-    const QByteArray bytes = WithNodes({2,                                                       //
-                                        1, ORG_ATOM,   0, kEmptyString, 0, 0, 0, 0, 0, 0, 0,     //
-                                        1, ORG_RING_6, 0, kEmptyString, 0, 0, 0, 0, 0, 1, 6,     //
-                                        0, 0,          0, 0,            0, 0, 0, 0, 0, 0,        //
-                                        1, ORG_TEXT,   0, kEmptyString, 0, 0, 0, 0, 0, 0, 0,     //
-                                        0, 0,          0, 0,            0, 0});
+    const QByteArray bytes = WithNodes({2, //
+                                        1, ORG_ATOM,   0, kEmptyString,
+                                        0, 0,          0, 0,
+                                        0, 0,          0, //
+                                        1, ORG_RING_6, 0, kEmptyString,
+                                        0, 0,          0, 0,
+                                        0, 1,          6, //
+                                        0, 0,          0, 0,
+                                        0, 0,          0, 0,
+                                        0, 0, //
+                                        1, ORG_TEXT,   0, kEmptyString,
+                                        0, 0,          0, 0,
+                                        0, 0,          0, //
+                                        0, 0,          0, 0,
+                                        0, 0});
     EXPECT_EQ(Saved(FormulaOf(graph)), bytes);
     EXPECT_EQ(Saved(ReadObjects(bytes).at(0)), bytes);
     EXPECT_EQ(Saved(ReadObjects(WithNodes({0})).at(0)), Saved(FormulaOf(QString())));

@@ -1,0 +1,11 @@
+// How a new formula comes onto the page.
+#pragma once
+
+#include "app/View.h"
+#include "objects/formula/OrganicObj.h"
+
+// Adds it in the view's font, with its content centred on the press point, and selects it.
+void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt);
+
+// The frame of a formula that comes without a press.
+constexpr RectF kUnplacedFormulaFrame{100, 100, 200, 100};
