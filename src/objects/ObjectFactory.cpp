@@ -4,6 +4,7 @@
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/model/ModelObj.h"
 #include "objects/shapes/ArrowObj.h"
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformObj.h"
@@ -26,6 +27,7 @@ constexpr tObjectClass Class()
     return {Object::kClassName, []() -> std::shared_ptr<Serializable> { return std::make_shared<Object>(); }};
 }
 
+// clang-format off
 constexpr tObjectClass kClasses[] = {
     Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CHobDeskObj>(),
     Class<CLinkerObj>(),    Class<CPipeObj>(),           Class<CArrowObj>(),     Class<CCompositeObj>(),
@@ -40,7 +42,20 @@ constexpr tObjectClass kClasses[] = {
     Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
     Class<CPipeObj>(),      Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CReverReactionObj>(),
     Class<CUniformObj>(),
+    Class<CAdminicleObj>(),
+    Class<CArrowObj>(),
+    Class<CBondObj>(),
+    Class<CCompositeObj>(),
+    Class<CContainerObj>(),
+    Class<CHobDeskObj>(),
+    Class<CLinkerObj>(),
+    Class<CModelObj>(),
+    Class<COrganicObj>(),
+    Class<CPipeObj>(),
+    Class<CTextObj>(),
+    Class<CUniformOrganicObj>(),
 };
+// clang-format on
 
 } // namespace
 
