@@ -5,6 +5,7 @@
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/formula/CommonTextPalette.h"
+#include "palettes/model/ModelPalettes.h"
 #include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
@@ -39,17 +40,37 @@ QWidget* PickingText(PaletteHub& hub)
 
 // In any order: ToolBars.cpp says where each stands.
 constexpr tControl kControls[] = {
-    {ID_ADMINICLE, Picking<CAdminicleButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ZOOMFACTOR, CreateZoomCombo},          {ID_FONTSTYLE, CreateFontFaceCombo},
-    {ID_FONTSIZE, CreateFontSizeCombo},        {ID_FONTCOLOR, CreateFontColorButton},
-    {ID_LINESTYLE, CreateLineStyleButton},     {ID_LINEWIDTH, CreateLineWidthButton},
-    {ID_LINECOLOR, CreateLineColorButton},     {ID_BRUSHCOLOR, CreateFillButton},
-    {ID_LIQUIDCOLOR, CreateLiquidColorButton}, {ID_SOLIDCOLOR, CreateSolidFillButton},
-    {ID_ARROW, Picking<CArrowButton>},         {ID_REVERREACTION, Picking<CReverReactionButton>},
-    {ID_UNIFORM, Picking<CUniformButton>},     {ID_ADMINICLE, Picking<CAdminicleButton>},
-    {ID_CONTAINER, Picking<CContainerButton>}, {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>}, {ID_COMMONTEXT, PickingText},
-    {ID_HOBDESK, Picking<CHobDeskButton>},     {ID_ARROW, Picking<CArrowButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ZOOMFACTOR, CreateZoomCombo},
+    {ID_FONTSTYLE, CreateFontFaceCombo},
+    {ID_FONTSIZE, CreateFontSizeCombo},
+    {ID_FONTCOLOR, CreateFontColorButton},
+    {ID_LINESTYLE, CreateLineStyleButton},
+    {ID_LINEWIDTH, CreateLineWidthButton},
+    {ID_LINECOLOR, CreateLineColorButton},
+    {ID_BRUSHCOLOR, CreateFillButton},
+    {ID_LIQUIDCOLOR, CreateLiquidColorButton},
+    {ID_SOLIDCOLOR, CreateSolidFillButton},
+    {ID_ARROW, Picking<CArrowButton>},
+    {ID_REVERREACTION, Picking<CReverReactionButton>},
+    {ID_UNIFORM, Picking<CUniformButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_CONTAINER, Picking<CContainerButton>},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_COMMONTEXT, PickingText},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ARROW, Picking<CArrowButton>},
+    {ID_COMMONMODEL, Picking<CCommonModelCombo>},
+    {ID_SINGLEBOND, Picking<CSingleBondButton>},
+    {ID_DOUBLEBOND, Picking<CDoubleBondButton>},
+    {ID_THREEBOND, Picking<CThreeBondButton>},
+    {ID_RADICELBOND, Picking<CRadicelBondButton>},
+    {ID_BENZENEBOND, Picking<CBenzeneBondButton>},
+    {ID_ADMINICLE, Picking<CAdminicleButton>},
+    {ID_HOBDESK, Picking<CHobDeskButton>},
+    {ID_ARROW, Picking<CArrowButton>},
 };
 
 } // namespace

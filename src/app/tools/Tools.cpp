@@ -6,4 +6,5 @@ void WireTools(CStelvarionView& view)
     WireArrows(view);
     WireVessels(view);
     WireFormulas(view);
+    WireModels(view);
 }

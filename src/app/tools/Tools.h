@@ -19,3 +19,4 @@ void WireApparatus(CStelvarionView& view);
 void WireArrows(CStelvarionView& view);
 void WireVessels(CStelvarionView& view);
 void WireFormulas(CStelvarionView& view);
+void WireModels(CStelvarionView& view);

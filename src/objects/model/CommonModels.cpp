@@ -39,7 +39,7 @@ struct tCommonModel
 const tCommonModel* FindModel(int index)
 {
     static const std::array<tCommonModel, kCommonModelCount> kModels{{
-        {u"甲烷", {kMethane}},
+        {u"甲烷", {kMethane}, {0, -30, 0}},
         {u"乙烷", {kMethyl, kMethyl}, {0, -30, 85}},
         {u"丙烷", {kMethyl, kMethylene, kMethyl}, {0, 90, 85}},
         {u"正丁烷", {kMethyl, kMethylene, kMethylene, kMethyl}, {0, 90, 85}},

@@ -69,7 +69,8 @@ RectF ModelScene::MeasureBounds() const
         bounds = bounds.United(BallBounds(OnPage(m_positions[i]), m_molecule.Balls()[i], m_look.m_font));
     for (const tModelBond& bond : m_molecule.Bonds()) {
         const double halfWidth = bond.m_nOrder * LinePitch(m_look.m_bonds[bond.m_nOrder - 1].m_Line) / 2;
-        bounds = bounds.United(RectF::Between(OnPage(m_positions[bond.m_nFrom]), OnPage(BondEnd(bond))).Inflated(halfWidth));
+        bounds =
+            bounds.United(RectF::Between(OnPage(m_positions[bond.m_nFrom]), OnPage(BondEnd(bond))).Inflated(halfWidth));
     }
     return bounds;
 }
@@ -87,7 +88,9 @@ void ModelScene::DrawStick(Canvas& canvas, const tModelBond& bond) const
     if (head + tail >= length)
         return;
     const tLineStyle& line = m_look.m_bonds[bond.m_nOrder - 1].m_Line;
-    StrokePath(canvas, BondLines(Lerp(from, to, head / length), Lerp(to, from, tail / length), bond.m_nOrder, LinePitch(line)), line);
+    StrokePath(canvas,
+               BondLines(Lerp(from, to, head / length), Lerp(to, from, tail / length), bond.m_nOrder, LinePitch(line)),
+               line);
 }
 
 void ModelScene::Draw(Canvas& canvas) const

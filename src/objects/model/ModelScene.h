@@ -14,7 +14,8 @@ enum ModelPlacement
 // Everything but the molecule that decides the picture.
 struct tModelLook
 {
-    std::array<tBondLineProp, kMaxBondOrder> m_bonds{{{{.m_fWidth = 2}, 40}, {{.m_fWidth = 2}, 40}, {{.m_fWidth = 2}, 40}}};
+    std::array<tBondLineProp, kMaxBondOrder> m_bonds{
+        {{{.m_fWidth = 2}, 40}, {{.m_fWidth = 2}, 40}, {{.m_fWidth = 2}, 40}}};
     tFontProp m_font{{.lfHeight = 12}};
     double m_dRotateAngleX = 0;
     double m_dRotateAngleY = 0;

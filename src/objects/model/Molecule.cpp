@@ -91,8 +91,8 @@ void Molecule::Append(const tPiece& piece, const tBallDefaults& defaults, const 
         m_balls.push_back(NewBall(piece, i, defaults));
     for (const tPieceBond& bond : piece.m_bonds) {
         if (&bond != joint) {
-            m_bonds.push_back({base + bond.m_nFrom, bond.m_nTo == kOpenEnd ? kOpenEnd : base + bond.m_nTo, bond.m_nOrder,
-                               bond.m_bInRing, bond.m_direction});
+            m_bonds.push_back({base + bond.m_nFrom, bond.m_nTo == kOpenEnd ? kOpenEnd : base + bond.m_nTo,
+                               bond.m_nOrder, bond.m_bInRing, bond.m_direction});
         }
     }
 }

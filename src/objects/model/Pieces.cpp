@@ -92,24 +92,18 @@ constexpr tSkeletonBond kCarbonylBonds[] = {
     {0, 2, kUp, {0, -32}},
     {0, 1, kLeftDown, {-27, 16}},
     {0, 1, kRightDown, {27, 16}},
-    {3, 1, kRightDown * (1. / 3) + kUpRight * (-2 * kBehind), {55, 0}},
+    {3, 1, kRightDown*(1. / 3) + kUpRight*(-2 * kBehind), {55, 0}},
 };
 constexpr tSkeleton kCarbonyl{{}, kCarbonylBonds};
 
 // Clockwise round the ring from its upper-left carbon, then the outward bonds in the same order.
 constexpr tSkeletonBond kBenzeneBonds[] = {
-    {0, 2, kRightUp, {0, -28}, true},
-    {1, 1, kRightDown, {24, -14}, true},
-    {2, 2, kDown, {24, 14}, true},
-    {3, 1, kLeftDown, {0, 28}, true},
-    {4, 2, kLeftUp, {-24, 14}, true},
-    {5, 1, kUp, {-24, -14}, true},
-    {0, 1, kLeftUp, {-48, -28}},
-    {1, 1, kUp, {0, -56}},
-    {2, 1, kRightUp, {48, -28}},
-    {3, 1, kRightDown, {48, 28}},
-    {4, 1, kDown, {0, 56}},
-    {5, 1, kLeftDown, {-48, 28}},
+    {0, 2, kRightUp, {0, -28}, true}, {1, 1, kRightDown, {24, -14}, true},
+    {2, 2, kDown, {24, 14}, true},    {3, 1, kLeftDown, {0, 28}, true},
+    {4, 2, kLeftUp, {-24, 14}, true}, {5, 1, kUp, {-24, -14}, true},
+    {0, 1, kLeftUp, {-48, -28}},      {1, 1, kUp, {0, -56}},
+    {2, 1, kRightUp, {48, -28}},      {3, 1, kRightDown, {48, 28}},
+    {4, 1, kDown, {0, 56}},           {5, 1, kLeftDown, {-48, 28}},
 };
 constexpr tSkeleton kBenzene{{-24, -14}, kBenzeneBonds};
 
@@ -135,10 +129,10 @@ constexpr tPieceRow kTriplePieces[] = {
 };
 
 constexpr tPieceRow kGroupPieces[] = {
-    {kEndGroup, u"H -"},       {kEndGroup, u"OH -"},      {kBridge, u"O - H"},       {kBridge, u"O H H"},
-    {kBridge, u"O - -"},       {kOxo, u"O -"},            {kEndGroup, u"Cl -"},      {kEndGroup, u"Br -"},
-    {kEndGroup, u"NO2 -"},     {kEndGroup, u"CHO -"},     {kCarbonyl, u"C O - H ."}, {kCarbonyl, u"C O - - ."},
-    {kCarbonyl, u"C O H H ."}, {kEndGroup, u"COOH -"},    {kCarbonyl, u"C O - O H"}, {kCarbonyl, u"C O - O -"},
+    {kEndGroup, u"H -"},       {kEndGroup, u"OH -"},   {kBridge, u"O - H"},       {kBridge, u"O H H"},
+    {kBridge, u"O - -"},       {kOxo, u"O -"},         {kEndGroup, u"Cl -"},      {kEndGroup, u"Br -"},
+    {kEndGroup, u"NO2 -"},     {kEndGroup, u"CHO -"},  {kCarbonyl, u"C O - H ."}, {kCarbonyl, u"C O - - ."},
+    {kCarbonyl, u"C O H H ."}, {kEndGroup, u"COOH -"}, {kCarbonyl, u"C O - O H"}, {kCarbonyl, u"C O - O -"},
     {kCarbonyl, u"C O H O H"},
 };
 
@@ -186,7 +180,8 @@ std::optional<tPiece> MakePiece(PieceFamily family, int number)
             piece.m_balls.push_back({word.toString(), bond.iconEnd});
         }
         if (word != u".")
-            piece.m_bonds.push_back({ballAtPlace[bond.from], ball, bond.order, bond.inRing, bond.direction, bond.iconEnd});
+            piece.m_bonds.push_back(
+                {ballAtPlace[bond.from], ball, bond.order, bond.inRing, bond.direction, bond.iconEnd});
         ballAtPlace.push_back(ball);
     }
     return piece;

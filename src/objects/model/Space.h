@@ -48,11 +48,13 @@ struct Basis
     }
 };
 
-// Turns about X, then Y, then Z. Positive angles carry the front down, the front to the right, and the top to the right.
+// Turns about X, then Y, then Z. Positive angles carry the front down, the front to the right, and the top to the
+// right.
 inline Vec3 Turned(Vec3 v, const Vec3& angles)
 {
     const auto turn = [](double& a, double& b, double angle) {
-        std::tie(a, b) = std::pair{a * std::cos(angle) - b * std::sin(angle), a * std::sin(angle) + b * std::cos(angle)};
+        std::tie(a, b) =
+            std::pair{a * std::cos(angle) - b * std::sin(angle), a * std::sin(angle) + b * std::cos(angle)};
     };
     turn(v.z, v.y, angles.x);
     turn(v.z, v.x, angles.y);

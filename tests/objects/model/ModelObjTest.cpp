@@ -1,5 +1,6 @@
-#include "objects/model/CommonModels.h"
 #include "objects/model/ModelObj.h"
+
+#include "objects/model/CommonModels.h"
 #include "support/ObjectChecks.h"
 
 #include <QFile>
@@ -83,9 +84,9 @@ QByteArray Contents(const char* fileName)
 TEST(Model, BuiltInMoleculesHaveTheirFormulasAndTrueAngles)
 {
     const char* const formulas[kCommonModelCount] = {
-        "CH4",   "C2H6",   "C3H8", "C4H10", "C4H10",  "C5H12",   "C5H12", "C5H12",  "C2H4",
-        "C3H6",  "C2H2",   "C6H6", "C7H8",  "BrC6H5", "C6H5NO2", "C6H6O", "CClH3",  "BrC2H5",
-        "CH4O",  "C2H6O",  "C2H6O2", "CH2O", "C2H4O", "CH2O2",   "C2H4O2", "C4H8O2", "H2O",
+        "CH4",  "C2H6",  "C3H8",   "C4H10", "C4H10",  "C5H12",   "C5H12",  "C5H12",  "C2H4",
+        "C3H6", "C2H2",  "C6H6",   "C7H8",  "BrC6H5", "C6H5NO2", "C6H6O",  "CClH3",  "BrC2H5",
+        "CH4O", "C2H6O", "C2H6O2", "CH2O",  "C2H4O",  "CH2O2",   "C2H4O2", "C4H8O2", "H2O",
     };
     for (int index = 0; index < kCommonModelCount; ++index) {
         SCOPED_TRACE(CommonModelName(index).toStdString());
