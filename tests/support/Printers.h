@@ -45,13 +45,14 @@ inline void PrintTo(const RectF& r, std::ostream* out)
 
 inline testing::Matcher<PointF> IsNear(PointF p, float tolerance = 0.01f)
 {
-    using namespace testing;
-    return AllOf(Field("x", &PointF::x, FloatNear(p.x, tolerance)), Field("y", &PointF::y, FloatNear(p.y, tolerance)));
+    return testing::AllOf(testing::Field("x", &PointF::x, testing::FloatNear(p.x, tolerance)),
+                          testing::Field("y", &PointF::y, testing::FloatNear(p.y, tolerance)));
 }
 
 inline testing::Matcher<RectF> IsNear(const RectF& r, float tolerance = 0.01f)
 {
-    using namespace testing;
-    return AllOf(Field("x", &RectF::x, FloatNear(r.x, tolerance)), Field("y", &RectF::y, FloatNear(r.y, tolerance)),
-                 Field("w", &RectF::w, FloatNear(r.w, tolerance)), Field("h", &RectF::h, FloatNear(r.h, tolerance)));
+    return testing::AllOf(testing::Field("x", &RectF::x, testing::FloatNear(r.x, tolerance)),
+                          testing::Field("y", &RectF::y, testing::FloatNear(r.y, tolerance)),
+                          testing::Field("w", &RectF::w, testing::FloatNear(r.w, tolerance)),
+                          testing::Field("h", &RectF::h, testing::FloatNear(r.h, tolerance)));
 }
