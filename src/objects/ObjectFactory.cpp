@@ -27,35 +27,12 @@ constexpr tObjectClass Class()
     return {Object::kClassName, []() -> std::shared_ptr<Serializable> { return std::make_shared<Object>(); }};
 }
 
-// clang-format off
 constexpr tObjectClass kClasses[] = {
-    Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CHobDeskObj>(),
-    Class<CLinkerObj>(),    Class<CPipeObj>(),           Class<CArrowObj>(),     Class<CCompositeObj>(),
-    Class<CContainerObj>(), Class<CArrowObj>(),          Class<CBondObj>(),      Class<CCompositeObj>(),
-    Class<CTextObj>(),      Class<CUniformOrganicObj>(), Class<CAdminicleObj>(), Class<CArrowObj>(),
-    Class<CCompositeObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),    Class<CPipeObj>(),
-    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CAdminicleObj>(),
-    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
-    Class<CPipeObj>(),      Class<COrganicObj>(),        Class<CAdminicleObj>(), Class<CArrowObj>(),
-    Class<CCompositeObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),    Class<CPipeObj>(),
-    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CAdminicleObj>(),
-    Class<CArrowObj>(),     Class<CCompositeObj>(),      Class<CHobDeskObj>(),   Class<CLinkerObj>(),
-    Class<CPipeObj>(),      Class<CArrowObj>(),          Class<CCompositeObj>(), Class<CReverReactionObj>(),
-    Class<CUniformObj>(),
-    Class<CAdminicleObj>(),
-    Class<CArrowObj>(),
-    Class<CBondObj>(),
-    Class<CCompositeObj>(),
-    Class<CContainerObj>(),
-    Class<CHobDeskObj>(),
-    Class<CLinkerObj>(),
-    Class<CModelObj>(),
-    Class<COrganicObj>(),
-    Class<CPipeObj>(),
-    Class<CTextObj>(),
-    Class<CUniformOrganicObj>(),
+    Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CBondObj>(),          Class<CCompositeObj>(),
+    Class<CContainerObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),        Class<CModelObj>(),
+    Class<COrganicObj>(),   Class<CPipeObj>(),           Class<CReverReactionObj>(), Class<CTextObj>(),
+    Class<CUniformObj>(),   Class<CUniformOrganicObj>(),
 };
-// clang-format on
 
 } // namespace
 
