@@ -2,6 +2,7 @@
 
 #include "palettes/PaletteHub.h"
 #include "palettes/apparatus/AdminiclePalette.h"
+#include "palettes/apparatus/CompositeLabsCombo.h"
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/formula/CommonTextPalette.h"
@@ -63,6 +64,7 @@ constexpr tControl kControls[] = {
     {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
     {ID_COMMONMODEL, Picking<CCommonModelCombo>},
+    {ID_COMPOSITELABS, Picking<CCompositeLabsCombo>},
     {ID_SINGLEBOND, Picking<CSingleBondButton>},
     {ID_DOUBLEBOND, Picking<CDoubleBondButton>},
     {ID_THREEBOND, Picking<CThreeBondButton>},
