@@ -6,5 +6,6 @@ void WireTools(CStelvarionView& view)
     WireArrows(view);
     WireVessels(view);
     WireFormulas(view);
+    WireLibrary(view);
     WireModels(view);
 }
