@@ -6,6 +6,8 @@
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/formula/CommonTextPalette.h"
+#include "palettes/library/EquationCombo.h"
+#include "palettes/library/LibraryPalettes.h"
 #include "palettes/model/ModelPalettes.h"
 #include "palettes/pickers/ToolBarPickers.h"
 #include "palettes/shapes/ArrowPalette.h"
@@ -61,6 +63,14 @@ constexpr tControl kControls[] = {
     {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_COMMONTEXT, PickingText},
+    {ID_FORMULA, Picking<CFormulaCombo>},
+    {ID_CSINGLE, Picking<CCSingleButton>},
+    {ID_CDOUBLE, Picking<CCDoubleButton>},
+    {ID_CTHREE, Picking<CCThreeButton>},
+    {ID_RADICEL, Picking<CRadicelButton>},
+    {ID_FUNCTIONGROUP, Picking<CFunctionGroupButton>},
+    {ID_BENZENE, Picking<CBenzeneButton>},
+    {ID_REACTION, Picking<CReactionButton>},
     {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
     {ID_COMMONMODEL, Picking<CCommonModelCombo>},

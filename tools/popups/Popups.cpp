@@ -50,6 +50,7 @@ int main(int argc, char** argv)
         SaveOpenPopup(folder, *button);
     }
     for (auto* combo : host.findChildren<QComboBox*>()) {
+        combo->setMaxVisibleItems(combo->count()); // every entry, to be looked at
         combo->showPopup();
         SaveOpenPopup(folder, *combo);
     }

@@ -6,6 +6,7 @@ namespace {
 
 // To the right of the content and below it.
 constexpr float kSpareRoom = 20;
+constexpr RectF kUnplacedFormulaFrame{100, 100, 200, 100};
 
 void AddInFrame(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, const RectF& frame)
 {
@@ -16,6 +17,11 @@ void AddInFrame(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formu
 }
 
 } // namespace
+
+void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula)
+{
+    AddInFrame(view, formula, kUnplacedFormulaFrame);
+}
 
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt)
 {
@@ -34,6 +40,5 @@ void WireFormulas(CStelvarionView& view)
         formula->SetFontProp(view.Defaults().m_font);
         view.DragOut(formula);
     });
-    view.OnPasteText(
-        [&view](const QString& text) { AddInFrame(view, std::make_shared<COrganicObj>(text), kUnplacedFormulaFrame); });
+    view.OnPasteText([&view](const QString& text) { AddUnplacedFormula(view, std::make_shared<COrganicObj>(text)); });
 }

@@ -7,5 +7,5 @@
 // Adds it in the view's font, with its content centred on the press point, and selects it.
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt);
 
-// The frame of a formula that comes without a press.
-constexpr RectF kUnplacedFormulaFrame{100, 100, 200, 100};
+// Adds one that comes without a press, such as pasted text, and selects it.
+void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula);

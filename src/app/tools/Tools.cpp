@@ -6,6 +6,7 @@ void WireTools(CStelvarionView& view)
     WireArrows(view);
     WireVessels(view);
     WireFormulas(view);
+    WireLibrary(view);
     WireModels(view);
     WireSetups(view);
 }

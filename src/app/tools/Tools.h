@@ -19,5 +19,6 @@ void WireApparatus(CStelvarionView& view);
 void WireArrows(CStelvarionView& view);
 void WireVessels(CStelvarionView& view);
 void WireFormulas(CStelvarionView& view);
+void WireLibrary(CStelvarionView& view);
 void WireModels(CStelvarionView& view);
 void WireSetups(CStelvarionView& view);

@@ -71,3 +71,11 @@ inline std::string Outline(const Formula& formula)
     }
     return graphs.join(u'|').toStdString();
 }
+
+// Drags over a text from one index to another.
+inline void Select(const Formula& formula, const QString& text, int from, int to)
+{
+    const Point origin = ItemOf(formula, text).m_body.TopLeft() + Point{0, 1};
+    formula->SetCaretFromPoint(FormulaText(text, {}).CaretAt(origin, from).m_ptTop);
+    formula->DragTextSelection(FormulaText(text, {}).CaretAt(origin, to).m_ptTop);
+}

@@ -15,13 +15,6 @@ void ClickOn(const Formula& formula, const QString& text)
     formula->SetCaretFromPoint(ItemOf(formula, text).m_body.Center());
 }
 
-void Select(const Formula& formula, const QString& text, int from, int to)
-{
-    const Point origin = ItemOf(formula, text).m_body.TopLeft() + Point{0, 1};
-    formula->SetCaretFromPoint(FormulaText(text, {}).CaretAt(origin, from).m_ptTop);
-    formula->DragTextSelection(FormulaText(text, {}).CaretAt(origin, to).m_ptTop);
-}
-
 } // namespace
 
 TEST(OrganicEdit, KeysActOnTheSelectionWhicheverWayItWasDragged)

@@ -1,0 +1,41 @@
+// The structure palettes and the reaction-symbol palette of the structural-formula toolbar. An item is the index of
+// a library template or symbol; its picture is drawn from the same fragment that the item inserts.
+#pragma once
+
+#include "objects/library/Templates.h"
+#include "palettes/PaletteButton.h"
+
+template <TemplateFamily family>
+class TemplatePopup : public GridPopup
+{
+public:
+    using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
+};
+
+using CCSinglePopup = TemplatePopup<TemplateFamily::Single>;
+using CCDoublePopup = TemplatePopup<TemplateFamily::Double>;
+using CCThreePopup = TemplatePopup<TemplateFamily::Triple>;
+using CRadicelPopup = TemplatePopup<TemplateFamily::Radical>;
+using CFunctionGroupPopup = TemplatePopup<TemplateFamily::FunctionGroup>;
+using CBenzenePopup = TemplatePopup<TemplateFamily::Benzene>;
+
+using CCSingleButton = PaletteButtonFor<CCSinglePopup>;
+using CCDoubleButton = PaletteButtonFor<CCDoublePopup>;
+using CCThreeButton = PaletteButtonFor<CCThreePopup>;
+using CRadicelButton = PaletteButtonFor<CRadicelPopup>;
+using CFunctionGroupButton = PaletteButtonFor<CFunctionGroupPopup>;
+using CBenzeneButton = PaletteButtonFor<CBenzenePopup>;
+
+class CReactionPopup : public GridPopup
+{
+public:
+    using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
+
+    static void DrawCell(Canvas& canvas, const tCell& cell);
+};
+
+using CReactionButton = PaletteButtonFor<CReactionPopup>;

@@ -1,0 +1,47 @@
+#include "objects/formula/Formulas.h"
+#include "objects/library/Library.h"
+#include "objects/library/Templates.h"
+
+TEST(ReactionSymbols, GroupsFollowTheRunAndCharactersGoIntoIt)
+{
+    const std::tuple<int, const char*, int> cases[]{
+        {0, "ab|==  |", ORG_CONDITION},
+        {6, "ab|  |", ORG_SCRIPT_BASE},
+        {12, "ab|  |", ORG_ISOTOPE_NUMBER},
+        {13, "ab|==  |", ORG_FRACTION_PART},
+        {15, "ab|B|", ORG_GAS},
+        {19, "ab→", ORG_TEXT},
+        {41, "ab⑩", ORG_TEXT},
+    };
+    for (const auto& [index, outline, current] : cases) {
+        const Formula formula = FormulaOf(u"ab"_s);
+        ASSERT_TRUE(ApplyReactionSymbol(*formula, index)) << index;
+        EXPECT_EQ(Outline(formula), outline) << index;
+        EXPECT_EQ(formula->GetCurrentNode()->m_nKind, current) << index;
+        formula->Undo();
+        EXPECT_EQ(Outline(formula), "ab") << index;
+    }
+}
+
+TEST(ReactionSymbols, TheHeatingMarkTurnsAConditionAndNothingElse)
+{
+    const Formula formula = MakeLibraryItem(2);
+    EXPECT_FALSE(ApplyReactionSymbol(*formula, 16));
+    formula->SetCaretFromPoint(ItemOf(formula, u"点燃"_s).m_body.Center());
+    ASSERT_TRUE(ApplyReactionSymbol(*formula, 16));
+    EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    formula->Undo();
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"点燃");
+    EXPECT_EQ(formula->GetCurrentNode()->m_nValue, ORG_COND_TEXT);
+    formula->Redo();
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, kHeatText);
+}
+
+TEST(ReactionSymbols, AnIsotopeNumberOrASignTakesNothing)
+{
+    const Formula formula = FormulaOf(u"ab"_s);
+    ASSERT_TRUE(ApplyReactionSymbol(*formula, 12));
+    for (const int index : {19, 0, 16, 42, -1})
+        EXPECT_FALSE(ApplyReactionSymbol(*formula, index)) << index;
+    EXPECT_EQ(Outline(formula), "ab|  |");
+}
