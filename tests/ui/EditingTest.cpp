@@ -1,6 +1,8 @@
 #include "objects/core/CompositeObj.h"
 #include "ui/ArrowScenes.h"
 
+#include <set>
+
 using namespace testing;
 
 using Editing = ArrowScene;
@@ -69,4 +71,93 @@ TEST_F(Editing, EachEditIsOneStepThatUndoAndRedoReplayExactly)
         ASSERT_EQ(Contents(), states[i]) << "redo to " << i;
     }
     EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+}
+
+TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
+{
+    constexpr tCommandId kWatched[]{ID_EDIT_UNDO,       ID_EDIT_REDO,       ID_EDIT_CUT,     ID_EDIT_COPY,
+                                    ID_EDIT_DELETE,     ID_EDIT_GROUP,      ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL,
+                                    ID_EDIT_PROPERTIES, ID_FLIP_HORIZONTAL, ID_ROTATE_180};
+    const auto enabled = [this, &kWatched] {
+        std::set<tCommandId> ids;
+        for (const tCommandId id : kWatched) {
+            if (IsEnabled(id))
+                ids.insert(id);
+        }
+        return ids;
+    };
+    const std::set<tCommandId> forOne{ID_EDIT_UNDO,       ID_EDIT_CUT,        ID_EDIT_COPY,       ID_EDIT_DELETE,
+                                      ID_EDIT_SELECT_ALL, ID_EDIT_PROPERTIES, ID_FLIP_HORIZONTAL, ID_ROTATE_180};
+
+    EXPECT_THAT(enabled(), IsEmpty());
+    DrawArrow(kFirst);
+    EXPECT_EQ(enabled(), forOne);
+    DrawArrow(kSecond);
+    Keys("Ctrl+A");
+    EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE, ID_EDIT_GROUP,
+                                                ID_EDIT_SELECT_ALL));
+    Keys("Ctrl+G");
+    EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE,
+                                                ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL, ID_EDIT_PROPERTIES));
+    Keys("Ctrl+Z");
+    EXPECT_TRUE(IsEnabled(ID_EDIT_REDO));
+    Click({5, 5});
+    EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_SELECT_ALL));
+
+    // Ctrl+G does not wait for a second object.
+    Click(Grip(Page()[0]));
+    Keys("Ctrl+G");
+    EXPECT_THAT(Top<CCompositeObj>().GetChildren(), SizeIs(1));
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+
+    EXPECT_FALSE(IsChecked(ID_VIEW_GUIDE_LINES));
+    Command(ID_VIEW_GUIDE_LINES);
+    EXPECT_TRUE(IsChecked(ID_VIEW_GUIDE_LINES));
+    EXPECT_TRUE(IsChecked(ID_VIEW_TOOLBAR));
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(IsChecked(ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(Control(ID_ARROW)->isVisibleTo(&frame));
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(Control(ID_ARROW)->isVisibleTo(&frame));
+}
+
+TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
+{
+    for (auto [keys, times, zoom] : {std::tuple{"Ctrl+I", 4, 206},
+                                     {"Ctrl+1", 1, 100},
+                                     {"Ctrl+L", 4, 40},
+                                     {"Ctrl+L", 40, 5},
+                                     {"Ctrl+I", 1, 6},
+                                     {"Ctrl+8", 1, 800},
+                                     {"Ctrl+I", 20, 2000},
+                                     {"Ctrl+2", 1, 200},
+                                     {"Ctrl+4", 1, 400}}) {
+        Keys(keys, times);
+        EXPECT_EQ(View().GetZoom(), zoom) << keys << " " << times;
+    }
+    Keys("Ctrl+1");
+
+    const ObjectPtr first = DrawArrow(kFirst);
+    const ObjectPtr second = DrawArrow(kSecond);
+    Click(Grip(first), Qt::ShiftModifier);
+    EXPECT_THAT(Selection(), ElementsAre(second, first));
+    EXPECT_THAT(Page(), ElementsAre(first, second));
+    Keys("Left");
+    Keys("Down", 3);
+    EXPECT_EQ(first->GetRect(), kFirst.Translated({-2, 6}));
+    EXPECT_EQ(second->GetRect(), kSecond.Translated({-2, 6}));
+    Keys("Ctrl+Z", 4);
+    EXPECT_EQ(first->GetRect(), kFirst);
+    Click(Grip(second), Qt::ShiftModifier);
+    EXPECT_THAT(Selection(), ElementsAre(first));
+
+    // The guide lines move without a record.
+    Command(ID_VIEW_GUIDE_LINES);
+    Drag({503, 700}, {640, 650});
+    EXPECT_EQ(View().GetGuidePoint(), Point(640, 500));
+    Drag({20, 497}, {60, 420});
+    EXPECT_EQ(View().GetGuidePoint(), Point(640, 420));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(View().GetGuidePoint(), Point(640, 420));
+    EXPECT_THAT(Page(), ElementsAre(first));
 }

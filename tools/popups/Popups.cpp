@@ -4,6 +4,7 @@
 //
 // It writes toolbars.png, and control<id>.png for each control. QT_SCALE_FACTOR enlarges the pictures.
 
+#include "app/CommandTable.h"
 #include "palettes/FlatLook.h"
 #include "palettes/LabButton.h"
 #include "palettes/PaletteDriver.h"
@@ -39,8 +40,14 @@ int main(int argc, char** argv)
 
     ApplyFlatLook();
     PaletteHub hub;
-    QAction command(QIcon(":/icons/pointer.png"), {});
-    ToolBarHost host({hub, [&](tCommandId) { return &command; }});
+    // The commands as the editor shows them when they are available.
+    QWidget window;
+    CommandTable commands(window);
+    ToolBarHost host({hub, [&](tCommandId id) {
+                          commands.Bind(id, {[] {}});
+                          return commands.Action(id);
+                      }});
+    commands.Update();
     host.resize(1024, 100);
     host.show();
     host.grab().save(folder.filePath("toolbars.png"));

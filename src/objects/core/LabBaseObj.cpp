@@ -190,8 +190,12 @@ void CLabBaseObj::FollowGroup(const FrameMap& map)
     for (PointF& corner : corners)
         corner = map(Turned(corner));
     const PointF center = Midpoint(corners[0], corners[2]);
-    SetRect(RectF::Around(center, std::copysign(Distance(corners[0], corners[1]), m_rcObj.w),
-                          std::copysign(Distance(corners[0], corners[3]), m_rcObj.h)));
+    const RectF frame = RectF::Around(center, std::copysign(Distance(corners[0], corners[1]), m_rcObj.w),
+                                      std::copysign(Distance(corners[0], corners[3]), m_rcObj.h));
+    SetRect(frame);
+    // A class whose frame follows its content may keep it: such an object is at least carried along by its centre.
+    if (m_rcObj != frame)
+        Offset(center - m_rcObj.Center());
     m_ptRotateCenter = center;
     // A corner that passes the fixed one mirrors both axes, which is half a turn.
     if (map.from.w * map.to.w < 0 || map.from.h * map.to.h < 0)

@@ -112,7 +112,8 @@ public:
     virtual bool Rotate(double delta);
     virtual bool FlipHorizontal();
     virtual bool FlipVertical();
-    // Follows the resizing of the group that holds the object. Objects that are made of points map those instead.
+    // Follows the resizing of the group that holds the object. Objects that are made of points map those instead; one
+    // whose SetRect keeps its frame is moved by its centre.
     virtual void FollowGroup(const FrameMap& map);
 
     // The unturned position of one of the standard handles.

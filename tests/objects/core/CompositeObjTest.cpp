@@ -13,6 +13,24 @@ struct Group : testing::Test
     std::shared_ptr<CCompositeObj> group = std::make_shared<CCompositeObj>(ObjectList{first, second});
 };
 
+// Its frame follows its content, which only moves: as a shell diagram's follows its nucleus.
+class Centred : public CLabBaseObj
+{
+public:
+    explicit Centred(const RectF& frame) : CLabBaseObj(LABOBJ_ELECTRONSTRUCT)
+    {
+        m_rcObj = frame;
+        ResetRotateCenter();
+    }
+
+    std::string_view ClassName() const override { return "Centred"; }
+    ObjectPtr Clone() const override { return std::make_shared<Centred>(*this); }
+    void SetRect(const RectF&) override {}
+    void DrawAt(Canvas&, const RectF&) const override {}
+    void DrawDragOutlineAt(Canvas&, const RectF&) const override {}
+    bool HitTest(PointF) const override { return false; }
+};
+
 } // namespace
 
 TEST_F(Group, IsSoundAndKeepsItsMembersFlagged)
@@ -45,6 +63,15 @@ TEST_F(Group, MembersKeepTheirAnglesAndFlatOnesAreUndoneToo)
 
     Drag(*group, HANDLE_BOTTOM_RIGHT, {-200, -100});
     EXPECT_NEAR(turned->GetRotateAngle(), Radians(20), 1e-9) << "past the fixed corner";
+}
+
+TEST_F(Group, AMemberThatKeepsItsFrameIsCarriedAlongByItsCentre)
+{
+    const auto centred = std::make_shared<Centred>(RectF(170, 70, 20, 20));
+    group->AddChild(centred);
+    ExpectOneUndoStep(group, [&] { Drag(*group, HANDLE_BOTTOM_RIGHT, {400, 200}); });
+    EXPECT_EQ(centred->GetRect(), RectF(350, 150, 20, 20));
+    EXPECT_EQ(centred->GetRotateCenter(), PointF(360, 160));
 }
 
 TEST_F(Group, SurvivesADragOverItsFixedCorner)

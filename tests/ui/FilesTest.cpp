@@ -1,0 +1,166 @@
+#include "platform/CompoundFile.h"
+#include "ui/ArrowScenes.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace testing;
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class Files : public ArrowScene
+{
+protected:
+    void SaveAs(const QString& path)
+    {
+        OnFileDialog(path);
+        Command(ID_FILE_SAVE_AS);
+    }
+
+    // Asks nothing and leaves no dialog open.
+    bool Exits()
+    {
+        Command(ID_APP_EXIT);
+        const bool closed = !frame.isVisible();
+        frame.show();
+        return closed;
+    }
+
+    bool IsModified() { return frame.Document().IsModified(); }
+};
+
+TEST_F(Files, APageSavedAndReopenedIsStoredByteForByteAsBefore)
+{
+    DrawArrow(kFirst, ARK_CALLOUT_QUAD);
+    DrawArrow(kSecond, ARK_CANE);
+    Keys("Ctrl+A"), Keys("Ctrl+G");
+    DrawArrow({500, 400, -90, 60}, ARK_STRIPED);
+    Command(ID_ROTATE_90_CW);
+    const QByteArray contents = Contents();
+
+    SaveAs(u"page"_s);
+    EXPECT_EQ(frame.windowTitle(), u"page.lbd - Stelvarion"_s);
+    const QByteArray file = FileBytes(u"page.lbd"_s);
+    ASSERT_TRUE(IsCompoundFile(file));
+    EXPECT_EQ(ReadCompoundStream(file, "Contents"), contents);
+    EXPECT_FALSE(IsModified());
+
+    Command(ID_FILE_NEW);
+    EXPECT_THAT(Page(), IsEmpty());
+    EXPECT_EQ(frame.windowTitle(), u"无标题 - Stelvarion"_s);
+    frame.OpenDocument(u"page.lbd"_s);
+    EXPECT_EQ(Contents(), contents);
+    EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
+    EXPECT_EQ(frame.windowTitle(), u"page.lbd - Stelvarion"_s);
+
+    Keys("Ctrl+A"), Keys("Right"), Keys("Left");
+    Keys("Ctrl+S");
+    EXPECT_EQ(ReadCompoundStream(FileBytes(u"page.lbd"_s), "Contents"), contents);
+
+    // A stream without its compound file opens too, and so does an empty one.
+    WriteFile(u"bare.lbd"_s, contents);
+    frame.OpenDocument(u"bare.lbd"_s);
+    EXPECT_EQ(Contents(), contents);
+    WriteFile(u"empty.lbd"_s, {});
+    frame.OpenDocument(u"empty.lbd"_s);
+    EXPECT_THAT(Page(), IsEmpty());
+    Command(ID_FILE_NEW);
+    SaveAs(u"blank"_s);
+    EXPECT_EQ(ReadCompoundStream(FileBytes(u"blank.lbd"_s), "Contents"), QByteArray(4, 0));
+}
+
+TEST_F(Files, ThePageIsModifiedUnlessItsHistoryStandsWhereItWasSaved)
+{
+    EXPECT_FALSE(IsModified());
+    DrawArrow(kFirst);
+    EXPECT_TRUE(IsModified());
+    Keys("Ctrl+Z");
+    EXPECT_FALSE(IsModified());
+    Keys("Ctrl+Y");
+    EXPECT_TRUE(IsModified());
+
+    SaveAs(u"drawn.lbd"_s);
+    EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(Exits());
+    Keys("Ctrl+Z");
+    EXPECT_TRUE(IsModified());
+    OnMessage(QMessageBox::Cancel);
+    EXPECT_FALSE(Exits());
+    EXPECT_THAT(messages, ElementsAre(u"是否将更改保存到 drawn.lbd？"_s));
+    Keys("Ctrl+Y");
+    EXPECT_FALSE(IsModified());
+
+    // A change made after an undo drops the saved state for good.
+    Keys("Ctrl+Z");
+    DrawArrow(kSecond);
+    Keys("Ctrl+Z");
+    EXPECT_TRUE(IsModified());
+    OnMessage(QMessageBox::No);
+    Command(ID_FILE_NEW);
+    EXPECT_THAT(Page(), IsEmpty());
+    EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(Exits());
+}
+
+TEST_F(Files, AFailedSaveOrOpenIsReportedAndChangesNothing)
+{
+    QDir().mkdir(u"folder"_s);
+    DrawArrow(kFirst);
+    SaveAs(u"folder/good.lbd"_s);
+    const QByteArray good = FileBytes(u"folder/good.lbd"_s);
+    DrawArrow(kSecond);
+    const QByteArray contents = Contents();
+
+    // The folder that held the file is gone.
+    QDir().rename(u"folder"_s, u"moved"_s);
+    WriteFile(u"folder"_s, "not a folder");
+    OnMessage();
+    Keys("Ctrl+S");
+    EXPECT_TRUE(IsModified());
+    EXPECT_EQ(frame.windowTitle(), u"good.lbd - Stelvarion"_s);
+
+    QDir().mkdir(u"directory.lbd"_s);
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"cut short", good.first(good.size() / 2)},
+        {"cut short inside its stream", ReadCompoundStream(good, "Contents")->chopped(3)},
+        {"foreign", "GIF89a, not a page"},
+        {"a selection set", QByteArray::fromHex("01000000 ffff 0000 0a00") + "CSelLabObj" + QByteArray(4, 0)},
+        {"a huge count", QByteArray::fromHex("ffffff7f ffff 0100 0900") + "CArrowObj"},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        WriteFile(u"damaged.lbd"_s, bytes);
+        OnMessage(QMessageBox::No);
+        OnMessage();
+        frame.OpenDocument(u"damaged.lbd"_s);
+        EXPECT_THAT(messages.constLast().toStdString(), HasSubstr("意外的文件格式。")) << what;
+    }
+    for (const QString& path : {u"directory.lbd"_s, u"missing.lbd"_s}) {
+        OnMessage(QMessageBox::No);
+        OnMessage();
+        frame.OpenDocument(path);
+    }
+    // The save question comes first, then what went wrong.
+    EXPECT_THAT(messages.constFirst().toStdString(), StartsWith("保存文档失败。"));
+    for (qsizetype i = 2; i < messages.size(); i += 2)
+        EXPECT_THAT(messages[i].toStdString(), StartsWith("打开文档失败。")) << i;
+
+    EXPECT_EQ(Contents(), contents);
+    EXPECT_TRUE(IsModified());
+    EXPECT_TRUE(IsEnabled(ID_EDIT_UNDO));
+    EXPECT_EQ(FileBytes(u"moved/good.lbd"_s), good);
+}
