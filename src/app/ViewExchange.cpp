@@ -20,9 +20,13 @@ bool CanPaste()
     return data && (data->hasFormat(CF_Stelvarion) || data->hasText());
 }
 
+// Even an empty set has its count, so no bytes at all are damaged data.
 ObjectList ReadTransferred(const QMimeData& data)
 {
-    ObjectList objects = ReadObjects(data.data(CF_Stelvarion));
+    const QByteArray bytes = data.data(CF_Stelvarion);
+    if (bytes.isEmpty())
+        throw ArchiveError();
+    ObjectList objects = ReadObjects(bytes);
     for (const ObjectPtr& object : objects)
         object->Settle();
     return objects;
@@ -105,7 +109,8 @@ void CStelvarionView::OnInsertWord()
         ShowError(this, failure);
 }
 
-// The objects leave the page wherever they are dropped; undo brings them back.
+// The objects leave the page wherever they are dropped; undo brings them back. A drag that is refused or cancelled
+// over the view has not left it, and puts them back unrecorded.
 void CStelvarionView::CarrySelectionOut()
 {
     static_cast<SelectionDrag&>(*m_pGesture).Cancel();
@@ -114,11 +119,17 @@ void CStelvarionView::CarrySelectionOut()
 
     auto* const drag = new QDrag(this);
     drag->setMimeData(CStelvarionSrvrItem(m_selLabObj).OnGetClipboardData().release());
-    Exchange(VIEWCMD_DELETE_MANY, {.m_leaving = m_selLabObj.Objects()});
+    tExchange carried{.m_leaving = m_selLabObj.Objects()};
+    Apply(carried);
 
     m_bOwnDrag = true;
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     m_bOwnDrag = false;
+
+    if (action == Qt::IgnoreAction && QApplication::widgetAt(QCursor::pos()) == viewport())
+        Apply(carried);
+    else
+        AddCommand(VIEWCMD_DELETE_MANY, std::move(carried));
 }
 
 // Anything else, a file for instance, is left to the frame.

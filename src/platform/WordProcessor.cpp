@@ -2,11 +2,13 @@
 
 #include "platform/Strings.h"
 
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 #include <unistd.h>
@@ -51,6 +53,25 @@ result = create(office, "frame.DispatchHelper").executeDispatch(frame, ".uno:Pas
 print("pasted" if result and result.State else "refused", flush=True)
 )";
 
+// The interpreter whose modules hold the office's bindings.
+constexpr char kInterpreter[] = "/usr/bin/python3";
+constexpr char kBindings[] = "/usr/lib/python3/dist-packages/uno.py";
+
+// The socket on which the instance that uses the user's own profile listens for further launches. Its name holds the
+// MD5 of the profile's address in UTF-16, byte by byte in hexadecimal; only a running instance has it bound, so a crash
+// leaves none behind.
+QByteArray InstanceSocket()
+{
+    const QString profile =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/libreoffice/4"_s;
+    const QString url = QString::fromLatin1(QUrl::fromLocalFile(profile).toEncoded());
+    const QByteArrayView units(reinterpret_cast<const char*>(url.utf16()), url.size() * qsizetype{sizeof(char16_t)});
+    QByteArray socket = "/OSL_PIPE_" + QByteArray::number(getuid()) + "_SingleOfficeIPC_";
+    for (const char byte : QCryptographicHash::hash(units, QCryptographicHash::Md5))
+        socket += QByteArray::number(static_cast<uchar>(byte), 16); // Not padded to two digits.
+    return socket + "\n";
+}
+
 // Runs the event loop until the process has written a line or has ended; false when it takes too long.
 bool AwaitLineOrEnd(QProcess& process)
 {
@@ -82,9 +103,8 @@ bool OpenPipe(const QString& pipe)
 
 WordResult RunPasteScript(const QString& pipe, const std::function<void()>& copy)
 {
-    // The system's own interpreter is the one that has the office's bindings.
     QProcess script;
-    script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kPasteScript), pipe});
+    script.start(QString::fromLatin1(kInterpreter), {u"-I"_s, u"-c"_s, QString::fromLatin1(kPasteScript), pipe});
     if (!AwaitLineOrEnd(script))
         return WordResult::TimedOut;
 
@@ -106,13 +126,10 @@ WordResult RunPasteScript(const QString& pipe, const std::function<void()>& copy
 
 bool IsWordProcessorRunning()
 {
-    // The lock says that the instance uses the user's own profile; the socket, that the lock is not a crash's leftover.
-    const QString profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!QFile::exists(profile + u"/libreoffice/4/.lock"_s))
+    if (!QFile::exists(QString::fromLatin1(kBindings)))
         return false;
     QFile sockets(u"/proc/net/unix"_s);
-    return sockets.open(QIODevice::ReadOnly) &&
-           sockets.readAll().contains("/OSL_PIPE_" + QByteArray::number(getuid()) + "_SingleOfficeIPC_");
+    return sockets.open(QIODevice::ReadOnly) && sockets.readAll().contains(InstanceSocket());
 }
 
 WordResult PasteIntoWordProcessor(const std::function<void()>& copy)

@@ -14,7 +14,7 @@ enum class WordResult
     TimedOut
 };
 
-// Cheap: starts no process.
+// Whether the user's own instance runs and the bindings to reach it are installed. Cheap: it starts no process.
 bool IsWordProcessorRunning();
 
 // Once a text document is known to be open, calls `copy` to fill the clipboard and has the word processor paste it.

@@ -9,4 +9,5 @@ void WireTools(CStelvarionView& view)
     WireLibrary(view);
     WireModels(view);
     WireSetups(view);
+    WireUniformJoin(view);
 }

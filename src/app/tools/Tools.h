@@ -22,3 +22,4 @@ void WireFormulas(CStelvarionView& view);
 void WireLibrary(CStelvarionView& view);
 void WireModels(CStelvarionView& view);
 void WireSetups(CStelvarionView& view);
+void WireUniformJoin(CStelvarionView& view);
