@@ -9,7 +9,7 @@ class LinkerGesture : public CreateGesture
 {
 public:
     LinkerGesture(CStelvarionView& view, std::shared_ptr<CLinkerObj> linker)
-        : CreateGesture(view, linker), m_pLinker(std::move(linker))
+        : CreateGesture(view, linker, MOUSE_CONNECTOR), m_pLinker(std::move(linker))
     {}
 
 protected:
@@ -21,7 +21,11 @@ private:
 
 void WireLinkers(CStelvarionView& view)
 {
-    view.OnPickArm(WM_PICK_LINKER, ID_LINKER);
+    // Only kinds that the tool can lay out arm it.
+    view.OnPick(WM_PICK_LINKER, [&view](int kind) {
+        if (kind >= 0 && kind <= kLastToolLinker)
+            view.ArmTool(ID_LINKER, kind);
+    });
     view.OnTool(ID_LINKER, [&view](int kind, Point pt) {
         const auto linker = std::make_shared<CLinkerObj>(kind);
         linker->ApplyProperties({.m_line = view.Defaults().m_line, .m_nArrowType = ARROWHEAD_FILLED});
