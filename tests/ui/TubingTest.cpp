@@ -65,3 +65,32 @@ TEST_F(Tubing, EveryConnectorOfThePaletteIsDraggedOutEachWayAndReshaped)
         }
     }
 }
+
+TEST_F(Tubing, ConnectorsAndTubesFollowTheirGroupAndItsUndo)
+{
+    Pick(ID_LINKER, LK_STRAIGHT);
+    Drag({100, 200}, {300, 200});
+    Pick(ID_LINKER, LK_DOUBLE_ELBOW);
+    Drag({100, 100}, {300, 160});
+    Pick(ID_PIPE, PK_ROUND);
+    Drag({120, 250}, {200, 330});
+    const auto [level, elbow, pipe] = std::tuple{Page()[0], Page()[1], Page()[2]};
+    const QByteArray apart = Contents();
+
+    Keys("Ctrl+A");
+    Command(ID_EDIT_GROUP);
+    const RectF group = Top().GetRect();
+    const QByteArray grouped = Contents();
+    Drag(group.At(1, 1), group.At(1, 1) + PointF(200, 230));
+    EXPECT_EQ(Top().GetRect(), RectF(group.x, group.y, 2 * group.w, 2 * group.h));
+    const auto& line = dynamic_cast<const CLinkerObj&>(*level);
+    EXPECT_THAT(line.GetPoints(), ElementsAre(PointF(100, 300), PointF(500, 300)));
+    EXPECT_EQ(dynamic_cast<const CLinkerObj&>(*elbow).GetControlPoint(), PointF(300, 160));
+    EXPECT_EQ(pipe->GetRect(), RectF(140, 400, 160, 160));
+    EXPECT_TRUE(ShowsFreshDrawing());
+
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), grouped);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), apart);
+}
