@@ -5,6 +5,8 @@
 #include "palettes/apparatus/CompositeLabsCombo.h"
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
+#include "palettes/apparatus/LinkerPalette.h"
+#include "palettes/apparatus/PipePalette.h"
 #include "palettes/formula/CommonTextPalette.h"
 #include "palettes/library/EquationCombo.h"
 #include "palettes/library/LibraryPalettes.h"
@@ -60,6 +62,8 @@ constexpr tControl kControls[] = {
     {ID_UNIFORM, Picking<CUniformButton>},
     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_CONTAINER, Picking<CContainerButton>},
+    {ID_PIPE, Picking<CPipeButton>},
+    {ID_LINKER, Picking<CLinkerButton>},
     {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_COMMONTEXT, PickingText},

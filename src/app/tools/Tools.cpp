@@ -10,4 +10,5 @@ void WireTools(CStelvarionView& view)
     WireModels(view);
     WireSetups(view);
     WireUniformJoin(view);
+    WireTubing(view);
 }

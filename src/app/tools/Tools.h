@@ -15,6 +15,22 @@ std::shared_ptr<T> NewObjectAt(Point pt, Arguments&&... arguments)
     return object;
 }
 
+// The tool of a palette whose objects are dragged out in the view's line and fill. They keep their other properties,
+// such as the places of a stand's parts.
+template <class Object>
+void WireStyledTool(CStelvarionView& view, tPaletteMessage message, tCommandId tool)
+{
+    view.OnPickArm(message, tool);
+    view.OnTool(tool, [&view](int kind, Point pt) {
+        const auto object = NewObjectAt<Object>(pt, kind);
+        auto properties = object->GetProperties();
+        properties.m_line = view.Defaults().m_line;
+        properties.m_fill = view.Defaults().m_fill;
+        object->ApplyProperties(properties);
+        view.DragOut(object);
+    });
+}
+
 void WireApparatus(CStelvarionView& view);
 void WireArrows(CStelvarionView& view);
 void WireVessels(CStelvarionView& view);
@@ -23,3 +39,4 @@ void WireLibrary(CStelvarionView& view);
 void WireModels(CStelvarionView& view);
 void WireSetups(CStelvarionView& view);
 void WireUniformJoin(CStelvarionView& view);
+void WireTubing(CStelvarionView& view);
