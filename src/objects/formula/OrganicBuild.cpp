@@ -23,7 +23,7 @@ NodeId COrganicObj::AddFragment(const NodeGraph& fragment)
 {
     auto& [nodes, sequence] = m_content;
     const NodeId root = nodes.Merge(fragment);
-    sequence.insert(sequence.begin() + m_edit.m_nSeqPos + 1, root);
+    sequence.insert(sequence.begin() + (m_edit.m_nSeqPos + 1), root);
 
     const tOrganicNode& node = nodes[root];
     const bool startsAbove = node.IsSign() || node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
