@@ -91,4 +91,14 @@ TEST_F(Skeletal, SelectionModesNeedAStructureAndPartModeDeletesOneChild)
     Tool(UO_TOOL_SELECT_ALL);
     Keys("Del");
     EXPECT_THAT(Page(), IsEmpty());
+
+    // The last child takes the structure with it, and comes back with it.
+    Tool(BOND_WEDGE), Click({200, 200});
+    Tool(UO_TOOL_SELECT_PART);
+    const QByteArray bond = Contents();
+    Click(Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd));
+    Keys("Del");
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), bond);
 }

@@ -101,7 +101,7 @@ void CUniformOrganicObj::AddText(PointF joint, double angle)
     constexpr std::array kHangsBy{JOINT_LEFT, JOINT_BOTTOM, JOINT_RIGHT, JOINT_TOP};
     const int quarter = Trunc(std::ceil((angle - kAngleRounding) / (kPi / 2) - 0.5)) % 4;
     const auto text = std::make_shared<CTextObj>(joint, kHangsBy[quarter], m_properties.m_textFont);
-    // What the user types next goes into the new text: it is empty, and so could not be clicked into.
+    // What the user types next goes into the new text, with no click into it first.
     text->SetCaretFromPoint(joint.Truncated());
     AddChildren({text});
 }
