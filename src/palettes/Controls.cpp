@@ -15,6 +15,7 @@
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
 #include "palettes/shapes/UniformPalette.h"
+#include "palettes/skeletal/UniformOrganicPalette.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ constexpr tControl kControls[] = {
     {ID_ARROW, Picking<CArrowButton>},
     {ID_REVERREACTION, Picking<CReverReactionButton>},
     {ID_UNIFORM, Picking<CUniformButton>},
+    {ID_UNIFORMORGANIC, Picking<CUniformOrganicButton>},
     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_CONTAINER, Picking<CContainerButton>},
     {ID_PIPE, Picking<CPipeButton>},

@@ -11,4 +11,5 @@ void WireTools(CStelvarionView& view)
     WireSetups(view);
     WireUniformJoin(view);
     WireTubing(view);
+    WireSkeletal(view);
 }

@@ -40,3 +40,4 @@ void WireModels(CStelvarionView& view);
 void WireSetups(CStelvarionView& view);
 void WireUniformJoin(CStelvarionView& view);
 void WireTubing(CStelvarionView& view);
+void WireSkeletal(CStelvarionView& view);

@@ -183,7 +183,8 @@ bool CUniformOrganicObj::DeleteInner()
 {
     if (EditSelectedText(UOCMD_TEXT_EDIT, &CTextObj::DeleteInner))
         return true;
-    if (!IsPartMode() || !m_pSelChild)
+    // Without its last child the structure would stay on the page unseen; the view deletes it whole instead.
+    if (!IsPartMode() || !m_pSelChild || m_arrChildren.size() == 1)
         return false;
     Change(UOCMD_REMOVE_CHILD, [this] { std::erase(m_arrChildren, std::exchange(m_pSelChild, nullptr)); });
     return true;

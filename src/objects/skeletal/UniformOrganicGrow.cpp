@@ -100,7 +100,10 @@ void CUniformOrganicObj::AddText(PointF joint, double angle)
     // The text lies to the right, above, to the left or below.
     constexpr std::array kHangsBy{JOINT_LEFT, JOINT_BOTTOM, JOINT_RIGHT, JOINT_TOP};
     const int quarter = Trunc(std::ceil((angle - kAngleRounding) / (kPi / 2) - 0.5)) % 4;
-    AddChildren({std::make_shared<CTextObj>(joint, kHangsBy[quarter], m_properties.m_textFont)});
+    const auto text = std::make_shared<CTextObj>(joint, kHangsBy[quarter], m_properties.m_textFont);
+    // What the user types next goes into the new text, with no click into it first.
+    text->SetCaretFromPoint(joint.Truncated());
+    AddChildren({text});
 }
 
 void CUniformOrganicObj::AddBonds(const std::vector<tBondShape>& shapes)

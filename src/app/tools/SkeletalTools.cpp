@@ -1,0 +1,102 @@
+#include "app/Cursors.h"
+#include "app/tools/Tools.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
+
+namespace {
+
+std::shared_ptr<CUniformOrganicObj> SelectedStructure(const CStelvarionView& view)
+{
+    return std::dynamic_pointer_cast<CUniformOrganicObj>(view.Selection().GetLast());
+}
+
+// A structure starts with the page's styles, and labels its bonds at half the height of its texts.
+tUniformOrganicProp NewStructureProperties(const tDefaultStyles& defaults)
+{
+    tUniformOrganicProp properties{.m_bondFont = defaults.m_font,
+                                   .m_textFont = defaults.m_font,
+                                   .m_line = defaults.m_line,
+                                   .m_fill = defaults.m_fill};
+    properties.m_bondFont.m_lf.lfHeight /= 2;
+    return properties;
+}
+
+// The selection modes act on the selected structure at once; without one they do nothing, so that no structure
+// without children can come about.
+void OnToolPicked(CStelvarionView& view, int tool)
+{
+    if (tool != UO_TOOL_SELECT_ALL && tool != UO_TOOL_SELECT_PART)
+        return view.ArmTool(ID_UNIFORMORGANIC, tool);
+    if (const auto structure = SelectedStructure(view)) {
+        const auto mode =
+            tool == UO_TOOL_SELECT_ALL ? CUniformOrganicObj::SelectMode::Whole : CUniformOrganicObj::SelectMode::Part;
+        view.Change(structure, [&] { structure->SetSelectMode(mode); });
+    }
+}
+
+// A press grows the selected structure at a joint or changes the bond under it; with no structure selected, it
+// starts a new one there.
+void OnToolPress(CStelvarionView& view, int tool, Point pt)
+{
+    if (const auto structure = SelectedStructure(view)) {
+        view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
+    } else if (IsDrawingTool(tool)) {
+        const auto created = std::make_shared<CUniformOrganicObj>();
+        created->ApplyProperties(NewStructureProperties(view.Defaults()));
+        created->AddAtJoint(pt, tool);
+        view.AddAndSelect(created);
+    }
+    view.PlaceCaret();
+}
+
+// With the structure tool armed, the cursor tells what a press will do: add at a joint, change a bond or fuse a
+// ring onto it.
+std::optional<QCursor> HoverCursor(const CStelvarionView& view, const tHit& hit)
+{
+    if (view.GetTool() != ID_UNIFORMORGANIC)
+        return {};
+    const auto& structure = static_cast<const CUniformOrganicObj&>(*hit.m_pObject);
+    if (!hit.IsBody())
+        return structure.SnapToJoint(hit.m_pt) ? std::optional(MakeCursor(ToolCursor::Join)) : std::nullopt;
+    if (structure.IsTextAt(hit.m_pt))
+        return {};
+    if (IsRingTool(view.GetToolKind()))
+        return MakeCursor(ToolCursor::Ring);
+    if (IsBondTool(view.GetToolKind()))
+        return MakeCursor(ToolCursor::Angle);
+    return {};
+}
+
+void WireMouse(CStelvarionView& view)
+{
+    // The child under the press is the one that its handle, its text or the styles act on.
+    const auto press = [](const tHit& hit) {
+        static_cast<CUniformOrganicObj&>(*hit.m_pObject).SelectChildAt(hit.m_pt);
+        return false;
+    };
+    view.OnMouse(LABOBJ_UNIFORMORGANIC, {press, [&view](const tHit& hit) { return HoverCursor(view, hit); }});
+}
+
+void WireScripts(CStelvarionView& view)
+{
+    const auto hasStructure = [&view] { return view.SelectedAlone<CUniformOrganicObj>() != nullptr; };
+    for (const auto& [id, level] :
+         {std::pair{ID_FONT_SUPERSCRIPT, TEXT_SUPERSCRIPT}, {ID_FONT_SUBSCRIPT, TEXT_SUBSCRIPT}}) {
+        const auto setScript = [&view, level] {
+            if (view.SelectedAlone<CUniformOrganicObj>())
+                view.ChangeSelected<CUniformOrganicObj>(
+                    [=](CUniformOrganicObj& structure) { structure.SetScript(level); });
+        };
+        view.OnCommand(id, {setScript, hasStructure});
+    }
+}
+
+} // namespace
+
+void WireSkeletal(CStelvarionView& view)
+{
+    view.OnPick(WM_PICK_UNIFORMORGANIC, [&view](int tool) { OnToolPicked(view, tool); });
+    view.OnTool(ID_UNIFORMORGANIC, [&view](int tool, Point pt) { OnToolPress(view, tool, pt); });
+    WireMouse(view);
+    WireScripts(view);
+}
