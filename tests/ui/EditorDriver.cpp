@@ -198,13 +198,13 @@ void EditorTest::ExpectEachStepUndoes(std::span<const std::function<void()>> edi
     }
 
     for (size_t i = states.size() - 1; i-- > 0;) {
-        Keys("Ctrl+Z");
+        Command(ID_EDIT_UNDO);
         ASSERT_EQ(Contents(), states[i]) << "undo to " << i;
         EXPECT_TRUE(ShowsFreshDrawing()) << "undo to " << i;
     }
     EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
     for (size_t i = 1; i < states.size(); ++i) {
-        Keys("Ctrl+Y");
+        Command(ID_EDIT_REDO);
         ASSERT_EQ(Contents(), states[i]) << "redo to " << i;
     }
     EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));

@@ -144,3 +144,64 @@ TEST_F(ShapeScene, InFrameModeAShapeIsResizedPastItsOppositeSideTurnedAndSheared
     };
     ExpectEachStepUndoesAndIsSaved(edits);
 }
+
+// Counted from the row above the swatches.
+constexpr int kBlackItem = 1;
+constexpr int kRedItem = 17;
+
+TEST_F(ShapeScene, EveryStylePickerRestylesTheSelectedShapeAsOneStep)
+{
+    const auto selected = [this]() -> CUniformObj& { return dynamic_cast<CUniformObj&>(*Selection().at(0)); };
+    const std::function<void()> edits[]{
+        [&] {
+            Pick(ID_UNIFORM, USK_RECTANGLE);
+            Drag({100, 100}, {200, 180});
+        },
+        [&] {
+            PickItem(Control(ID_BRUSHCOLOR), kRedItem);
+            EXPECT_EQ(selected().GetFillStyle(), (tFillStyle{FILL_SOLID, kRed}));
+        },
+        [&] {
+            PickItem(Control(ID_SOLIDCOLOR), kRedItem);
+            EXPECT_EQ(selected().GetSolidFill().m_clrSolid, kRed);
+        },
+        [&] { PickCell(Control(ID_LINEWIDTH), 4); },
+        [&] { PickCell(Control(ID_LINESTYLE), DASH_DOT); },
+        [&] {
+            PickItem(Control(ID_LINECOLOR), kRedItem);
+            EXPECT_EQ(selected().GetLineStyle().m_clrLine, kRed);
+        },
+        [&] {
+            PickItem(Control(ID_LIQUIDCOLOR), kBlackItem);
+            EXPECT_EQ(selected().GetLiquidColor(), kBlack);
+        },
+    };
+    ExpectEachStepUndoes(edits);
+
+    for (int step = 0; step < 4; ++step)
+        Command(ID_EDIT_UNDO);
+    PickCell(Control(ID_LINEWIDTH), 4);
+    EXPECT_EQ(selected().GetLineStyle(), (tLineStyle{.m_fWidth = 4})) << "the width undone is picked again";
+    Command(ID_EDIT_UNDO);
+    PickCell(Control(ID_LINESTYLE), DASH_DOT);
+    EXPECT_EQ(selected().GetLineStyle(), (tLineStyle{.m_nDashStyle = DASH_DOT})) << "the undone width stays undone";
+}
+
+TEST_F(ShapeScene, TheFillButtonsFollowTheSelection)
+{
+    for (const PointF corner : {PointF(100, 100), PointF(300, 100)}) {
+        Pick(ID_UNIFORM, USK_RECTANGLE);
+        Drag(corner, corner + PointF(100, 80));
+    }
+    for (const tCommandId button : {ID_BRUSHCOLOR, ID_SOLIDCOLOR}) {
+        for (const ObjectPtr& shape : ObjectList(Page())) {
+            Click(shape->GetRect().At(0, 0.5));
+            PickItem(Control(button), kRedItem);
+        }
+    }
+    for (const ObjectPtr& shape : Page()) {
+        const auto& holder = dynamic_cast<const CUniformObj&>(*shape);
+        EXPECT_EQ(holder.GetFillStyle(), (tFillStyle{FILL_SOLID, kRed}));
+        EXPECT_EQ(holder.GetSolidFill().m_clrSolid, kRed);
+    }
+}
