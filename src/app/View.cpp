@@ -36,6 +36,7 @@ CStelvarionView::CStelvarionView(CStelvarionDoc& document, CommandTable& command
     BindExchangeCommands();
     BindPaletteMessages();
     WireTools(*this);
+    UpdateStyleBarFromSelection();
 }
 
 void CStelvarionView::OnInitialUpdate()

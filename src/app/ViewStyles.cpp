@@ -7,6 +7,7 @@ namespace {
 // The others keep their lines to their property dialogs.
 constexpr int kTakesToolbarLine = LABOBJ_CONTAINER | LABOBJ_HOBDESK | LABOBJ_PIPE | LABOBJ_ADMINICLE | LABOBJ_LINKER |
                                   LABOBJ_ARROW | LABOBJ_UNIFORM | LABOBJ_UNIFORMORGANIC;
+constexpr int kHoldsToolbarContents = LABOBJ_CONTAINER | LABOBJ_UNIFORM;
 
 bool SelectedIs(const CStelvarionView& view, int classTags)
 {
@@ -116,20 +117,22 @@ void CStelvarionView::BindStyleMessages()
     });
 }
 
+// The style buttons show what the selected object has, and otherwise what new objects get.
 void CStelvarionView::UpdateStyleBarFromSelection()
 {
-    if (const auto* outlined = Selected<LineStyled>(); outlined && SelectedIs(*this, kTakesToolbarLine)) {
+    if (const auto* outlined = Selected<LineStyled>(); outlined && SelectedIs(*this, kTakesToolbarLine))
         m_defaults.m_line = outlined->GetLineStyle();
-        emit m_hub.ShowLine(m_defaults.m_line);
-    }
-    if (const auto* filled = Selected<FillStyled>()) {
+    if (const auto* filled = Selected<FillStyled>())
         m_defaults.m_fill = filled->GetFillStyle();
-        emit m_hub.ShowFill(m_defaults.m_fill);
+    if (const auto* holder = Selected<ContentsHolder>(); holder && SelectedIs(*this, kHoldsToolbarContents)) {
+        m_defaults.m_liquidLine.m_clrLine = holder->GetLiquidColor();
+        m_defaults.m_liquidFill = holder->GetLiquidFill();
+        m_defaults.m_solidFill = holder->GetSolidFill();
     }
-    if (const auto* vessel = Selected<ContentsHolder>(); vessel && SelectedIs(*this, LABOBJ_CONTAINER)) {
-        m_defaults.m_liquidFill = vessel->GetLiquidFill();
-        emit m_hub.ShowLiquidColor(vessel->GetLiquidColor().argb);
-    }
+    emit m_hub.ShowLine(m_defaults.m_line);
+    emit m_hub.ShowFill(m_defaults.m_fill);
+    emit m_hub.ShowLiquidColor(m_defaults.m_liquidLine.m_clrLine.argb);
+    emit m_hub.ShowSolidFill(m_defaults.m_solidFill);
     if (const auto* text = Selected<FontStyled>(); text && SelectedIs(*this, LABOBJ_ORGANIC | LABOBJ_UNIFORMORGANIC))
         emit m_hub.ShowFont(text->GetFontProp());
 }

@@ -129,5 +129,7 @@ void CStelvarionView::Apply(tExchange& exchange)
 void CStelvarionView::OnHistoryMoved()
 {
     m_document.SetModified(m_nSavedIndex != m_history.Index());
+    // Undo, redo, a paste or a dialog can change the selected object's styles as well as a pick.
+    UpdateStyleBarFromSelection();
     UpdateStates();
 }

@@ -1,5 +1,7 @@
 #include "dialogs/DialogDriver.h"
 
+#include "dialogs/fill/Previews.h"
+
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -57,4 +59,10 @@ void WithDialog(const std::function<void()>& open, const std::function<void(QWid
     watch.start(0);
     open();
     EXPECT_TRUE(opened) << "no dialog opened";
+}
+
+void PressSample(const QWidget& dialog, QStringView label, int item)
+{
+    auto* grid = Labelled<SampleGrid>(dialog, label);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->ItemRect(item).ToQRect().center());
 }

@@ -25,5 +25,7 @@ void Enter(NumberBox* box, const QString& text);
 // A push button, a radio button or a check box, by its text.
 void ClickButton(const QWidget& dialog, QStringView text);
 void ShowTab(const QWidget& dialog, QStringView title);
+// Presses an item of the grid of samples with that label.
+void PressSample(const QWidget& dialog, QStringView label, int item);
 // Runs `open`, and `work` on the modal dialog that it opens. A dialog that is left open is cancelled.
 void WithDialog(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& work);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kRedItem = 17;
 
-void PressSample(const QWidget& dialog, QStringView label, int item)
-{
-    auto* grid = Labelled<SampleGrid>(dialog, label);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->ItemRect(item).ToQRect().center());
-}
-
 class FillEffects : public testing::Test
 {
 protected:

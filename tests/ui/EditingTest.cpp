@@ -52,25 +52,7 @@ TEST_F(Editing, EachEditIsOneStepThatUndoAndRedoReplayExactly)
         [&] { Keys("Down"); },
         [&] { Keys("Del"); },
     };
-    std::vector states{Contents()};
-    for (const auto& edit : edits) {
-        edit();
-        ASSERT_NE(Contents(), states.back()) << "edit " << states.size();
-        EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << states.size();
-        states.push_back(Contents());
-    }
-
-    for (size_t i = states.size() - 1; i-- > 0;) {
-        Keys("Ctrl+Z");
-        ASSERT_EQ(Contents(), states[i]) << "undo to " << i;
-        EXPECT_TRUE(ShowsFreshDrawing()) << "undo to " << i;
-    }
-    EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
-    for (size_t i = 1; i < states.size(); ++i) {
-        Keys("Ctrl+Y");
-        ASSERT_EQ(Contents(), states[i]) << "redo to " << i;
-    }
-    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    ExpectEachStepUndoes(edits);
 }
 
 TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)

@@ -186,3 +186,26 @@ void EditorTest::TearDown()
     View().EndGesture();
     EXPECT_TRUE(ShowsFreshDrawing());
 }
+
+void EditorTest::ExpectEachStepUndoes(std::span<const std::function<void()>> edits)
+{
+    std::vector states{Contents()};
+    for (const auto& edit : edits) {
+        edit();
+        ASSERT_NE(Contents(), states.back()) << "edit " << states.size();
+        EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << states.size();
+        states.push_back(Contents());
+    }
+
+    for (size_t i = states.size() - 1; i-- > 0;) {
+        Command(ID_EDIT_UNDO);
+        ASSERT_EQ(Contents(), states[i]) << "undo to " << i;
+        EXPECT_TRUE(ShowsFreshDrawing()) << "undo to " << i;
+    }
+    EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
+    for (size_t i = 1; i < states.size(); ++i) {
+        Command(ID_EDIT_REDO);
+        ASSERT_EQ(Contents(), states[i]) << "redo to " << i;
+    }
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+}

@@ -83,4 +83,7 @@ class EditorTest : public testing::Test, protected EditorDriver
 {
 protected:
     void TearDown() override;
+
+    // Each edit changes the page as one step, which undo and redo replay exactly, leaving no stale pixel.
+    void ExpectEachStepUndoes(std::span<const std::function<void()>> edits);
 };

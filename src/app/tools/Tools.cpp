@@ -12,4 +12,5 @@ void WireTools(CStelvarionView& view)
     WireUniformJoin(view);
     WireTubing(view);
     WireSkeletal(view);
+    WireShapes(view);
 }

@@ -41,3 +41,15 @@ void WireSetups(CStelvarionView& view);
 void WireUniformJoin(CStelvarionView& view);
 void WireTubing(CStelvarionView& view);
 void WireSkeletal(CStelvarionView& view);
+void WireShapes(CStelvarionView& view);
+
+// A new object that holds contents takes all five of the view's default styles.
+template <class Properties>
+void TakeDefaultStyles(Properties& properties, const tDefaultStyles& defaults)
+{
+    properties.m_line = defaults.m_line;
+    properties.m_fill = defaults.m_fill;
+    properties.m_liquidLine = defaults.m_liquidLine;
+    properties.m_liquidFill = defaults.m_liquidFill;
+    properties.m_solidFill = defaults.m_solidFill;
+}
