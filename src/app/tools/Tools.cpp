@@ -7,4 +7,5 @@ void WireTools(CStelvarionView& view)
     WireVessels(view);
     WireFormulas(view);
     WireModels(view);
+    WireElectrons(view);
 }

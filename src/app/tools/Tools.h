@@ -20,3 +20,4 @@ void WireArrows(CStelvarionView& view);
 void WireVessels(CStelvarionView& view);
 void WireFormulas(CStelvarionView& view);
 void WireModels(CStelvarionView& view);
+void WireElectrons(CStelvarionView& view);
