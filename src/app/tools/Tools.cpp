@@ -13,4 +13,5 @@ void WireTools(CStelvarionView& view)
     WireTubing(view);
     WireSkeletal(view);
     WireShapes(view);
+    WireElectrons(view);
 }

@@ -53,3 +53,4 @@ void TakeDefaultStyles(Properties& properties, const tDefaultStyles& defaults)
     properties.m_liquidFill = defaults.m_liquidFill;
     properties.m_solidFill = defaults.m_solidFill;
 }
+void WireElectrons(CStelvarionView& view);
