@@ -10,6 +10,8 @@ struct tHobDeskProp
     tFillStyle m_fill{};
     tHobDeskRatio m_ratio{};
     tSizeRotateProp m_sizeRotate{};
+
+    bool operator==(const tHobDeskProp&) const = default;
 };
 
 class CHobDeskObj : public CPiecedObj

@@ -20,6 +20,8 @@ struct tShapeProp
     tLineStyle m_line{};
     tFillStyle m_fill{};
     tSizeRotateProp m_sizeRotate{};
+
+    bool operator==(const tShapeProp&) const = default;
 };
 
 struct tContainerProp
@@ -35,6 +37,8 @@ struct tContainerProp
     int m_nCapacity = 0; // The millilitres and degrees that are written on a volumetric flask.
     int m_nTemperature = 0;
     tFontProp m_font{};
+
+    bool operator==(const tContainerProp&) const = default;
 };
 
 struct tPipeProp
@@ -44,6 +48,8 @@ struct tPipeProp
     float m_fThicknessRatio = 0.1f;
     float m_fSecondRatio = 0.5f;
     tSizeRotateProp m_sizeRotate{};
+
+    bool operator==(const tPipeProp&) const = default;
 };
 
 // Connectors and reaction curves.
@@ -52,6 +58,8 @@ struct tLinkerProp
     tLineStyle m_line{};
     int m_nArrowType = 0;
     tSizeRotateProp m_sizeRotate{};
+
+    bool operator==(const tLinkerProp&) const = default;
 };
 
 struct tUniformProp
@@ -68,6 +76,8 @@ struct tUniformProp
     bool m_bStartArrow = false;
     bool m_bEndArrow = false;
     int m_nArrowType = 0;
+
+    bool operator==(const tUniformProp&) const = default;
 };
 
 // One kind of bond in a formula or a model.

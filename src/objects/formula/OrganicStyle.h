@@ -44,6 +44,8 @@ struct tOrganicProp : tOrganicStyle
     tSizeRotateProp m_sizeRotate{};
     tFontProp m_font{};
     int m_nSelBondLen = 0; // Of the selected bond; 0 for the style's length.
+
+    bool operator==(const tOrganicProp&) const = default;
 };
 
 void SerializeOrganicStyle(tOrganicStyle& style, CArchive& ar);

@@ -16,6 +16,8 @@ struct tModelSizeRotateProp
     int m_nPlacement = MODEL_CENTERED;
     bool m_bAutoFit = false;
     tSizeRotateProp m_sizeRotate{};
+
+    bool operator==(const tModelSizeRotateProp&) const = default;
 };
 
 struct tModelProp
@@ -27,6 +29,8 @@ struct tModelProp
     tAtomProp m_vertexAtom{};
     tModelSizeRotateProp m_modelSizeRotate{};
     tFontProp m_font{};
+
+    bool operator==(const tModelProp&) const = default;
 };
 
 class CModelObj : public CLabBaseObj, public FontStyled

@@ -1,0 +1,215 @@
+#include "dialogs/DialogDriver.h"
+#include "objects/apparatus/AdminicleObj.h"
+#include "objects/apparatus/HobDeskObj.h"
+#include "objects/core/CompositeObj.h"
+#include "objects/formula/OrganicObj.h"
+#include "objects/model/ModelObj.h"
+#include "objects/shapes/ArrowObj.h"
+#include "objects/shapes/ReverReactionObj.h"
+#include "objects/shapes/UniformNodes.h"
+#include "objects/shapes/UniformObj.h"
+#include "objects/skeletal/BondObj.h"
+#include "objects/skeletal/TextObj.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
+#include "objects/tubing/LinkerObj.h"
+#include "objects/tubing/PipeObj.h"
+#include "objects/vessel/ContainerObj.h"
+#include "ui/EditorDriver.h"
+
+#include <QScrollBar>
+#include <QTabWidget>
+
+using namespace testing;
+
+namespace {
+
+constexpr RectF kFrame{100, 100, 160, 120};
+
+template <class T, class... Arguments>
+ObjectPtr Make(Arguments... arguments)
+{
+    auto object = std::make_shared<T>(arguments...);
+    object->SetRect(kFrame);
+    object->Settle();
+    return object;
+}
+
+QStringList TabsOf(const QDialog& dialog)
+{
+    QStringList titles;
+    const auto* tabs = dialog.findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        titles << tabs->tabText(tab);
+    return titles;
+}
+
+// Moves the frame: every dialog but those of a structure's parts has the page.
+void EditX(QDialog& dialog)
+{
+    ShowTab(dialog, u"大小和旋转");
+    Enter(Labelled<NumberBox>(dialog, u"X坐标"), u"37"_s);
+}
+
+struct tCase
+{
+    std::function<ObjectPtr()> make;
+    QString title;
+    QStringList tabs;
+    std::function<void(QDialog&)> edit = EditX;
+};
+
+class Properties : public EditorTest
+{
+protected:
+    // Answers the next dialog: checks its title and tabs, lets `work` edit it, and presses the button.
+    void Expect(const tCase& row, const std::function<void(QDialog&)>& work, QStringView button)
+    {
+        OnDialog([=](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), row.title);
+            EXPECT_EQ(TabsOf(dialog), row.tabs);
+            if (work)
+                work(dialog);
+            ClickButton(dialog, button);
+        });
+    }
+
+    // The frame's X on the page after each way of closing the dialog.
+    void ExpectOneStepPerAcceptedEdit(const tCase& row)
+    {
+        const QByteArray placed = Contents();
+        Expect(row, {}, u"确定");
+        Keys("Ctrl+R");
+        EXPECT_EQ(Contents(), placed) << "an untouched dialog changed the page";
+
+        Expect(row, row.edit, u"取消");
+        Keys("Ctrl+R");
+        EXPECT_EQ(Contents(), placed) << "a cancelled dialog changed the page";
+
+        Expect(row, row.edit, u"确定");
+        Keys("Ctrl+R");
+        EXPECT_NE(Contents(), placed);
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed) << "one undo did not take the dialog back";
+    }
+};
+
+TEST_F(Properties, EveryClassOpensItsDialogAndOneUndoTakesItBack)
+{
+    const QString shapeTabs = u"颜色和线条,大小和旋转"_s;
+    const std::vector<tCase> cases{
+        {Make<CContainerObj>,
+         u"容器属性"_s,
+         {u"颜色和线条"_s, u"液体"_s, u"固体"_s, u"大小和旋转"_s, u"容量和温度"_s, u"字体"_s}},
+        {Make<CHobDeskObj>, u"铁架台"_s, shapeTabs.split(u',')},
+        {Make<CPipeObj>, u"导管"_s, shapeTabs.split(u',')},
+        {Make<CAdminicleObj>, u"辅助类设备"_s, shapeTabs.split(u',')},
+        {[] { return Make<CModelObj>(0); },
+         u"分子模型"_s,
+         {u"键属性"_s, u"中心原子属性"_s, u"顶点原子属性"_s, u"大小和旋转"_s, u"字体"_s},
+         [](QDialog& dialog) {
+             ShowTab(dialog, u"大小和旋转");
+             Labelled<QScrollBar>(dialog, u"饶Y轴旋转")->setValue(90);
+         }},
+        {[] { return Make<COrganicObj>(u"H2O"_s); },
+         u"化学结构式"_s,
+         {u"键属性"_s, u"笨环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
+        // A straight connector takes its frame from its ends.
+        {Make<CLinkerObj>, u"连接器属性"_s, shapeTabs.split(u','),
+         [](QDialog& dialog) { Enter(Labelled<NumberBox>(dialog, u"透明度"), u"50"_s); }},
+        {Make<CArrowObj>, u"自选箭头属性"_s, shapeTabs.split(u',')},
+        {Make<CReverReactionObj>, u"可逆反应曲线属性"_s, shapeTabs.split(u',')},
+        {[] { return Make<CUniformObj>(USK_POLYGON); },
+         u"自画图形属性"_s,
+         {u"线条和填充"_s, u"多边形和星形边数"_s, u"液体"_s, u"固体"_s, u"箭头"_s, u"大小和旋转"_s}},
+    };
+    for (const tCase& row : cases) {
+        SCOPED_TRACE(row.title.toStdString());
+        View().AddAndSelect(row.make());
+        ExpectOneStepPerAcceptedEdit(row);
+        Keys("Ctrl+Z");
+        EXPECT_THAT(Page(), IsEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An arrow is hit only on its outline: the first point of it across the middle.
+PointF OnOutline(const CLabBaseObj& object)
+{
+    const RectF frame = object.GetRect();
+    PointF pt{frame.x, frame.Center().y};
+    while (!object.HitTest(pt) && pt.x < frame.Right())
+        ++pt.x;
+    return pt;
+}
+
+std::shared_ptr<CUniformOrganicObj> BondAndText()
+{
+    auto structure = std::make_shared<CUniformOrganicObj>();
+    structure->ApplyProperties({});
+    structure->AddAtJoint({100, 100}, BOND_SINGLE);
+    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
+    structure->Settle();
+    return structure;
+}
+
+TEST_F(Properties, AStructureInPartModeEditsItsSelectedBondOrText)
+{
+    auto structure = BondAndText();
+    View().AddAndSelect(structure);
+    const auto& bond = dynamic_cast<const CBondObj&>(*structure->GetChildren().front());
+    const tCase wholeStructure{
+        {}, u"化学结构式"_s, {u"线条和填充"_s, u"键长、键寛和键距"_s, u"键字体"_s, u"文本节点字体"_s}};
+    Expect(
+        wholeStructure, [](QDialog& dialog) { ShowTab(dialog, u"键长、键寛和键距"); }, u"取消");
+    Keys("Ctrl+R");
+
+    structure->SetSelectMode(CUniformOrganicObj::SelectMode::Part);
+    structure->SelectChildAt(bond.GetRect().Center());
+    ASSERT_EQ(structure->GetSelectedBond(), &bond);
+    const QByteArray placed = Contents();
+    const tCase bondCase{{}, u"键属性"_s, {u"线条和填充"_s, u"键字体"_s}};
+    Expect(
+        bondCase, [](QDialog& dialog) { Enter(Labelled<NumberBox>(dialog, u"透明度", 1), u"50"_s); }, u"确定");
+    Keys("Ctrl+R");
+    EXPECT_EQ(bond.GetLineStyle().m_clrLine.Alpha(), 128);
+
+    structure->SelectChildAt(structure->GetChildren().back()->GetRect().Center());
+    ASSERT_NE(structure->GetSelectedText(), nullptr);
+    const tCase textCase{{}, u"文本节点字体"_s, {u"文本节点字体"_s}};
+    Expect(
+        textCase, [](QDialog& dialog) { PickRow(Labelled(dialog, u"字形"), 2); }, u"确定");
+    Keys("Ctrl+R");
+    EXPECT_EQ(structure->GetSelectedTextFont().m_lf.lfWeight, 700);
+
+    Keys("Ctrl+Z", 2);
+    EXPECT_EQ(Contents(), placed);
+}
+
+TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
+{
+    View().AddObject(Make<CPipeObj>());
+    Pick(ID_ARROW, 0);
+    Drag({400, 100}, {560, 220});
+    const ObjectPtr arrow = Page().back();
+    View().Select(Page());
+    Command(ID_EDIT_GROUP);
+    const auto& group = Top<CCompositeObj>();
+    Keys("Ctrl+R"); // With no active member, no dialog opens.
+
+    const QByteArray placed = Contents();
+    const tCase arrowCase{{}, u"自选箭头属性"_s, {u"颜色和线条"_s, u"大小和旋转"_s}};
+    Expect(
+        arrowCase, [](QDialog& dialog) { Enter(Labelled<NumberBox>(dialog, u"透明度", 1), u"50"_s); }, u"确定");
+    DoubleClick(OnOutline(*arrow));
+    EXPECT_EQ(group.GetActiveChild(), arrow);
+    EXPECT_EQ(dynamic_cast<CArrowObj&>(*arrow).GetLineStyle().m_clrLine.Alpha(), 128);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
+} // namespace

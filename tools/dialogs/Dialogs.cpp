@@ -1,0 +1,61 @@
+// A development tool that pictures every tab of every property dialog, without a display:
+//
+//     dialogs FOLDER
+//
+// It writes <dialog class>-<tab>.png. QT_SCALE_FACTOR enlarges the pictures.
+
+#include "dialogs/properties/PropertyDialogs.h"
+#include "palettes/FlatLook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+namespace {
+
+void SaveTabs(const QDir& folder, const QString& name, FormDialog& dialog)
+{
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        dialog.grab().save(folder.filePath(u"%1-%2.png"_s.arg(name).arg(tab)));
+    }
+    dialog.close();
+}
+
+template <class Dialog, class Record>
+void Save(const QDir& folder, const QString& name, Record record)
+{
+    Dialog dialog(record, nullptr);
+    SaveTabs(folder, name, dialog);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const QDir folder(QApplication::arguments().value(1));
+    if (argc != 2 || !QDir().mkpath(folder.path())) {
+        qWarning("usage: dialogs FOLDER");
+        return 2;
+    }
+
+    ApplyFlatLook();
+    Save<CContainerPropertyDlg>(folder, u"container"_s, tContainerProp{});
+    Save<CHobDeskPropertyDlg>(folder, u"hobdesk"_s, tHobDeskProp{});
+    Save<CPipePropertyDlg>(folder, u"pipe"_s, tPipeProp{});
+    Save<CAdminiclePropertyDlg>(folder, u"adminicle"_s, tShapeProp{});
+    Save<CModelPropertyDlg>(folder, u"model"_s, tModelProp{});
+    Save<COrganicPropertyDlg>(folder, u"organic"_s, tOrganicProp{});
+    Save<CLinkerPropertyDlg>(folder, u"linker"_s, tLinkerProp{});
+    Save<CArrowPropertyDlg>(folder, u"arrow"_s, tShapeProp{});
+    Save<CReverReactionPropertyDlg>(folder, u"reverreaction"_s, tLinkerProp{});
+    Save<CUniformPropertyDlg>(folder, u"uniform"_s, tUniformProp{});
+    Save<CUniformOrganicPropertyDlg>(folder, u"uniformorganic"_s, tUniformOrganicProp{});
+    Save<CUniformBondPropertyDlg>(folder, u"uniformbond"_s, tUniformBondProp{});
+    Save<CFontPropertyDlg>(folder, u"font"_s, tFontProp{});
+}
