@@ -1,5 +1,8 @@
+#include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
 #include "ui/ArrowScenes.h"
+
+#include <QTest>
 
 #include <set>
 
@@ -135,6 +138,22 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
         Keys(keys, times);
         EXPECT_EQ(View().GetZoom(), zoom) << keys << " " << times;
     }
+    OnDialog([](QDialog& dialog) {
+        TypeInto(Labelled<NumberBox>(dialog, u"百分比"), u"150"_s);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Keys("Ctrl+T");
+    EXPECT_EQ(View().GetZoom(), 150);
+    OnDialog([](QDialog& dialog) { TypeInto(Labelled<NumberBox>(dialog, u"百分比"), u"50"_s); });
+    Keys("Ctrl+T");
+    EXPECT_EQ(View().GetZoom(), 150) << "cancelled";
+    OnDialog([](QDialog& dialog) {
+        Enter(Labelled<NumberBox>(dialog, u"宽"), u"1500"_s);
+        TypeInto(Labelled<NumberBox>(dialog, u"高"), u"1200"_s);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Command(ID_VIEW_SIZE);
+    EXPECT_EQ(View().GetPageSize(), QSize(1500, 1200));
     Keys("Ctrl+1");
 
     const ObjectPtr first = DrawArrow(kFirst);
