@@ -180,3 +180,34 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
     EXPECT_EQ(View().GetGuidePoint(), Point(640, 420));
     EXPECT_THAT(Page(), ElementsAre(first));
 }
+
+TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
+{
+    const ObjectPtr arrow = DrawArrow(kFirst);
+    const QByteArray drawn = Contents();
+    const PointF corner = arrow->GetHandlePoint(HANDLE_BOTTOM_RIGHT);
+
+    Press(corner);
+    MoveTo(corner + PointF(50, 40));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), drawn);
+    MoveTo(corner + PointF(90, 70));
+    Release(corner + PointF(90, 70));
+    EXPECT_EQ(Contents(), drawn) << "the release belongs to no drag any more";
+    Keys("Ctrl+Y");
+    EXPECT_EQ(arrow->GetRect().At(1, 1), corner + PointF(50, 40));
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    const RectF resized = arrow->GetRect();
+
+    Press(Grip(arrow));
+    MoveTo(Grip(arrow) + PointF(30, 30));
+    Keys("Del");
+    Release(Grip(arrow) + PointF(60, 60));
+    EXPECT_THAT(Page(), IsEmpty());
+    for (const RectF& expected : {resized.Translated({30, 30}), resized}) {
+        Keys("Ctrl+Z");
+        EXPECT_EQ(arrow->GetRect(), expected);
+    }
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), drawn);
+}
