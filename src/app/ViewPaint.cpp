@@ -1,5 +1,6 @@
 // Drawing the page, and the mapping between its logical units and the widget's pixels.
 #include "app/View.h"
+#include "dialogs/ViewDialogs.h"
 #include "palettes/PaletteHub.h"
 
 #include <QScrollBar>
@@ -56,6 +57,18 @@ void CStelvarionView::BindViewCommands()
         InvalidateAll();
     };
     m_commands.Bind(ID_VIEW_GUIDE_LINES, {.run = toggleGuideLines, .checked = [this] { return m_bGuideLines; }});
+
+    // A dialog ends the gesture in progress.
+    OnCommand(ID_ZOOM_OTHER, {[this] {
+                  CViewZoomDlg dialog(m_nZoom, this);
+                  if (dialog.Run())
+                      SetZoom(dialog.m_nZoom);
+              }});
+    OnCommand(ID_VIEW_SIZE, {[this] {
+                  CViewSizeDlg dialog(m_pageSize.width(), m_pageSize.height(), this);
+                  if (dialog.Run())
+                      SetPageSize({dialog.m_nWidth, dialog.m_nHeight});
+              }});
     for (const tCommandId id : {ID_NEXT_PANE, ID_PREV_PANE})
         m_commands.Bind(id, {[this] { setFocus(); }});
 }

@@ -1,5 +1,8 @@
+#include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
 #include "ui/ArrowScenes.h"
+
+#include <QTest>
 
 #include <set>
 
@@ -117,6 +120,22 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
         Keys(keys, times);
         EXPECT_EQ(View().GetZoom(), zoom) << keys << " " << times;
     }
+    OnDialog([](QDialog& dialog) {
+        TypeInto(Labelled<NumberBox>(dialog, u"百分比"), u"150"_s);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Keys("Ctrl+T");
+    EXPECT_EQ(View().GetZoom(), 150);
+    OnDialog([](QDialog& dialog) { TypeInto(Labelled<NumberBox>(dialog, u"百分比"), u"50"_s); });
+    Keys("Ctrl+T");
+    EXPECT_EQ(View().GetZoom(), 150) << "cancelled";
+    OnDialog([](QDialog& dialog) {
+        Enter(Labelled<NumberBox>(dialog, u"宽"), u"1500"_s);
+        TypeInto(Labelled<NumberBox>(dialog, u"高"), u"1200"_s);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Command(ID_VIEW_SIZE);
+    EXPECT_EQ(View().GetPageSize(), QSize(1500, 1200));
     Keys("Ctrl+1");
 
     const ObjectPtr first = DrawArrow(kFirst);
@@ -142,4 +161,35 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
     Keys("Ctrl+Z");
     EXPECT_EQ(View().GetGuidePoint(), Point(640, 420));
     EXPECT_THAT(Page(), ElementsAre(first));
+}
+
+TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
+{
+    const ObjectPtr arrow = DrawArrow(kFirst);
+    const QByteArray drawn = Contents();
+    const PointF corner = arrow->GetHandlePoint(HANDLE_BOTTOM_RIGHT);
+
+    Press(corner);
+    MoveTo(corner + PointF(50, 40));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), drawn);
+    MoveTo(corner + PointF(90, 70));
+    Release(corner + PointF(90, 70));
+    EXPECT_EQ(Contents(), drawn) << "the release belongs to no drag any more";
+    Keys("Ctrl+Y");
+    EXPECT_EQ(arrow->GetRect().At(1, 1), corner + PointF(50, 40));
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    const RectF resized = arrow->GetRect();
+
+    Press(Grip(arrow));
+    MoveTo(Grip(arrow) + PointF(30, 30));
+    Keys("Del");
+    Release(Grip(arrow) + PointF(60, 60));
+    EXPECT_THAT(Page(), IsEmpty());
+    for (const RectF& expected : {resized.Translated({30, 30}), resized}) {
+        Keys("Ctrl+Z");
+        EXPECT_EQ(arrow->GetRect(), expected);
+    }
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), drawn);
 }

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 using namespace testing;
 
@@ -163,4 +165,28 @@ TEST_F(Files, AFailedSaveOrOpenIsReportedAndChangesNothing)
     EXPECT_TRUE(IsModified());
     EXPECT_TRUE(IsEnabled(ID_EDIT_UNDO));
     EXPECT_EQ(FileBytes(u"moved/good.lbd"_s), good);
+}
+
+TEST_F(Files, AFileDroppedOnThePageIsOpenedAfterTheSaveQuestion)
+{
+    DrawArrow(kFirst, ARK_CHEVRON);
+    SaveAs(u"dropped.lbd"_s);
+    const QByteArray saved = Contents();
+    Command(ID_FILE_NEW);
+    DrawArrow(kSecond);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QFileInfo(u"dropped.lbd"_s).absoluteFilePath())});
+    const QPoint at = View().viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+
+    OnMessage(QMessageBox::No);
+    QDropEvent drop(frame.mapFromGlobal(View().viewport()->mapToGlobal(at)), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&frame, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contents(), saved);
+    EXPECT_EQ(frame.windowTitle(), u"dropped.lbd - Stelvarion"_s);
 }
