@@ -59,6 +59,21 @@ pid_t OfficeProcess(qint64 launcher)
     return 0;
 }
 
+// The names of the pipes on which offices listen.
+QList<QByteArray> OfficePipes()
+{
+    QFile sockets(u"/proc/net/unix"_s);
+    QList<QByteArray> pipes;
+    if (sockets.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : sockets.readAll().split('\n')) {
+            if (line.contains("/OSL_PIPE_"))
+                pipes << line.mid(line.lastIndexOf(' ') + 1);
+        }
+    }
+    std::ranges::sort(pipes);
+    return pipes;
+}
+
 } // namespace
 
 class WordProcessor : public ArrowScene
@@ -126,9 +141,14 @@ TEST_F(WordProcessor, PastesThePictureIntoTheTextDocumentBeingEdited)
 
     ASSERT_EQ(Ask("open"), "opened");
     ASSERT_EQ(Ask("pictures"), "0");
+    const QList<QByteArray> pipes = OfficePipes();
     Keys("Ctrl+W");
     EXPECT_EQ(Ask("pictures"), "1");
     EXPECT_THAT(messages, SizeIs(1));
+    // The pipe that the paste was made through is withdrawn again.
+    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && OfficePipes() != pipes;)
+        QTest::qWait(100);
+    EXPECT_EQ(OfficePipes(), pipes);
     // The page is as it was.
     EXPECT_THAT(Page(), SizeIs(1));
 }
