@@ -5,7 +5,8 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libgsf-1-dev libx11-dev
     fonts-liberation fonts-noto-cjk
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
+# With the word processor that Insert into Word reaches, for its test: the editor itself runs without it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libreoffice-writer python3-uno)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

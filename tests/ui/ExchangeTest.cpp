@@ -314,6 +314,14 @@ TEST_F(Exchange, ADroppedFileIsOpenedByTheMainWindow)
     EXPECT_EQ(Contents(), contents);
 }
 
+TEST_F(Exchange, WithoutAWordProcessorInsertIntoWordIsGreyAndSilent)
+{
+    DrawArrow(kFirst);
+    EXPECT_FALSE(IsEnabled(ID_INSERT_WORD));
+    Keys("Ctrl+W");
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 TEST(ServerItem, ThePictureHasAMarginOfThreePixels)
 {
     auto arrow = std::make_shared<CArrowObj>(ARK_RIGHT);

@@ -1,0 +1,166 @@
+// Insert into Word with a real LibreOffice Writer on the test's own display and with the test's own profile, which
+// the test starts, works through a pipe of its own, and ends.
+#include "platform/WordProcessor.h"
+
+#include "ui/ArrowScenes.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+
+using namespace testing;
+
+namespace {
+
+constexpr char kControlPipe[] = "stelvarion-test-control";
+
+// Asks the office one question, named by the first argument, and prints the answer.
+constexpr char kControlScript[] = R"(
+import sys, uno
+
+context = uno.getComponentContext()
+resolver = context.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", context)
+office = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % sys.argv[1])
+desktop = office.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", office)
+if sys.argv[2] == "open":
+    desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+    print("opened")
+elif sys.argv[2] == "pictures":
+    document = desktop.getCurrentComponent()
+    print(document.getGraphicObjects().getCount() if document else "none")
+elif sys.argv[2] == "quit":
+    for document in desktop.getComponents():
+        document.setModified(False)
+    desktop.terminate()
+)";
+
+bool IsInstalled()
+{
+    return !QStandardPaths::findExecutable(u"soffice"_s).isEmpty() &&
+           QFile::exists(u"/usr/lib/python3/dist-packages/uno.py"_s);
+}
+
+// The office's own process, a child of the launcher, which is what hangs when the office does.
+pid_t OfficeProcess(qint64 launcher)
+{
+    for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile status(u"/proc/%1/stat"_s.arg(entry));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        // The name in parentheses may hold blanks; the state and the parent follow it.
+        const QList<QByteArray> fields = status.readAll().split(')').last().split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == launcher)
+            return pid_t(entry.toLongLong());
+    }
+    return 0;
+}
+
+// The names of the pipes on which offices listen.
+QList<QByteArray> OfficePipes()
+{
+    QFile sockets(u"/proc/net/unix"_s);
+    QList<QByteArray> pipes;
+    if (sockets.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : sockets.readAll().split('\n')) {
+            if (line.contains("/OSL_PIPE_"))
+                pipes << line.mid(line.lastIndexOf(' ') + 1);
+        }
+    }
+    std::ranges::sort(pipes);
+    return pipes;
+}
+
+} // namespace
+
+class WordProcessor : public ArrowScene
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!IsInstalled())
+            return;
+        // The profile is the one under the test's own configuration folder, which the editor looks for too.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, qEnvironmentVariable("XDG_CONFIG_HOME"));
+        environment.insert(u"SAL_USE_VCLPLUGIN"_s, u"gen"_s);
+        s_office = new QProcess;
+        s_office->setProcessEnvironment(environment);
+        s_office->setStandardOutputFile(QProcess::nullDevice());
+        s_office->setStandardErrorFile(QProcess::nullDevice());
+        s_office->start(u"soffice"_s, {u"--norestore"_s, u"--nologo"_s, u"--nodefault"_s,
+                                       u"--accept=pipe,name=%1;urp;"_s.arg(QLatin1String(kControlPipe))});
+        for (QDeadlineTimer patience(120'000); !patience.hasExpired() && !IsReady();)
+            QTest::qWait(500);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!s_office)
+            return;
+        const pid_t office = OfficeProcess(s_office->processId());
+        Ask("quit");
+        if (!s_office->waitForFinished(30'000) && office)
+            kill(office, SIGKILL);
+        s_office->waitForFinished();
+        delete std::exchange(s_office, nullptr);
+    }
+
+    void SetUp() override
+    {
+        if (!IsInstalled())
+            GTEST_SKIP() << "LibreOffice Writer and its Python bindings are not installed";
+        ASSERT_TRUE(IsReady()) << "Writer did not start";
+    }
+
+    static bool IsReady() { return IsWordProcessorRunning() && !Ask("pictures").isEmpty(); }
+
+    static QByteArray Ask(const char* question)
+    {
+        QProcess script;
+        script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kControlScript),
+                                             QString::fromLatin1(kControlPipe), QString::fromLatin1(question)});
+        script.waitForFinished(30'000);
+        return script.readAllStandardOutput().trimmed();
+    }
+
+    inline static QProcess* s_office = nullptr;
+};
+
+TEST_F(WordProcessor, PastesThePictureIntoTheTextDocumentBeingEdited)
+{
+    DrawArrow(kFirst);
+    ASSERT_TRUE(IsEnabled(ID_INSERT_WORD));
+
+    OnMessage();
+    Keys("Ctrl+W");
+    EXPECT_THAT(messages, ElementsAre(u"没有正在编辑的文档"_s));
+
+    ASSERT_EQ(Ask("open"), "opened");
+    ASSERT_EQ(Ask("pictures"), "0");
+    const QList<QByteArray> pipes = OfficePipes();
+    Keys("Ctrl+W");
+    EXPECT_EQ(Ask("pictures"), "1");
+    EXPECT_THAT(messages, SizeIs(1));
+    // The pipe that the paste was made through is withdrawn again.
+    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && OfficePipes() != pipes;)
+        QTest::qWait(100);
+    EXPECT_EQ(OfficePipes(), pipes);
+    // The page is as it was.
+    EXPECT_THAT(Page(), SizeIs(1));
+}
+
+TEST_F(WordProcessor, GivesUpWithAMessageWhenTheWordProcessorHangs)
+{
+    DrawArrow(kFirst);
+    const pid_t office = OfficeProcess(s_office->processId());
+    ASSERT_GT(office, 0);
+    kill(office, SIGSTOP);
+    OnMessage();
+    Keys("Ctrl+W");
+    kill(office, SIGCONT);
+    EXPECT_THAT(messages, ElementsAre(u"文字处理程序没有响应。"_s));
+}
