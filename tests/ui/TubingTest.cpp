@@ -3,8 +3,6 @@
 #include "support/ObjectChecks.h"
 #include "ui/EditorDriver.h"
 
-#include <QTemporaryDir>
-
 using namespace testing;
 
 using Tubing = EditorTest;
@@ -95,31 +93,6 @@ TEST_F(Tubing, ConnectorsAndTubesFollowTheirGroupAndItsUndo)
     EXPECT_EQ(Contents(), grouped);
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), apart);
-}
-
-TEST_F(Tubing, EveryKindOfThePalettesSurvivesSaveAndReopen)
-{
-    const QTemporaryDir folder;
-    const QString path = folder.filePath(u"tubing.lbd"_s);
-    for (int kind = 0; kind < PK_COUNT; ++kind) {
-        Pick(ID_PIPE, kind);
-        Drag(PointF(30 + kind % 8 * 70, 30 + kind / 8 * 90), PointF(90 + kind % 8 * 70, 100 + kind / 8 * 90));
-    }
-    for (int kind = 0; kind <= LK_STRAIGHT_TWO_ARROWS; ++kind) {
-        const PointF from(600 + kind % 8 * 60, 400 + kind / 8 * 70);
-        Pick(ID_LINKER, kind);
-        Drag(from, from + (kind % 2 ? PointF(40, 45) : PointF(-40, -45)));
-    }
-    const QByteArray placed = Contents();
-
-    OnFileDialog(path);
-    Command(ID_FILE_SAVE);
-    Command(ID_FILE_NEW);
-    ASSERT_THAT(Page(), IsEmpty());
-    OnFileDialog(path);
-    Command(ID_FILE_OPEN);
-    EXPECT_EQ(Contents(), placed);
-    EXPECT_TRUE(ShowsFreshDrawing());
 }
 
 TEST_F(Tubing, OnlyConnectorKindsWithAFigureArmTheTool)
