@@ -20,6 +20,18 @@ TEST(Geometry, SidewaysOffsetsKeepTheirSide)
     EXPECT_THAT(PerpendicularPoints({0, 0}, {4, 3}, 5), ElementsAre(IsNear(PointF(7, -1)), IsNear(PointF(1, 7))));
 }
 
+// The second wall of a tube in a vessel icon: below a level segment, right of an upright one, above a slanted one.
+TEST(Geometry, ParallelSegmentsLieOnWholePixels)
+{
+    using Ends = std::array<Point, 2>;
+    for (const auto& [from, to, distance, moved] : {std::tuple{Point{0, 0}, Point{10, 0}, 3, Ends{{{0, 3}, {10, 3}}}},
+                                                    {Point{5, 0}, Point{5, 10}, 3, Ends{{{8, 0}, {8, 10}}}},
+                                                    {Point{0, 0}, Point{10, 10}, 4, Ends{{{2, -2}, {12, 7}}}},
+                                                    {Point{0, 0}, Point{10, 5}, 10, Ends{{{4, -8}, {14, -3}}}},
+                                                    {Point{4, 4}, Point{4, 4}, 2, Ends{{{4, 6}, {4, 6}}}}})
+        EXPECT_EQ(ParallelSegment(from, to, distance), moved) << to.x << ", " << to.y;
+}
+
 TEST(Path, PiecesJoinAnOpenFigureButPolygonsStandAlone)
 {
     const Path joined = Path().AddLine({0, 0}, {10, 0}).AddLine({10, 20}, {0, 20});

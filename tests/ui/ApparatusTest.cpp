@@ -1,8 +1,15 @@
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
+#include "objects/tubing/LinkerKinds.h"
+#include "objects/tubing/PipeKinds.h"
+#include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
+#include <QTemporaryDir>
+
 using Apparatus = EditorTest;
+
+using testing::IsEmpty;
 
 TEST_F(Apparatus, EveryPieceOfEquipmentIsDraggedOutInItsProportions)
 {
@@ -28,4 +35,37 @@ TEST_F(Apparatus, APartOfAStandIsDraggedAndUndone)
     EXPECT_FLOAT_EQ(stand.GetRatio().m_fRingWidthRatio, 0.7f);
     Keys("Ctrl+Z");
     EXPECT_EQ(stand.GetRatio(), DefaultHobDeskRatio(HK_CLAMP_RING));
+}
+
+// Each kind of the five palettes, dragged out one way or the other, in rows down the page.
+TEST_F(Apparatus, EveryKindOfEachPaletteSurvivesSaveAndReopen)
+{
+    const std::pair<tCommandId, int> palettes[] = {
+        {ID_CONTAINER, CK_COUNT},
+        {ID_HOBDESK, HK_COUNT},
+        {ID_PIPE, PK_COUNT},
+        {ID_ADMINICLE, AK_COUNT},
+        {ID_LINKER, LK_STRAIGHT_TWO_ARROWS + 1},
+    };
+    int placed = 0;
+    for (const auto& [palette, count] : palettes) {
+        for (int kind = 0; kind < count; ++kind, ++placed) {
+            const PointF corner(40 + placed % 20 * 48, 40 + placed / 20 * 70);
+            Pick(palette, kind);
+            Drag(corner, corner + (kind % 2 ? PointF(40, 60) : PointF(-30, -35)));
+        }
+    }
+    ASSERT_EQ(Page().size(), placed);
+    const QByteArray contents = Contents();
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"apparatus.lbd"_s);
+    OnFileDialog(path);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_NEW);
+    ASSERT_THAT(Page(), IsEmpty());
+    OnFileDialog(path);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Contents(), contents);
+    EXPECT_TRUE(ShowsFreshDrawing());
 }

@@ -94,3 +94,15 @@ TEST_F(Tubing, ConnectorsAndTubesFollowTheirGroupAndItsUndo)
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), apart);
 }
+
+TEST_F(Tubing, OnlyConnectorKindsWithAFigureArmTheTool)
+{
+    for (const int none : {-1, LK_STRAIGHT_TWO_ARROWS + 1, LK_ELBOW_C - 1, kLastToolLinker + 1, int{LK_CURVE}}) {
+        emit frame.Hub().Picked(WM_PICK_LINKER, none);
+        Drag({100, 100}, {200, 200});
+        ASSERT_THAT(Page(), IsEmpty()) << none;
+    }
+    emit frame.Hub().Picked(WM_PICK_LINKER, kLastToolLinker);
+    Drag({100, 100}, {200, 200});
+    EXPECT_EQ(Top<CLinkerObj>().GetKind(), kLastToolLinker);
+}

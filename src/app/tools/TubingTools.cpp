@@ -21,9 +21,9 @@ private:
 
 void WireLinkers(CStelvarionView& view)
 {
-    // Only kinds that the tool can lay out arm it.
+    // Only kinds that the tool can lay out arm it: a kind without a figure would leave an invisible connector.
     view.OnPick(WM_PICK_LINKER, [&view](int kind) {
-        if (kind >= 0 && kind <= kLastToolLinker)
+        if (kind >= 0 && kind <= kLastToolLinker && LinkerKindInfo(kind).shape != LinkerShape::None)
             view.ArmTool(ID_LINKER, kind);
     });
     view.OnTool(ID_LINKER, [&view](int kind, Point pt) {
