@@ -119,6 +119,17 @@ TEST_F(ShapeScene, APenPathIsDrawnReshapedClosedAndJoinedAndEveryStepUndoesExact
             EXPECT_THAT(Page(), SizeIs(2)) << "the dragged line went into the other";
             EXPECT_EQ(AnchorsOf(Shape()), (Anchors{{400, 300}, {500, 300}, {600, 302}}));
         },
+        [&] {
+            Pick(ID_UNIFORM, USK_LINE);
+            Drag({700, 300}, {800, 300});
+        },
+        [&] {
+            Drag({750, 300}, {650, 302}, Qt::ControlModifier);
+            ASSERT_THAT(Page(), SizeIs(3)) << "a copy went into the path, and the line stayed";
+            EXPECT_EQ(AnchorsOf(dynamic_cast<CUniformObj&>(*Page()[1])),
+                      (Anchors{{400, 300}, {500, 300}, {600, 302}, {700, 302}}));
+            EXPECT_EQ(AnchorsOf(Shape()), (Anchors{{700, 300}, {800, 300}}));
+        },
     };
     ExpectEachStepUndoesAndIsSaved(edits);
 }
