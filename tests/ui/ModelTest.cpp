@@ -1,4 +1,5 @@
 #include "objects/model/ModelObj.h"
+#include "support/ObjectChecks.h"
 #include "ui/EditorDriver.h"
 
 using Models = EditorTest;
@@ -31,6 +32,7 @@ TEST_F(Models, EthanolIsBuiltTurnedScaledTrimmedAndUndone)
     Command(ID_MODEL_AXES);
     EXPECT_TRUE(IsChecked(ID_MODEL_AXES));
     EXPECT_TRUE(ShowsFreshDrawing());
+    EXPECT_EQ(Saved(Reopened(Page().back())), Saved(Page().back()));
 
     for (const QByteArray& state : states | std::views::reverse) {
         Keys("Ctrl+Z");

@@ -1,5 +1,7 @@
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformObj.h"
+#include "palettes/pickers/FillButton.h"
+#include "palettes/pickers/LineButtons.h"
 #include "support/ObjectChecks.h"
 #include "ui/EditorDriver.h"
 
@@ -119,6 +121,17 @@ TEST_F(ShapeScene, APenPathIsDrawnReshapedClosedAndJoinedAndEveryStepUndoesExact
             EXPECT_THAT(Page(), SizeIs(2)) << "the dragged line went into the other";
             EXPECT_EQ(AnchorsOf(Shape()), (Anchors{{400, 300}, {500, 300}, {600, 302}}));
         },
+        [&] {
+            Pick(ID_UNIFORM, USK_LINE);
+            Drag({700, 300}, {800, 300});
+        },
+        [&] {
+            Drag({750, 300}, {650, 302}, Qt::ControlModifier);
+            ASSERT_THAT(Page(), SizeIs(3)) << "a copy went into the path, and the line stayed";
+            EXPECT_EQ(AnchorsOf(dynamic_cast<CUniformObj&>(*Page()[1])),
+                      (Anchors{{400, 300}, {500, 300}, {600, 302}, {700, 302}}));
+            EXPECT_EQ(AnchorsOf(Shape()), (Anchors{{700, 300}, {800, 300}}));
+        },
     };
     ExpectEachStepUndoesAndIsSaved(edits);
 }
@@ -187,8 +200,14 @@ TEST_F(ShapeScene, EveryStylePickerRestylesTheSelectedShapeAsOneStep)
     EXPECT_EQ(selected().GetLineStyle(), (tLineStyle{.m_nDashStyle = DASH_DOT})) << "the undone width stays undone";
 }
 
-TEST_F(ShapeScene, TheFillButtonsFollowTheSelection)
+TEST_F(ShapeScene, TheStyleButtonsStartWithTheDefaultsAndFollowTheSelection)
 {
+    const auto shows = [this](tCommandId id) { return dynamic_cast<CBrushColorButton&>(*Control(id)).GetFillStyle(); };
+    for (const tCommandId id : {ID_LINESTYLE, ID_LINEWIDTH, ID_LINECOLOR})
+        EXPECT_EQ(dynamic_cast<LineButton&>(*Control(id)).GetLineStyle(), View().Defaults().m_line) << id;
+    EXPECT_EQ(shows(ID_BRUSHCOLOR), View().Defaults().m_fill);
+    EXPECT_EQ(shows(ID_SOLIDCOLOR), View().Defaults().m_solidFill);
+
     for (const PointF corner : {PointF(100, 100), PointF(300, 100)}) {
         Pick(ID_UNIFORM, USK_RECTANGLE);
         Drag(corner, corner + PointF(100, 80));
