@@ -2,6 +2,7 @@
 #include "palettes/ToolBarFixture.h"
 #include "palettes/library/EquationCombo.h"
 #include "palettes/library/LibraryPalettes.h"
+#include "palettes/library/OrganicButton.h"
 #include "support/Picture.h"
 
 #include <QImage>
@@ -69,4 +70,14 @@ TEST_F(LibraryPalette, TheComboPicturesEveryEntryAndReportsNoHeader)
                             {WM_PICK_FORMULA, -1},
                             {WM_PICK_FORMULA, 145},
                             {WM_PICK_FORMULA, -1}}));
+}
+
+TEST(OrganicButton, ShowsTheSameFaceWhenDisabled)
+{
+    COrganicButton button;
+    button.resize(40, 24);
+    const QImage enabled = button.grab().toImage();
+    button.setEnabled(false);
+    EXPECT_EQ(button.grab().toImage(), enabled);
+    EXPECT_FALSE(button.toolTip().isEmpty());
 }
