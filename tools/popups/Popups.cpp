@@ -11,10 +11,12 @@
 #include "palettes/PaletteHub.h"
 #include "palettes/ToolBarHost.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 
 namespace {
 
@@ -24,6 +26,18 @@ void SaveOpenPopup(const QDir& folder, const QWidget& control)
         popup->grab().save(folder.filePath(control.objectName() + ".png"));
         popup->close();
     }
+}
+
+// The further pages of a long list, so that every entry is pictured: control<id>-2.png and so on.
+void SaveListPages(const QDir& folder, const QComboBox& combo)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QScrollBar* bar = combo.view()->verticalScrollBar();
+    for (int page = 2; popup && bar->value() < bar->maximum(); ++page) {
+        bar->setValue(bar->value() + bar->pageStep());
+        popup->grab().save(folder.filePath(u"%1-%2.png"_s.arg(combo.objectName()).arg(page)));
+    }
+    bar->setValue(0);
 }
 
 } // namespace
@@ -57,8 +71,8 @@ int main(int argc, char** argv)
         SaveOpenPopup(folder, *button);
     }
     for (auto* combo : host.findChildren<QComboBox*>()) {
-        combo->setMaxVisibleItems(combo->count()); // every entry, to be looked at
         combo->showPopup();
+        SaveListPages(folder, *combo);
         SaveOpenPopup(folder, *combo);
     }
 }

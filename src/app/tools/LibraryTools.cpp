@@ -55,5 +55,7 @@ void WireLibrary(CStelvarionView& view)
         WireFormulaTool(view, row.message, row.tool,
                         [family](COrganicObj& formula, int item) { return PlaceTemplate(formula, family, item); });
     }
-    WireFormulaTool(view, WM_PICK_REACTION, ID_REACTION, ApplyReactionSymbol);
+    // The electron-formula toolbar offers the same symbols.
+    for (const auto& [message, tool] : {std::pair{WM_PICK_REACTION, ID_REACTION}, {WM_PICK_EREACTION, ID_EREACTION}})
+        WireFormulaTool(view, message, tool, ApplyReactionSymbol);
 }

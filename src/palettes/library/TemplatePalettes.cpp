@@ -43,7 +43,7 @@ void DrawBondLines(Canvas& canvas, Point from, Point to, int order, int pitch, C
         const Point shift{across.x * times, across.y * times};
         canvas.DrawLine(from + shift, to + shift, {color});
     };
-    if (order != 2)
+    if (order == 1 || order == 3)
         line(0);
     if (order >= 2) {
         line(-1);

@@ -1,5 +1,6 @@
 #include "objects/formula/Formulas.h"
 #include "objects/library/Library.h"
+#include "objects/library/Templates.h"
 
 #include <QRegularExpression>
 
@@ -200,6 +201,10 @@ TEST(Library, AOneTextEquationLeavesTheCaretAfterWhatReplacedTheSelection)
     const tTextCursor& cursor = formula->GetEditState().m_cursor;
     EXPECT_EQ(cursor.m_nCaretPos, 14);
     EXPECT_FALSE(cursor.HasSelection());
+    formula->Undo();
+    formula->Redo();
+    EXPECT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 14);
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"aH2 + F2 = 2HFf");
 }
 
 TEST(Library, AStructureFollowsTheRunAndUndoLeavesTheRun)
@@ -228,4 +233,36 @@ TEST(Library, OnlyATextRunTakesAnItem)
     for (const int index : {1, 108, 0, 146, -1})
         EXPECT_FALSE(InsertLibraryItem(*formula, index)) << index;
     EXPECT_EQ(Outline(formula), "C + O2 |== 点燃 | CO2");
+}
+
+TEST(Library, EveryItemIsASoundFormula)
+{
+    // A file keeps no bond lengths, so the short bonds of these come back at the style's length.
+    constexpr int kShortBonded[] = {114, 116, 117};
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        if (std::ranges::count(kShortBonded, index) != 0)
+            continue;
+        if (const Formula formula = MakeLibraryItem(index)) {
+            formula->SetRect({20, 20, 200, 100});
+            SCOPED_TRACE(index);
+            ExpectSoundObject(formula);
+        }
+    }
+}
+
+TEST(Library, EachKindOfPickIsOneUndoStep)
+{
+    const std::function<void(COrganicObj&)> picks[]{
+        [](COrganicObj& formula) { InsertLibraryItem(formula, 3); },
+        [](COrganicObj& formula) { InsertLibraryItem(formula, 29); },
+        [](COrganicObj& formula) { InsertLibraryItem(formula, 117); },
+        [](COrganicObj& formula) { PlaceTemplate(formula, TemplateFamily::FunctionGroup, 51); },
+        [](COrganicObj& formula) { PlaceTemplate(formula, TemplateFamily::Benzene, 15); },
+        [](COrganicObj& formula) { ApplyReactionSymbol(formula, 4); },
+        [](COrganicObj& formula) { ApplyReactionSymbol(formula, 25); },
+    };
+    for (const auto& pick : picks) {
+        const Formula formula = FormulaOf(u"ab"_s);
+        ExpectOneUndoStep(formula, [&] { pick(*formula); });
+    }
 }

@@ -44,8 +44,9 @@ TEST(Templates, RepeatedPicksGrowAChain)
 {
     const Formula formula = Placed(TemplateFamily::Single, 9);
     EXPECT_EQ(Outline(formula), "|CH2|");
+    ExpectOneUndoStep(formula, [&] { PlaceTemplate(*formula, TemplateFamily::Single, 9); });
     EXPECT_EQ(formula->GetEditState().SelectedPort(), PORT_LEFT);
-    for (int pick = 0; pick < 3; ++pick)
+    for (int pick = 0; pick < 2; ++pick)
         ASSERT_TRUE(PlaceTemplate(*formula, TemplateFamily::Single, 9));
     EXPECT_EQ(Outline(formula), "|CH2 CH2 CH2 CH2|");
     ASSERT_TRUE(PlaceTemplate(*formula, TemplateFamily::Single, 6));
@@ -99,6 +100,28 @@ TEST(Templates, ANeighbourPassesThroughOrIsCutOff)
         formula->Undo();
         EXPECT_EQ(Outline(formula), "A B|");
     }
+}
+
+TEST(Templates, WhatIsCutOffTakesTheTopLevelNodeAlongAndUndoBringsItBack)
+{
+    NodeGraph chain({ORG_ATOM, u"A"_s, 0, {0, 0, 1, 0}});
+    const NodeId b = chain.AddAt(NodeGraph::kRoot, PORT_RIGHT, {ORG_ATOM, u"B"_s});
+    chain.AddAt(b, PORT_RIGHT, {ORG_ATOM, u"C"_s});
+    const Formula formula = FormulaOf(chain);
+    const tLayoutItem item = ItemOf(formula, u"C"_s);
+    const tBondStub stub = BondStub(item, formula->GetNodes()[2], PORT_LEFT, {});
+    const Point middle = stub.m_ptBody + stub.m_ptFrame;
+    formula->SetCaretFromPoint({middle.x / 2, middle.y / 2});
+    ASSERT_EQ(formula->GetEditState().SelectedPort(), PORT_LEFT);
+
+    ASSERT_TRUE(PlaceTemplate(*formula, TemplateFamily::Radical, 2)); // "H" bonded on its right
+    EXPECT_EQ(Outline(formula), "C H|");
+    const NodeGraph& nodes = formula->GetNodes();
+    EXPECT_EQ(nodes[b].PortTo(2), PORT_NONE) << "no link leads back to the cut-off side";
+    formula->Undo();
+    EXPECT_EQ(Outline(formula), "A B C|");
+    formula->Redo();
+    EXPECT_EQ(Outline(formula), "C H|");
 }
 
 TEST(Templates, AGroupComesWithItsChildren)
