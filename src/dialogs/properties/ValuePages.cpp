@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kBold = 700;
 constexpr int kLongestFaceName = 31;
+constexpr int kShownFaceLength = 16;
 constexpr int kMostEdges = 1000; // A shape is built with one or two nodes for each.
 
 enum FontStyle
@@ -37,7 +38,11 @@ CFontPropertyPage::CFontPropertyPage(tFontProp& font)
     Group(u"字体");
     const Field<QString> face([&lf] { return lf.lfFaceName; },
                               [&lf](const QString& picked) { lf.lfFaceName = picked.left(kLongestFaceName); });
-    Row(u"字体", Bind(new CFontStyleCombo, face, &CFontStyleCombo::SetFace, &CFontStyleCombo::FacePicked));
+    auto* faces = new CFontStyleCombo;
+    // Wide enough for the usual faces' names, whatever the page beside it needs.
+    faces->setMinimumContentsLength(kShownFaceLength);
+    faces->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Row(u"字体", Bind(faces, face, &CFontStyleCombo::SetFace, &CFontStyleCombo::FacePicked));
 
     // The size is the font's height as it stands, which the list may not hold.
     auto* size = new CFontSizeCombo;
