@@ -3,8 +3,6 @@
 #include "palettes/pickers/FontFaceCombo.h"
 #include "palettes/pickers/HeadTypeButtons.h"
 
-#include <QLineEdit>
-
 namespace {
 
 constexpr int kBold = 700;
@@ -50,12 +48,7 @@ CFontPropertyPage::CFontPropertyPage(tFontProp& font)
     Bind(
         size, height, [](CFontSizeCombo* combo, int shown) { combo->setEditText(QString::number(shown)); },
         &CFontSizeCombo::SizePicked);
-    connect(size->lineEdit(), &QLineEdit::editingFinished, this, [=, this] {
-        if (size->lineEdit()->isModified()) {
-            height.set(size->GetSize());
-            OnEdited();
-        }
-    });
+    StoreTypedText(size, [=](const QString&) { height.set(size->GetSize()); });
     Row(u"字号", size);
     Row(u"字形", List(StyleOf(lf), {u"常规"_s, u"倾斜"_s, u"加粗"_s, u"加粗 倾斜"_s}));
 
