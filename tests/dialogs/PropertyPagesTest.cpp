@@ -1,6 +1,7 @@
 #include "dialogs/properties/PropertyPages.h"
 
 #include "dialogs/DialogDriver.h"
+#include "dialogs/properties/PropertyDialogs.h"
 #include "objects/formula/OrganicStyle.h"
 #include "objects/model/Balls.h"
 #include "objects/model/ModelObj.h"
@@ -195,6 +196,20 @@ TEST(PropertyPages, TheFontPageReadsAnyWeightAsBoldAndLimitsTheSize)
     }
     PickRow(Labelled(*page, u"字形"), 3);
     EXPECT_EQ(std::pair(font.m_lf.lfWeight, font.m_lf.lfItalic), std::pair(700, std::uint8_t{1}));
+}
+
+TEST(PropertyPages, AChangeOfTabStoresWhatWasTypedIntoACombo)
+{
+    tUniformOrganicProp structure;
+    CUniformOrganicPropertyDlg dialog(structure, nullptr);
+    dialog.show();
+    ShowTab(dialog, u"键字体");
+    auto* size = Labelled<QComboBox>(dialog, u"字号");
+    size->setFocus();
+    TypeInto(size->lineEdit(), u"31"_s);
+    ShowTab(dialog, u"文本节点字体");
+    EXPECT_EQ(structure.m_bondFont.m_lf.lfHeight, 31);
+    EXPECT_EQ(structure.m_textFont.m_lf.lfHeight, tFontProp{}.m_lf.lfHeight);
 }
 
 TEST(PropertyPages, APickedLiquidColourIsOpaqueAndTheTransparencyFollows)

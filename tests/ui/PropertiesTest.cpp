@@ -164,15 +164,20 @@ TEST_F(Properties, AStructureInPartModeEditsItsSelectedBondOrText)
     const auto& bond = dynamic_cast<const CBondObj&>(*structure->GetChildren().front());
     const tCase wholeStructure{
         {}, u"化学结构式"_s, {u"线条和填充"_s, u"键长、键寛和键距"_s, u"键字体"_s, u"文本节点字体"_s}};
+    const QByteArray whole = Contents();
     Expect(
-        wholeStructure, [](QDialog& dialog) { ShowTab(dialog, u"键长、键寛和键距"); }, u"取消");
+        wholeStructure, [](QDialog& dialog) { ShowTab(dialog, u"键长、键寛和键距"); }, u"确定");
     Keys("Ctrl+R");
+    EXPECT_EQ(Contents(), whole) << "an untouched dialog changed the page";
 
     structure->SetSelectMode(CUniformOrganicObj::SelectMode::Part);
     structure->SelectChildAt(bond.GetRect().Center());
     ASSERT_EQ(structure->GetSelectedBond(), &bond);
     const QByteArray placed = Contents();
     const tCase bondCase{{}, u"键属性"_s, {u"线条和填充"_s, u"键字体"_s}};
+    Expect(bondCase, {}, u"确定");
+    Keys("Ctrl+R");
+    EXPECT_EQ(Contents(), placed) << "an untouched dialog changed the page";
     Expect(
         bondCase, [](QDialog& dialog) { Enter(Labelled<NumberBox>(dialog, u"透明度", 1), u"50"_s); }, u"确定");
     Keys("Ctrl+R");

@@ -2,8 +2,10 @@
 //
 //     popups FOLDER
 //
-// It writes toolbars.png, and control<id>.png for each control. QT_SCALE_FACTOR enlarges the pictures.
+// It writes toolbars.png, control<id>.png for each control, and <dialog>-<tab>.png for each tab of the property
+// dialogs. QT_SCALE_FACTOR enlarges the pictures.
 
+#include "DialogPictures.h"
 #include "app/CommandTable.h"
 #include "palettes/FlatLook.h"
 #include "palettes/LabButton.h"
@@ -75,4 +77,5 @@ int main(int argc, char** argv)
         SaveListPages(folder, *combo);
         SaveOpenPopup(folder, *combo);
     }
+    SaveDialogTabs(folder);
 }

@@ -29,6 +29,8 @@ protected:
     void AddLevel(float& level);
     // Takes the text that is picked, or typed and left.
     QComboBox* TextCombo(const QStringList& entries, const Field<QString>& field);
+    // Stores what was typed into the combo when it is left or hidden, as a number box does.
+    void StoreTypedText(QComboBox* combo, const std::function<void(const QString&)>& store);
 };
 
 class CVesselPropertyPage : public PropertyPage

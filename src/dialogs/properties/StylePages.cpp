@@ -30,6 +30,24 @@ Field<int> LabelSize(int& size)
     return {[&size] { return size; }, [&size](int typed) { size = std::max(typed, 0); }};
 }
 
+// Runs a function whenever the widget that it watches is hidden.
+class HideFilter : public QObject
+{
+public:
+    HideFilter(QObject* parent, std::function<void()> hidden) : QObject(parent), m_hidden(std::move(hidden)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hidden();
+        return false;
+    }
+
+private:
+    std::function<void()> m_hidden;
+};
+
 } // namespace
 
 Field<int> OneOrOther(int& member, int one, int other)
@@ -74,13 +92,21 @@ QComboBox* PropertyPage::TextCombo(const QStringList& entries, const Field<QStri
         combo->setEditText(field.get());
     });
     Store(combo, &QComboBox::textActivated, field);
-    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [=, this] {
+    StoreTypedText(combo, field.set);
+    return combo;
+}
+
+void PropertyPage::StoreTypedText(QComboBox* combo, const std::function<void(const QString&)>& store)
+{
+    const auto commit = [=, this] {
         if (combo->lineEdit()->isModified()) {
-            field.set(combo->currentText());
+            store(combo->currentText());
             OnEdited();
         }
-    });
-    return combo;
+    };
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, commit);
+    // A change of tab hides the combo without taking its focus.
+    combo->installEventFilter(new HideFilter(combo, commit));
 }
 
 CVesselPropertyPage::CVesselPropertyPage(tLineStyle& line, tFillStyle& fill)

@@ -3,12 +3,11 @@
 #include "palettes/pickers/FontFaceCombo.h"
 #include "palettes/pickers/HeadTypeButtons.h"
 
-#include <QLineEdit>
-
 namespace {
 
 constexpr int kBold = 700;
 constexpr int kLongestFaceName = 31;
+constexpr int kShownFaceLength = 16;
 constexpr int kMostEdges = 1000; // A shape is built with one or two nodes for each.
 
 enum FontStyle
@@ -37,7 +36,11 @@ CFontPropertyPage::CFontPropertyPage(tFontProp& font)
     Group(u"字体");
     const Field<QString> face([&lf] { return lf.lfFaceName; },
                               [&lf](const QString& picked) { lf.lfFaceName = picked.left(kLongestFaceName); });
-    Row(u"字体", Bind(new CFontStyleCombo, face, &CFontStyleCombo::SetFace, &CFontStyleCombo::FacePicked));
+    auto* faces = new CFontStyleCombo;
+    // Wide enough for the usual faces' names, whatever the page beside it needs.
+    faces->setMinimumContentsLength(kShownFaceLength);
+    faces->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Row(u"字体", Bind(faces, face, &CFontStyleCombo::SetFace, &CFontStyleCombo::FacePicked));
 
     // The size is the font's height as it stands, which the list may not hold.
     auto* size = new CFontSizeCombo;
@@ -45,12 +48,7 @@ CFontPropertyPage::CFontPropertyPage(tFontProp& font)
     Bind(
         size, height, [](CFontSizeCombo* combo, int shown) { combo->setEditText(QString::number(shown)); },
         &CFontSizeCombo::SizePicked);
-    connect(size->lineEdit(), &QLineEdit::editingFinished, this, [=, this] {
-        if (size->lineEdit()->isModified()) {
-            height.set(size->GetSize());
-            OnEdited();
-        }
-    });
+    StoreTypedText(size, [=](const QString&) { height.set(size->GetSize()); });
     Row(u"字号", size);
     Row(u"字形", List(StyleOf(lf), {u"常规"_s, u"倾斜"_s, u"加粗"_s, u"加粗 倾斜"_s}));
 

@@ -1,11 +1,8 @@
-// A development tool that pictures every tab of every property dialog, without a display:
-//
-//     dialogs FOLDER
-//
-// It writes <dialog class>-<tab>.png. QT_SCALE_FACTOR enlarges the pictures.
+// Pictures every tab of every property dialog, as <dialog>-<tab>.png.
+
+#include "DialogPictures.h"
 
 #include "dialogs/properties/PropertyDialogs.h"
-#include "palettes/FlatLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,17 +31,8 @@ void Save(const QDir& folder, const QString& name, Record record)
 
 } // namespace
 
-int main(int argc, char** argv)
+void SaveDialogTabs(const QDir& folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    const QDir folder(QApplication::arguments().value(1));
-    if (argc != 2 || !QDir().mkpath(folder.path())) {
-        qWarning("usage: dialogs FOLDER");
-        return 2;
-    }
-
-    ApplyFlatLook();
     Save<CContainerPropertyDlg>(folder, u"container"_s, tContainerProp{});
     Save<CHobDeskPropertyDlg>(folder, u"hobdesk"_s, tHobDeskProp{});
     Save<CPipePropertyDlg>(folder, u"pipe"_s, tPipeProp{});
