@@ -234,13 +234,15 @@ TEST_F(Exchange, AnOpenFreeShapeDroppedEndToEndOnAnotherJoinsIt)
         ObjectPtr target;
         std::vector<PointF> path; // Of the grip on the dragged line, from (150, 400).
         size_t joinedNodes;       // 0 when nothing is to join.
+        Qt::KeyboardModifiers modifiers{};
     };
     const Case cases[]{
         {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{200, 300}, {250, 202}}, 4},
+        {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{200, 300}, {250, 202}}, 4, Qt::ControlModifier},
         {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{250, 202}, {250, 300}}, 0},
         {Rectangle({300, 200, 100, 100}), {{200, 300}, {250, 201}}, 0},
     };
-    for (const auto& [target, path, joinedNodes] : cases) {
+    for (const auto& [target, path, joinedNodes, modifiers] : cases) {
         AddShape(target);
         const ObjectPtr line = AddShape(OpenPath({{100, 400}, {200, 400}}));
         const QByteArray before = Contents();
@@ -251,11 +253,16 @@ TEST_F(Exchange, AnOpenFreeShapeDroppedEndToEndOnAnotherJoinsIt)
         Press({150, 400});
         for (const PointF pt : path)
             MoveTo(pt);
-        Release(path.back());
+        Release(path.back(), modifiers);
         EXPECT_TRUE(ShowsFreshDrawing());
+        const auto* joined = std::dynamic_pointer_cast<CUniformObj>(target).get();
         if (joinedNodes) {
-            EXPECT_THAT(Page(), ElementsAre(target));
-            EXPECT_EQ(std::dynamic_pointer_cast<CUniformObj>(target)->GetNodes().size(), joinedNodes);
+            // A copy is joined in, and the line stays where it was.
+            EXPECT_EQ(Page().size(), modifiers ? 2u : 1u);
+            EXPECT_EQ(Page()[0], target);
+            EXPECT_EQ(dynamic_cast<const CUniformObj&>(*line).GetNodes().front().m_ptAnchor,
+                      modifiers ? PointF(100, 400) : PointF(200, 202));
+            EXPECT_EQ(joined->GetNodes().size(), joinedNodes);
         } else {
             EXPECT_THAT(Page(), ElementsAre(target, line));
         }
