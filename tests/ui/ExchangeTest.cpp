@@ -213,6 +213,35 @@ TEST_F(Exchange, TheSelectionIsMovedOrCopiedAsOneStep)
     EXPECT_THAT(Page(), IsEmpty());
 }
 
+// Without a display every drag is refused at once, and the pointer is wherever the row puts it by then.
+TEST_F(Exchange, ADragThatLeavesTheViewTakesTheSelectionOutUnlessItEndsOverTheView)
+{
+    if (QGuiApplication::platformName() != u"offscreen"_s)
+        GTEST_SKIP() << "a real drag waits for the mouse";
+    DrawArrow(kFirst);
+    DrawArrow(kSecond);
+    for (const bool endsOverView : {false, true}) {
+        Keys("Ctrl+A");
+        const QByteArray before = Contents();
+        MoveTo(Grip(Page()[0]));
+        Press(Grip(Page()[0]));
+        MoveTo(Grip(Page()[0]) + PointF(20, 0));
+        const QPoint view = View().viewport()->mapToGlobal(QPoint(400, 300));
+        QCursor::setPos(endsOverView ? view : frame.mapToGlobal(QPoint(-50, -50)));
+        MoveTo({300, -40});
+        EXPECT_TRUE(ShowsFreshDrawing());
+        if (endsOverView) {
+            EXPECT_EQ(Contents(), before);
+            Keys("Ctrl+Z");
+            EXPECT_THAT(Page(), SizeIs(1)) << "the second arrow, not the drag, is undone";
+        } else {
+            EXPECT_THAT(Page(), IsEmpty());
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), before);
+        }
+    }
+}
+
 TEST_F(Exchange, AClickRecordsNothingAndADoubleClickStillArrives)
 {
     const ObjectPtr arrow = DrawArrow(kFirst);
