@@ -213,6 +213,35 @@ TEST_F(Exchange, TheSelectionIsMovedOrCopiedAsOneStep)
     EXPECT_THAT(Page(), IsEmpty());
 }
 
+// Without a display every drag is refused at once, and the pointer is wherever the row puts it by then.
+TEST_F(Exchange, ADragThatLeavesTheViewTakesTheSelectionOutUnlessItEndsOverTheView)
+{
+    if (QGuiApplication::platformName() != u"offscreen"_s)
+        GTEST_SKIP() << "a real drag waits for the mouse";
+    DrawArrow(kFirst);
+    DrawArrow(kSecond);
+    for (const bool endsOverView : {false, true}) {
+        Keys("Ctrl+A");
+        const QByteArray before = Contents();
+        MoveTo(Grip(Page()[0]));
+        Press(Grip(Page()[0]));
+        MoveTo(Grip(Page()[0]) + PointF(20, 0));
+        const QPoint view = View().viewport()->mapToGlobal(QPoint(400, 300));
+        QCursor::setPos(endsOverView ? view : frame.mapToGlobal(QPoint(-50, -50)));
+        MoveTo({300, -40});
+        EXPECT_TRUE(ShowsFreshDrawing());
+        if (endsOverView) {
+            EXPECT_EQ(Contents(), before);
+            Keys("Ctrl+Z");
+            EXPECT_THAT(Page(), SizeIs(1)) << "the second arrow, not the drag, is undone";
+        } else {
+            EXPECT_THAT(Page(), IsEmpty());
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), before);
+        }
+    }
+}
+
 TEST_F(Exchange, AClickRecordsNothingAndADoubleClickStillArrives)
 {
     const ObjectPtr arrow = DrawArrow(kFirst);
@@ -234,13 +263,15 @@ TEST_F(Exchange, AnOpenFreeShapeDroppedEndToEndOnAnotherJoinsIt)
         ObjectPtr target;
         std::vector<PointF> path; // Of the grip on the dragged line, from (150, 400).
         size_t joinedNodes;       // 0 when nothing is to join.
+        Qt::KeyboardModifiers modifiers{};
     };
     const Case cases[]{
         {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{200, 300}, {250, 202}}, 4},
+        {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{200, 300}, {250, 202}}, 4, Qt::ControlModifier},
         {OpenPath({{300, 200}, {400, 200}, {400, 300}}), {{250, 202}, {250, 300}}, 0},
         {Rectangle({300, 200, 100, 100}), {{200, 300}, {250, 201}}, 0},
     };
-    for (const auto& [target, path, joinedNodes] : cases) {
+    for (const auto& [target, path, joinedNodes, modifiers] : cases) {
         AddShape(target);
         const ObjectPtr line = AddShape(OpenPath({{100, 400}, {200, 400}}));
         const QByteArray before = Contents();
@@ -251,11 +282,16 @@ TEST_F(Exchange, AnOpenFreeShapeDroppedEndToEndOnAnotherJoinsIt)
         Press({150, 400});
         for (const PointF pt : path)
             MoveTo(pt);
-        Release(path.back());
+        Release(path.back(), modifiers);
         EXPECT_TRUE(ShowsFreshDrawing());
+        const auto* joined = std::dynamic_pointer_cast<CUniformObj>(target).get();
         if (joinedNodes) {
-            EXPECT_THAT(Page(), ElementsAre(target));
-            EXPECT_EQ(std::dynamic_pointer_cast<CUniformObj>(target)->GetNodes().size(), joinedNodes);
+            // A copy is joined in, and the line stays where it was.
+            EXPECT_EQ(Page().size(), modifiers ? 2u : 1u);
+            EXPECT_EQ(Page()[0], target);
+            EXPECT_EQ(dynamic_cast<const CUniformObj&>(*line).GetNodes().front().m_ptAnchor,
+                      modifiers ? PointF(100, 400) : PointF(200, 202));
+            EXPECT_EQ(joined->GetNodes().size(), joinedNodes);
         } else {
             EXPECT_THAT(Page(), ElementsAre(target, line));
         }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUuid>
 
 #include <csignal>
 
@@ -16,9 +17,10 @@ using namespace testing;
 
 namespace {
 
-constexpr char kControlPipe[] = "stelvarion-test-control";
+// Tests of other checkouts may run beside these ones.
+const QString kControlPipe = QUuid::createUuid().toString(QUuid::Id128);
 
-// Asks the office one question, named by the first argument, and prints the answer.
+// Asks the office, through the pipe that the first argument names, the question that the second one names.
 constexpr char kControlScript[] = R"(
 import sys, uno
 
@@ -92,7 +94,7 @@ protected:
         s_office->setStandardOutputFile(QProcess::nullDevice());
         s_office->setStandardErrorFile(QProcess::nullDevice());
         s_office->start(u"soffice"_s, {u"--norestore"_s, u"--nologo"_s, u"--nodefault"_s,
-                                       u"--accept=pipe,name=%1;urp;"_s.arg(QLatin1String(kControlPipe))});
+                                       u"--accept=pipe,name=%1;urp;"_s.arg(kControlPipe)});
         for (QDeadlineTimer patience(120'000); !patience.hasExpired() && !IsReady();)
             QTest::qWait(500);
     }
@@ -121,8 +123,8 @@ protected:
     static QByteArray Ask(const char* question)
     {
         QProcess script;
-        script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kControlScript),
-                                             QString::fromLatin1(kControlPipe), QString::fromLatin1(question)});
+        script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kControlScript), kControlPipe,
+                                             QString::fromLatin1(question)});
         script.waitForFinished(30'000);
         return script.readAllStandardOutput().trimmed();
     }
