@@ -2,8 +2,8 @@
 //
 //     popups FOLDER
 //
-// It writes toolbars.png, control<id>.png for each control, and <dialog>-<tab>.png for each tab of the property
-// dialogs. QT_SCALE_FACTOR enlarges the pictures.
+// It writes toolbars.png, control<id>.png for each control, page-<picker>.png for the pickers that only property
+// pages hold, and <dialog>-<tab>.png for each tab of the property dialogs. QT_SCALE_FACTOR enlarges the pictures.
 
 #include "DialogPictures.h"
 #include "app/CommandTable.h"
@@ -12,6 +12,8 @@
 #include "palettes/PaletteDriver.h"
 #include "palettes/PaletteHub.h"
 #include "palettes/ToolBarHost.h"
+#include "palettes/pickers/HeadTypeButtons.h"
+#include "palettes/pickers/UnderlineButton.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,10 +24,10 @@
 
 namespace {
 
-void SaveOpenPopup(const QDir& folder, const QWidget& control)
+void SaveOpenPopup(const QDir& folder, const QString& name)
 {
     if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->grab().save(folder.filePath(control.objectName() + ".png"));
+        popup->grab().save(folder.filePath(name + ".png"));
         popup->close();
     }
 }
@@ -40,6 +42,16 @@ void SaveListPages(const QDir& folder, const QComboBox& combo)
         popup->grab().save(folder.filePath(u"%1-%2.png"_s.arg(combo.objectName()).arg(page)));
     }
     bar->setValue(0);
+}
+
+void SavePagePicker(const QDir& folder, const QString& name, CLabButton* button)
+{
+    const std::unique_ptr<CLabButton> owned(button);
+    button->resize(50, 24);
+    button->show();
+    button->grab().save(folder.filePath(u"page-%1-face.png"_s.arg(name)));
+    OpenPopup(button);
+    SaveOpenPopup(folder, u"page-"_s + name);
 }
 
 } // namespace
@@ -70,12 +82,15 @@ int main(int argc, char** argv)
 
     for (auto* button : host.findChildren<CLabButton*>()) {
         OpenPopup(button);
-        SaveOpenPopup(folder, *button);
+        SaveOpenPopup(folder, button->objectName());
     }
     for (auto* combo : host.findChildren<QComboBox*>()) {
         combo->showPopup();
         SaveListPages(folder, *combo);
-        SaveOpenPopup(folder, *combo);
+        SaveOpenPopup(folder, combo->objectName());
     }
+    SavePagePicker(folder, u"arrow-type"_s, new CArrowTypeButton);
+    SavePagePicker(folder, u"reverse-type"_s, new CReverseTypeButton);
+    SavePagePicker(folder, u"underline"_s, new CUnderlineButton);
     SaveDialogTabs(folder);
 }
