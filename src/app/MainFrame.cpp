@@ -2,7 +2,6 @@
 
 #include "app/Prompts.h"
 #include "app/StatusBar.h"
-#include "dialogs/ViewDialogs.h"
 #include "dialogs/fill/FillDialogs.h"
 
 #include <QBoxLayout>
@@ -97,24 +96,13 @@ void CMainFrame::BindCommands()
     BindVisibility(ID_VIEW_STATUS_BAR, *statusBar());
     m_view.OnCommand(ID_APP_ABOUT, {[this] { OnAppAbout(this); }});
     m_view.OnCommand(ID_CONTACT_AUTHOR, {[this] { OnContactAuthor(this); }});
-    BindViewDialogs();
+    BindStyleDialogs();
 }
 
-void CMainFrame::BindViewDialogs()
+void CMainFrame::BindStyleDialogs()
 {
     m_hub.editFillEffects = EditFillEffects;
     m_hub.editLinePattern = EditLinePattern;
-    m_view.OnCommand(ID_VIEW_SIZE, {[this] {
-                         const QSize page = m_view.GetPageSize();
-                         CViewSizeDlg dialog(page.width(), page.height(), this);
-                         if (dialog.Run())
-                             m_view.SetPageSize({dialog.m_nWidth, dialog.m_nHeight});
-                     }});
-    m_view.OnCommand(ID_ZOOM_OTHER, {[this] {
-                         CViewZoomDlg dialog(m_view.GetZoom(), this);
-                         if (dialog.Run())
-                             m_view.SetZoom(dialog.m_nZoom);
-                     }});
 }
 
 void CMainFrame::BindVisibility(tCommandId id, QWidget& bar)

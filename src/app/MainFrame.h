@@ -33,8 +33,8 @@ private:
     void CreateMenus();
     void BindCommands();
     void BindVisibility(tCommandId id, QWidget& bar);
-    // The fill and line pickers' dialogs, the page size and the zoom.
-    void BindViewDialogs();
+    // The dialogs that the fill and line pickers open.
+    void BindStyleDialogs();
     void ShowTitle();
 
     // MainFrameFile.cpp. Those that return a truth value say whether the page is safe to be replaced.

@@ -62,12 +62,9 @@ constexpr tControl kControls[] = {
     {ID_REVERREACTION, Picking<CReverReactionButton>},
     {ID_UNIFORM, Picking<CUniformButton>},
     {ID_UNIFORMORGANIC, Picking<CUniformOrganicButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_CONTAINER, Picking<CContainerButton>},
     {ID_PIPE, Picking<CPipeButton>},
     {ID_LINKER, Picking<CLinkerButton>},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_COMMONTEXT, PickingText},
     {ID_FORMULA, Picking<CFormulaCombo>},
     {ID_CSINGLE, Picking<CCSingleButton>},
@@ -77,8 +74,6 @@ constexpr tControl kControls[] = {
     {ID_FUNCTIONGROUP, Picking<CFunctionGroupButton>},
     {ID_BENZENE, Picking<CBenzeneButton>},
     {ID_REACTION, Picking<CReactionButton>},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ARROW, Picking<CArrowButton>},
     {ID_COMMONMODEL, Picking<CCommonModelCombo>},
     {ID_COMPOSITELABS, Picking<CCompositeLabsCombo>},
     {ID_SINGLEBOND, Picking<CSingleBondButton>},
@@ -86,9 +81,6 @@ constexpr tControl kControls[] = {
     {ID_THREEBOND, Picking<CThreeBondButton>},
     {ID_RADICELBOND, Picking<CRadicelBondButton>},
     {ID_BENZENEBOND, Picking<CBenzeneBondButton>},
-    {ID_ADMINICLE, Picking<CAdminicleButton>},
-    {ID_HOBDESK, Picking<CHobDeskButton>},
-    {ID_ARROW, Picking<CArrowButton>},
 };
 
 } // namespace

@@ -4,14 +4,13 @@ void WireTools(CStelvarionView& view)
 {
     WireApparatus(view);
     WireArrows(view);
-    WireVessels(view);
+    WireElectrons(view);
     WireFormulas(view);
     WireLibrary(view);
     WireModels(view);
     WireSetups(view);
-    WireUniformJoin(view);
-    WireTubing(view);
-    WireSkeletal(view);
     WireShapes(view);
-    WireElectrons(view);
+    WireSkeletal(view);
+    WireTubing(view);
+    WireVessels(view);
 }

@@ -31,18 +31,6 @@ void WireStyledTool(CStelvarionView& view, tPaletteMessage message, tCommandId t
     });
 }
 
-void WireApparatus(CStelvarionView& view);
-void WireArrows(CStelvarionView& view);
-void WireVessels(CStelvarionView& view);
-void WireFormulas(CStelvarionView& view);
-void WireLibrary(CStelvarionView& view);
-void WireModels(CStelvarionView& view);
-void WireSetups(CStelvarionView& view);
-void WireUniformJoin(CStelvarionView& view);
-void WireTubing(CStelvarionView& view);
-void WireSkeletal(CStelvarionView& view);
-void WireShapes(CStelvarionView& view);
-
 // A new object that holds contents takes all five of the view's default styles.
 template <class Properties>
 void TakeDefaultStyles(Properties& properties, const tDefaultStyles& defaults)
@@ -53,4 +41,16 @@ void TakeDefaultStyles(Properties& properties, const tDefaultStyles& defaults)
     properties.m_liquidFill = defaults.m_liquidFill;
     properties.m_solidFill = defaults.m_solidFill;
 }
+
+// Each family's wiring, in its own file.
+void WireApparatus(CStelvarionView& view);
+void WireArrows(CStelvarionView& view);
 void WireElectrons(CStelvarionView& view);
+void WireFormulas(CStelvarionView& view);
+void WireLibrary(CStelvarionView& view);
+void WireModels(CStelvarionView& view);
+void WireSetups(CStelvarionView& view);
+void WireShapes(CStelvarionView& view);
+void WireSkeletal(CStelvarionView& view);
+void WireTubing(CStelvarionView& view);
+void WireVessels(CStelvarionView& view);
