@@ -4,6 +4,7 @@
 #include "palettes/apparatus/AdminiclePalette.h"
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/HobDeskPalette.h"
+#include "palettes/electron/ElectronPalettes.h"
 #include "palettes/formula/CommonTextPalette.h"
 #include "palettes/model/ModelPalettes.h"
 #include "palettes/pickers/ToolBarPickers.h"
@@ -71,6 +72,9 @@ constexpr tControl kControls[] = {
     {ID_ADMINICLE, Picking<CAdminicleButton>},
     {ID_HOBDESK, Picking<CHobDeskButton>},
     {ID_ARROW, Picking<CArrowButton>},
+    {ID_ECOMMON, Picking<CECommonButton>},
+    {ID_ESTYLE, Picking<CEStyleButton>},
+    {ID_EPART, Picking<CEPartButton>},
 };
 
 } // namespace

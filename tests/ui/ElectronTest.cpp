@@ -1,4 +1,6 @@
 #include "dialogs/DialogDriver.h"
+#include "objects/ObjectFactory.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "ui/EditorDriver.h"
 
@@ -36,4 +38,62 @@ TEST_F(Electrons, AShellDiagramIsMadeOnlyForAChargeItCanShow)
     EXPECT_EQ(Top().GetRect(), placed);
     Keys("Ctrl+Z");
     EXPECT_TRUE(Page().empty());
+}
+
+// Where a click on the node's text, or on the given side of its atom, lands on the page.
+PointF PointOn(const CElectronFormulaObj& formula, ENodeId node, std::optional<Side> side = {})
+{
+    const tElectronItem& item = *formula.Layout().Find(node);
+    Point at = item.TextRect().Center();
+    if (side == SIDE_RIGHT)
+        at.x = item.m_nX + item.m_nWidth - 1;
+    else if (side == SIDE_BOTTOM)
+        at.y = item.m_nY + item.m_nHeight - 1;
+    return PointF(formula.GetRect().TopLeft().Truncated() + at);
+}
+
+TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
+{
+    std::vector states{Contents()};
+    Pick(ID_ESTYLE, 2);
+    Click({200, 200});
+    ASSERT_EQ(Page().size(), 1u);
+    const auto& formula = Top<CElectronFormulaObj>();
+    EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
+    const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
+    states.push_back(Contents());
+    Pick(ID_EPART, 0);
+    states.push_back(Contents());
+    Pick(ID_ESTYLE, 14);
+    const ENodeId chlorine = formula.GetEditState().m_nSelNode;
+    ASSERT_NE(chlorine, hydrogen);
+    states.push_back(Contents());
+    // The first free side is selected; a click selects each further one.
+    for (const std::optional<Side> side : {std::optional<Side>(), {SIDE_RIGHT}, {SIDE_BOTTOM}}) {
+        if (side)
+            Click(PointOn(formula, chlorine, side));
+        EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT + int(side.value_or(SIDE_TOP)));
+        Pick(ID_EPART, 0);
+        states.push_back(Contents());
+    }
+    Click(PointOn(formula, hydrogen));
+    Type(u"H");
+    states.push_back(Contents());
+    Click(PointOn(formula, chlorine));
+    for (const char16_t* character : {u"C", u"l"}) {
+        Type(character);
+        states.push_back(Contents());
+    }
+    EXPECT_EQ(formula.GetContent()[chlorine].m_strText, u"Cl"_s);
+    EXPECT_EQ(formula.GetContent()[chlorine].m_nElectron, (std::array{2, 2, 2, 2}));
+    EXPECT_TRUE(ShowsFreshDrawing());
+
+    const ObjectList reopened = ReadObjects(Contents());
+    EXPECT_EQ(WriteObjects(reopened), Contents());
+
+    states.pop_back();
+    for (const QByteArray& state : states | std::views::reverse) {
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), state);
+    }
 }
