@@ -4,6 +4,8 @@
 #include "objects/electron/ElectronStructObj.h"
 #include "ui/EditorDriver.h"
 
+#include <QComboBox>
+
 using Electrons = EditorTest;
 
 TEST_F(Electrons, AShellDiagramIsMadeOnlyForAChargeItCanShow)
@@ -96,4 +98,38 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
         Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), state);
     }
+}
+
+TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
+{
+    OnDialog([](QDialog& dialog) { ClickButton(dialog, u"确定"); });
+    Command(ID_ELECTRON_STRUCT);
+    const QByteArray made = Contents();
+    OnDialog([](QDialog& dialog) {
+        Enter(Labelled<NumberBox>(dialog, u"电荷数"), "8");
+        ShowTab(dialog, u"电子层属性");
+        Enter(Labelled<NumberBox>(dialog, u"电子层角度"), "360");
+        ClickButton(dialog, u"确定");
+    });
+    Command(ID_EDIT_PROPERTIES);
+    const auto& diagram = Top<CElectronStructObj>();
+    EXPECT_EQ(diagram.GetProperties().m_nucleus.m_nCharge, 8);
+    EXPECT_EQ(diagram.GetRect(), RectF(100 - 45 - 2, 100 - 45 - 2, 94, 94));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), made);
+
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& water = Top<CElectronFormulaObj>();
+    const QByteArray placed = Contents();
+    OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, u"应用于所选对象");
+        PickRow(Labelled<QComboBox>(dialog, u"类型"), EM_CROSS);
+        ClickButton(dialog, u"确定");
+    });
+    Command(ID_EDIT_PROPERTIES);
+    for (const ENodeId id : water.GetContent().Walk(water.GetContent().m_arrRoot[1]))
+        EXPECT_EQ(water.GetContent()[id].m_nElectronType[SIDE_RIGHT] != EM_DOT, true);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
 }

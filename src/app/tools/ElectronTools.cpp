@@ -1,4 +1,5 @@
 #include "app/tools/Tools.h"
+#include "dialogs/electron/ElectronPages.h"
 #include "dialogs/electron/ElectronStructDlg.h"
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
@@ -39,7 +40,26 @@ void OnElectronStruct(CStelvarionView& view)
     view.AddAndSelect(diagram);
 }
 
+// Edits the record of the selected object of the class in its dialog, and applies it as one undo step.
+template <class Object, class Record>
+bool EditSelected(CStelvarionView& view, bool (*edit)(Record&, QWidget*))
+{
+    const auto* object = view.SelectedAlone<Object>();
+    if (!object)
+        return false;
+    Record properties = object->GetProperties();
+    if (edit(properties, &view))
+        view.ChangeSelected<Object>([&](Object& selected) { selected.SetProperties(properties); });
+    return true;
+}
+
 } // namespace
+
+bool EditElectronProperties(CStelvarionView& view)
+{
+    return EditSelected<CElectronFormulaObj>(view, EditElectronFormula) ||
+           EditSelected<CElectronStructObj>(view, EditShellDiagram);
+}
 
 void WireElectrons(CStelvarionView& view)
 {

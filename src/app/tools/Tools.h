@@ -21,3 +21,6 @@ void WireVessels(CStelvarionView& view);
 void WireFormulas(CStelvarionView& view);
 void WireModels(CStelvarionView& view);
 void WireElectrons(CStelvarionView& view);
+
+// Set Properties for the classes of a family: false when the selected object is none of them.
+bool EditElectronProperties(CStelvarionView& view);
