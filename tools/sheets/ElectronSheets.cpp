@@ -75,6 +75,28 @@ void AddReactionItems(SheetCells& cells)
     }
 }
 
+// Ready formulas, signs and texts in an equation over two lines.
+void AddEquations(SheetCells& cells)
+{
+    const Formula formula = NewFormula();
+    formula->InsertText(u"H2 + Cl2 "_s);
+    formula->InsertReactionSign(2);
+    formula->InsertText(u"点燃"_s);
+    formula->SetCaretFromPoint({1000, 1000});
+    formula->InsertText(u" 2HCl"_s);
+    formula->InputChar(kEnter);
+    formula->InsertCommonFormula(2);
+    formula->SetCaretFromPoint({1000, 1000});
+    formula->InsertText(u" + "_s);
+    formula->InsertCommonFormula(22);
+    formula->SetCaretFromPoint({1000, 1000});
+    formula->InsertReactionSign(0);
+    formula->SetCaretFromPoint({1000, 1000});
+    formula->InsertText(u" 2 "_s);
+    formula->InsertCommonFormula(23);
+    cells.Add(u"equation"_s, formula, true);
+}
+
 void AddShellDiagrams(SheetCells& cells)
 {
     for (int charge = kLeastCharge; charge <= kMostCharge; ++charge) {
@@ -89,6 +111,7 @@ const Sheet kCommonFormulas{"electrons", kFormulaGrid, AddCommonFormulas};
 const Sheet kAtomStyles{"electron-styles", {.columns = 5, .width = 140, .height = 120}, AddAtomStyles};
 const Sheet kElectronParts{"electron-parts", {.columns = 4, .width = 160, .height = 100}, AddElectronParts};
 const Sheet kReactionItems{"electron-reactions", {.columns = 6, .width = 140, .height = 110}, AddReactionItems};
+const Sheet kEquations{"electron-equations", {.columns = 1, .width = 520, .height = 200}, AddEquations};
 const Sheet kShellDiagrams{"shells", {.columns = 6, .width = 180, .height = 170}, AddShellDiagrams};
 
 } // namespace

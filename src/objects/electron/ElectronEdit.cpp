@@ -257,7 +257,8 @@ bool CElectronFormulaObj::DeleteNode()
     });
 }
 
-// Takes the node out of its root entry, or out of the bracket or base that holds it, putting the replacement there.
+// Takes the node out of its root entry, or out of the node that holds it without a link back (a bracket, a base, or
+// an atom put in front of their content), putting the replacement there.
 void CElectronFormulaObj::Unhang(ENodeId id, ENodeId replacement)
 {
     auto& roots = m_content.m_arrRoot;
@@ -268,8 +269,6 @@ void CElectronFormulaObj::Unhang(ENodeId id, ENodeId replacement)
             *entry = replacement;
         return;
     }
-    for (tElectronNode& holder : m_content.m_nodes) {
-        if (holder.HoldsContent() && holder.m_nLink[SIDE_RIGHT] == id)
-            holder.m_nLink[SIDE_RIGHT] = replacement;
-    }
+    for (tElectronNode& holder : m_content.m_nodes)
+        std::ranges::replace(holder.m_nLink, id, replacement);
 }

@@ -117,6 +117,14 @@ TEST(ElectronFormulas, AStyleSharesTheSelectedSideOrCutsOffTheNeighbour)
     ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertAtomStyle(0)); });
     EXPECT_EQ(formula->GetContent().Walk(first).size(), 2u);
     EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, first), 1);
+
+    // Style 2 on the second atom's left cuts off the first, which leads to the root: the second takes its entry.
+    formula->Undo();
+    Click(*formula, second, SIDE_LEFT);
+    ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_LEFT);
+    EXPECT_TRUE(formula->InsertAtomStyle(2));
+    EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, second), 1);
+    EXPECT_NE(formula->Layout().Find(formula->GetEditState().m_nSelNode), nullptr) << "the new atom shows";
 }
 
 TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
@@ -138,6 +146,14 @@ TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
     EXPECT_EQ(formula->Layout().Find(formula->GetContent()[added].m_nLink[SIDE_RIGHT]) != nullptr, true);
     formula->Undo();
     EXPECT_EQ(Saved(formula), before);
+
+    // The old content, which the new atom holds without a link back, can be deleted on its own.
+    formula->Redo();
+    const ENodeId content = formula->GetContent()[added].m_nLink[SIDE_RIGHT];
+    Click(*formula, content, SIDE_TOP);
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, content);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->DeleteInner()); });
+    EXPECT_EQ(formula->GetContent()[added].m_nLink[SIDE_RIGHT], kNoENode);
 }
 
 TEST(ElectronFormulas, TypingEnterAndBackspaceAreUndoneWithTheCaretWhereItWas)
@@ -156,15 +172,20 @@ TEST(ElectronFormulas, TypingEnterAndBackspaceAreUndoneWithTheCaretWhereItWas)
     EXPECT_EQ(SelectedNode(*formula).m_strText, u"a.b"_s) << "the text before the line break stays";
     EXPECT_EQ(formula->GetEditState().m_cursor, tTextCursor::At(3));
 
-    // A selection from the start is deleted by Backspace; Delete with the caret at the start records nothing.
-    formula->DragTextSelection(formula->GetRect().TopLeft().Truncated() + Point{-100, 0});
-    Click(*formula, formula->GetContent().m_arrRoot[0]);
-    formula->DragTextSelection(formula->GetRect().TopLeft().Truncated());
+    // A selection dragged from the start is deleted by Backspace.
+    while (formula->MoveCaret(ArrowKey::Left)) {
+    }
+    const tElectronItem& item = *formula->Layout().Find(formula->GetEditState().m_nSelNode);
+    formula->DragTextSelection(formula->GetRect().TopLeft().Truncated() +
+                               Point{item.m_nTextX + item.m_nTextWidth - 1, item.m_nTextY + 1});
+    ASSERT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 0);
+    ASSERT_TRUE(formula->HasTextSelection());
     const int steps = formula->GetCommandIndex();
     ASSERT_TRUE(formula->CanInputChar(kBackspace));
     formula->InputChar(kBackspace);
     EXPECT_EQ(formula->GetCommandIndex(), steps + 1);
-    EXPECT_EQ(SelectedNode(*formula).m_strText.size() < 3, true);
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u""_s);
+    formula->InsertText(u"a.b"_s);
     formula->InputChar(kEscape);
     formula->InputChar(u'q');
     formula->MoveCaret(ArrowKey::Left);
@@ -297,15 +318,25 @@ TEST(ElectronFormulas, AFileThatCannotBeAFormulaIsRefused)
 }
 
 // Edits picked at random, all undone, leave the formula as it was; all redone, as it became.
-TEST(ElectronFormulas, ARandomRunOfEditsUndoesAndRedoesExactly)
+class RandomEdits : public testing::TestWithParam<unsigned>
 {
-    std::mt19937 random(20261228);
+};
+
+TEST_P(RandomEdits, UndoAndRedoExactly)
+{
+    std::mt19937 random(GetParam());
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
     const Formula formula = MakeFormula();
     const QByteArray start = Saved(formula);
-    const tElectronEditState startState = formula->GetEditState();
+    // A click records nothing: undo leads back to the selection that the first recorded edit found. Font and property
+    // changes leave the selection alone.
+    std::optional<tElectronEditState> firstState;
     for (int step = 0; step < 400; ++step) {
-        switch (pick(10)) {
+        const bool untouched = formula->GetCommandIndex() == 0;
+        tElectronEditState before = formula->GetEditState();
+        before.m_cursor = before.m_cursor.Ordered();
+        const int kind = pick(11);
+        switch (kind) {
         case 0:
             formula->InsertCommonFormula(pick(kCommonElectronCount + 1));
             break;
@@ -337,11 +368,23 @@ TEST(ElectronFormulas, ARandomRunOfEditsUndoesAndRedoesExactly)
             formula->MoveCaret(pick(2) ? ArrowKey::Left : ArrowKey::Right);
             formula->DragTextSelection(formula->GetRect().TopLeft().Truncated() + Point{pick(60), pick(40)});
             break;
-        default:
-            if (formula->GetCommandIndex() > 0 && pick(3) == 0)
-                formula->Undo();
+        case 9: {
+            tElectronFormulaProp properties = formula->GetProperties();
+            properties.m_electron.m_nApplyScope = 1 + pick(3);
+            properties.m_electron.m_nElectronType = pick(5);
+            properties.m_electron.m_nElectronSize = pick(8);
+            formula->SetProperties(properties);
             break;
         }
+        default:
+            if (formula->GetCommandIndex() > 0 && pick(2) == 0)
+                formula->Undo();
+            else
+                formula->SetFontHeight(12 + pick(30));
+            break;
+        }
+        if (untouched && formula->GetCommandIndex() == 1)
+            firstState = kind < 9 ? std::optional(before) : std::nullopt;
         formula->Settle();
         ASSERT_NO_THROW((void)formula->Layout());
     }
@@ -351,11 +394,23 @@ TEST(ElectronFormulas, ARandomRunOfEditsUndoesAndRedoesExactly)
     for (int undo = 0; undo < steps; ++undo)
         formula->Undo();
     EXPECT_EQ(Saved(formula), start);
-    EXPECT_EQ(formula->GetEditState(), startState);
+    if (firstState) {
+        EXPECT_EQ(formula->GetEditState(), *firstState);
+    }
     for (int redo = 0; redo < steps; ++redo)
         formula->Redo();
     EXPECT_EQ(Saved(formula), end);
     ExpectSoundObject(formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(ElectronFormulas, RandomEdits, testing::Values(20261228u, 1u, 2u, 3u, 4u, 5u));
+
+TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
+{
+    const Formula formula = MakeFormula();
+    const RectF frame = formula->GetRect();
+    EXPECT_EQ(formula->HitHandle(frame.At(0.5, 0) - PointF(0, 30)), std::nullopt) << "no rotate handle";
+    EXPECT_EQ(formula->HitHandle(frame.At(1, 1))->m_nHandle, HANDLE_BOTTOM_RIGHT);
 }
 
 TEST(ElectronLayout, ANeighbourBesideOneOrThreeElectronsIsNotShownAndPairsStraddleTheEdge)
