@@ -74,9 +74,5 @@ void WireElectrons(CStelvarionView& view)
         });
     }
     view.OnTool(ID_ELECTRON_AREA, [&view](int, Point pt) { view.DragOut(NewFormula(view, RectF(pt.x, pt.y, 0, 0))); });
-    view.OnPick(WM_PICK_REACTION, [&view](int item) {
-        view.ChangeSelected<CElectronFormulaObj>(
-            [=](CElectronFormulaObj& formula) { formula.InsertReactionSign(item); });
-    });
     view.OnCommand(ID_ELECTRON_STRUCT, {[&view] { OnElectronStruct(view); }});
 }

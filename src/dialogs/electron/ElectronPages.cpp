@@ -96,7 +96,7 @@ CElectronLayerPropertyPage::CElectronLayerPropertyPage(tElectronLayerProp& shell
 bool EditElectronFormula(tElectronFormulaProp& properties, QWidget* parent)
 {
     tElectronFormulaProp edited = properties;
-    FormDialog dialog(u"电子式属性", parent);
+    FormDialog dialog(u"电子式", parent);
     dialog.AddPage(u"电子属性", new CElectronPropertyPage(edited.m_electron));
     if (!dialog.Run())
         return false;
@@ -107,7 +107,7 @@ bool EditElectronFormula(tElectronFormulaProp& properties, QWidget* parent)
 bool EditShellDiagram(tElectronStructProp& properties, QWidget* parent)
 {
     tElectronStructProp edited = properties;
-    FormDialog dialog(u"原子结构示意图属性", parent);
+    FormDialog dialog(u"电子结构图属性", parent);
     dialog.AddPage(u"电子核属性", new CElectronKernelPropertyPage(edited.m_nucleus));
     dialog.AddPage(u"电子层属性", new CElectronLayerPropertyPage(edited.m_shell));
     if (!dialog.Run())
