@@ -8,6 +8,13 @@ namespace {
 constexpr ColorRef kNewTextColor{255};
 // Beyond the frame and the content, for the handles.
 constexpr int kInvalidMargin = 10;
+// The sizes and gaps of marks that a formula can hold, far beyond what the property page offers.
+constexpr int kMostElectronSize = 10'000;
+
+std::array<int*, 4> SizesOf(tElectronStyleProp& style)
+{
+    return {&style.m_nElectronSize, &style.m_nElectronGap, &style.m_nTextGap, &style.m_nLayerGap};
+}
 
 } // namespace
 
@@ -33,6 +40,8 @@ void CElectronFormulaObj::Serialize(CArchive& ar)
     SerializeLineStyle(m_style.m_CrossLine, ar);
     ar.Fields(m_style.m_nElectronSize, m_style.m_nElectronGap, m_style.m_nTextGap, m_style.m_nLayerGap,
               m_style.m_nApplyScope);
+    for (const int* size : SizesOf(m_style))
+        ar.Require(std::abs(*size) <= kMostElectronSize);
     if (ar.IsStoring())
         return m_content.Serialize(ar);
 
@@ -156,6 +165,8 @@ void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
     m_style = properties.m_electron;
     m_style.m_strNodeText.clear();
     m_style.m_nElectronType = EM_NONE;
+    for (int* size : SizesOf(m_style))
+        *size = std::clamp(*size, -kMostElectronSize, kMostElectronSize);
     m_font = properties.m_font;
     ApplyEditedGeometry(properties.m_sizeRotate);
     if (Selected()) {
@@ -170,9 +181,10 @@ void CElectronFormulaObj::ApplyMarkType(int type)
 {
     if (type < EM_DOT || type > EM_CROSS_DOT)
         return;
-    const auto applyTo = [&](tElectronNode& node, Side side) {
+    // A side that is chosen takes a dot or a cross whatever it holds.
+    const auto applyTo = [&](tElectronNode& node, Side side, bool chosen = false) {
         const int count = node.m_nElectron[side];
-        if (type <= EM_CROSS ? count != kSideUnused : IsPairedCount(count))
+        if (type <= EM_CROSS ? chosen || count != kSideUnused : IsPairedCount(count))
             node.m_nElectronType[side] = type;
     };
     const auto applyToTree = [&](ENodeId start) {
@@ -184,7 +196,7 @@ void CElectronFormulaObj::ApplyMarkType(int type)
     switch (m_style.m_nApplyScope) {
     case SCOPE_SIDE:
         if (const std::optional side = SelectedSide())
-            applyTo(SelectedNode(), *side);
+            applyTo(SelectedNode(), *side, true);
         break;
     case SCOPE_NODE:
         if (Selected())

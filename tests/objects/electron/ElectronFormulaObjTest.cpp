@@ -315,6 +315,16 @@ TEST(ElectronFormulas, AFileThatCannotBeAFormulaIsRefused)
     for (int level = 0; level <= kMaxTreeNodes; ++level)
         deep += node.Bytes();
     EXPECT_THROW(ReadObjects(deep), ArchiveError);
+
+    // Marks larger than any page could be laid out without overflow.
+    tElectronFormulaProp huge = formula->GetProperties();
+    huge.m_electron.m_nElectronSize = std::numeric_limits<int>::max();
+    formula->SetProperties(huge);
+    EXPECT_EQ(formula->GetProperties().m_electron.m_nElectronSize, 10'000);
+    QByteArray oversized = Saved(formula);
+    const int tooLarge = 20'000;
+    oversized.replace(QByteArray("\x10\x27\x00\x00", 4), QByteArray(reinterpret_cast<const char*>(&tooLarge), 4));
+    EXPECT_THROW(ReadObjects(oversized), ArchiveError);
 }
 
 // Edits picked at random, all undone, leave the formula as it was; all redone, as it became.
@@ -404,6 +414,29 @@ TEST_P(RandomEdits, UndoAndRedoExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(ElectronFormulas, RandomEdits, testing::Values(20261228u, 1u, 2u, 3u, 4u, 5u));
+
+TEST(ElectronFormulas, AMarkTypeGoesWhereTheScopeSays)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(10); // the oxygen atom: pairs left and right, single electrons above and below
+    const ENodeId oxygen = formula->GetEditState().m_nSelNode;
+    const auto marks = [&] { return formula->GetContent()[oxygen].m_nElectronType; };
+    const auto apply = [&](int scope, int type) {
+        tElectronFormulaProp properties = formula->GetProperties();
+        properties.m_electron.m_nApplyScope = scope;
+        properties.m_electron.m_nElectronType = type;
+        formula->SetProperties(properties);
+    };
+    Click(*formula, oxygen, SIDE_TOP);
+    apply(SCOPE_SIDE, EM_CROSS_DOT);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT, EM_DOT, EM_DOT, EM_DOT})) << "a single electron takes no pair";
+    apply(SCOPE_SIDE, EM_CROSS);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT, EM_CROSS, EM_DOT, EM_DOT}));
+    apply(SCOPE_OBJECT, EM_DOT_CROSS);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT_CROSS, EM_CROSS, EM_DOT_CROSS, EM_DOT}));
+    ExpectOneUndoStep(formula, [&] { apply(SCOPE_NODE, EM_CROSS); });
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_CROSS, EM_CROSS, EM_CROSS, EM_CROSS}));
+}
 
 TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
 {
