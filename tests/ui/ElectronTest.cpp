@@ -133,3 +133,28 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
 }
+
+TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
+{
+    Pick(ID_ECOMMON, 2);
+    Click({300, 300});
+    ASSERT_EQ(Page().size(), 1u);
+    const auto& formula = Top<CElectronFormulaObj>();
+    const ENodeId placeholder = formula.GetContent().m_arrRoot.back();
+    Click(PointOn(formula, placeholder));
+    Pick(ID_ECOMMON, 23);
+    EXPECT_EQ(formula.GetContent().m_arrRoot.size(), 5u) << "the second formula follows the first";
+    EXPECT_EQ(Page().size(), 1u);
+
+    Click(PointOn(formula, formula.GetContent().m_arrRoot.back()));
+    Type(u"a");
+    ASSERT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u"a"_s);
+    Keys("Left");
+    ASSERT_EQ(formula.GetEditState().m_cursor.m_nCaretPos, 0);
+    const QByteArray before = Contents();
+    Keys("Del");
+    EXPECT_EQ(Page().size(), 1u) << "the formula stays";
+    Keys("Ctrl+Z");
+    EXPECT_NE(Contents(), before) << "the undo took the typed letter, not a step of nothing";
+    EXPECT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u""_s);
+}

@@ -6,6 +6,7 @@ namespace {
 
 // The view's font record replaces it.
 constexpr ColorRef kNewTextColor{255};
+constexpr float kSpareRoom = 10;
 // Beyond the frame and the content, for the handles.
 constexpr int kInvalidMargin = 10;
 // The sizes and gaps of marks that a formula can hold, far beyond what the property page offers.
@@ -62,7 +63,8 @@ bool CElectronFormulaObj::Edit(ElectronCommand kind, const std::function<void()>
     change();
     if (!before.Differs())
         return false;
-    GrowFrame();
+    // Past the border, by which the formula is dragged, so that the last text can still be clicked.
+    GrowFrame(kSpareRoom);
     Push(kind, std::move(before).WithPlace(m_edit, place));
     return true;
 }
