@@ -1,10 +1,9 @@
 #include "app/Application.h"
 
+#include "app/DesktopEntry.h"
 #include "app/MainFrame.h"
 #include "app/Printing.h"
 #include "palettes/FlatLook.h"
-#include "platform/Desktop.h"
-#include "platform/Files.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -17,24 +16,9 @@
 
 namespace {
 
-constexpr int kDesktopIconSize = 256;
-
-QString IconPath(int size)
-{
-    return u":/icons/stelvarion-%1.png"_s.arg(size);
-}
-
 tDesktopEntry DesktopEntry()
 {
-    return {.id = u"stelvarion"_s,
-            .name = u"Stelvarion"_s,
-            .comment = u"绘制化学教学插图"_s,
-            .program = QCoreApplication::applicationFilePath(),
-            .iconPng = ReadWholeFile(IconPath(kDesktopIconSize)),
-            .iconSize = kDesktopIconSize,
-            .mimeType = u"application/x-stelvarion"_s,
-            .fileTypeName = u"Stelvarion Document"_s,
-            .filePattern = u"*.lbd"_s};
+    return StelvarionDesktopEntry(QCoreApplication::applicationFilePath());
 }
 
 int Fail(const QString& message)
@@ -106,8 +90,8 @@ CStelvarionApp::CStelvarionApp(int& argc, char** argv) : QApplication(argc, argv
     setDesktopFileName(u"stelvarion"_s);
 
     QIcon icon;
-    for (const int size : {16, 32, 48, kDesktopIconSize})
-        icon.addFile(IconPath(size), {size, size});
+    for (const int size : kProgramIconSizes)
+        icon.addFile(ProgramIconPath(size), {size, size});
     setWindowIcon(icon);
 
     // The locale also chooses the Chinese forms among the fallback fonts.

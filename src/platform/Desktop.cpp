@@ -16,15 +16,9 @@
 
 namespace {
 
-struct tRegisteredFile
+QString UserDataFolder()
 {
-    QString path;
-    QByteArray contents;
-};
-
-QString InUserData(const QString& relativePath)
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + relativePath;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
 // An argument of an Exec line is escaped twice: inside its quotes, and then as a value of the file.
@@ -35,7 +29,9 @@ QString QuotedForExec(QString path)
     return u'"' + path + u'"';
 }
 
-std::array<tRegisteredFile, 3> FilesOf(const tDesktopEntry& entry)
+} // namespace
+
+std::array<tDesktopFile, 3> DesktopFiles(const tDesktopEntry& entry)
 {
     const QString launcher = uR"([Desktop Entry]
 Type=Application
@@ -60,16 +56,27 @@ MimeType=%5;
 )"_s.arg(entry.mimeType, entry.fileTypeName, entry.id, entry.filePattern);
 
     return {{
-        {InUserData(u"applications/%1.desktop"_s.arg(entry.id)), launcher.toUtf8()},
-        {InUserData(u"mime/packages/%1.xml"_s.arg(entry.id)), fileType.toUtf8()},
-        {InUserData(u"icons/hicolor/%1x%1/apps/%2.png"_s.arg(entry.iconSize).arg(entry.id)), entry.iconPng},
+        {u"applications/%1.desktop"_s.arg(entry.id), launcher.toUtf8()},
+        {u"mime/packages/%1.xml"_s.arg(entry.id), fileType.toUtf8()},
+        {u"icons/hicolor/%1x%1/apps/%2.png"_s.arg(entry.iconSize).arg(entry.id), entry.iconPng},
     }};
 }
 
-bool IsUpToDate(const tRegisteredFile& file)
+bool WriteDesktopFiles(const tDesktopEntry& entry, const QString& dataFolder)
 {
-    return QFileInfo(file.path).isFile() && ReadWholeFile(file.path) == file.contents;
+    bool changed = false;
+    for (const auto& [relativePath, contents] : DesktopFiles(entry)) {
+        const QString path = dataFolder + u'/' + relativePath;
+        if (QFileInfo(path).isFile() && ReadWholeFile(path) == contents)
+            continue;
+        QDir().mkpath(QFileInfo(path).path());
+        ReplaceFile(path, contents);
+        changed = true;
+    }
+    return changed;
 }
+
+namespace {
 
 // Desktops read caches of these folders. Where the tools that build them are missing, so is a desktop that cares.
 void RefreshDesktopCaches()
@@ -78,7 +85,7 @@ void RefreshDesktopCaches()
                                        std::pair{u"update-desktop-database"_s, u"applications"_s}}) {
         QProcess process;
         process.setProgram(tool);
-        process.setArguments({InUserData(folder)});
+        process.setArguments({UserDataFolder() + u'/' + folder});
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.startDetached();
@@ -89,28 +96,22 @@ void RefreshDesktopCaches()
 
 bool RegisterWithDesktop(const tDesktopEntry& entry)
 {
-    bool changed = false;
     try {
-        for (const tRegisteredFile& file : FilesOf(entry)) {
-            if (IsUpToDate(file))
-                continue;
-            QDir().mkpath(QFileInfo(file.path).path());
-            ReplaceFile(file.path, file.contents);
-            changed = true;
-        }
+        if (WriteDesktopFiles(entry, UserDataFolder()))
+            RefreshDesktopCaches();
+        return true;
     } catch (const FileError&) {
         return false;
     }
-    if (changed)
-        RefreshDesktopCaches();
-    return true;
 }
 
 bool UnregisterFromDesktop(const tDesktopEntry& entry)
 {
     bool removedAll = true;
-    for (const tRegisteredFile& file : FilesOf(entry))
-        removedAll &= !QFile::exists(file.path) || QFile::remove(file.path);
+    for (const tDesktopFile& file : DesktopFiles(entry)) {
+        const QString path = UserDataFolder() + u'/' + file.relativePath;
+        removedAll &= !QFile::exists(path) || QFile::remove(path);
+    }
     RefreshDesktopCaches();
     return removedAll;
 }

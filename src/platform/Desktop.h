@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 struct tDesktopEntry
 {
     QString id; // names the files that are written, and the icon
@@ -17,6 +19,18 @@ struct tDesktopEntry
     QString fileTypeName;
     QString filePattern;
 };
+
+// The launcher, the file type and the icon, at their places below a data folder: the present user's for the
+// registration, the system's in the installed package, so that both say the same.
+struct tDesktopFile
+{
+    QString relativePath;
+    QByteArray contents;
+};
+std::array<tDesktopFile, 3> DesktopFiles(const tDesktopEntry& entry);
+
+// Leaves the files that are already right, and tells whether it wrote any. Throws FileError.
+bool WriteDesktopFiles(const tDesktopEntry& entry, const QString& dataFolder);
 
 // Both concern the present user only and tell whether they succeeded. A file that is already right is not rewritten.
 bool RegisterWithDesktop(const tDesktopEntry& entry);

@@ -23,6 +23,12 @@ void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj
     AddInFrame(view, formula, kUnplacedFormulaFrame);
 }
 
+void AddFittedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula)
+{
+    formula->SetRect(kUnplacedFormulaFrame);
+    AddInFrame(view, formula, formula->CalcBounds());
+}
+
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt)
 {
     formula->SetFontProp(view.Defaults().m_font);

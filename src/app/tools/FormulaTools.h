@@ -9,3 +9,6 @@ void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& for
 
 // Adds one that comes without a press, such as pasted text, and selects it.
 void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula);
+
+// The same, its frame then fitted to its content, so that all of a long equation can be clicked.
+void AddFittedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula);
