@@ -5,6 +5,7 @@
 #include "ui/EditorDriver.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 using Electrons = EditorTest;
 
@@ -109,11 +110,16 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
         Enter(Labelled<NumberBox>(dialog, u"电荷数"), "8");
         ShowTab(dialog, u"电子层属性");
         Enter(Labelled<NumberBox>(dialog, u"电子层角度"), "360");
+        ShowTab(dialog, u"电子核字体");
+        auto* size = Labelled<QComboBox>(dialog, u"字号");
+        TypeInto(size->lineEdit(), u"20"_s);
         ClickButton(dialog, u"确定");
     });
     Command(ID_EDIT_PROPERTIES);
     const auto& diagram = Top<CElectronStructObj>();
     EXPECT_EQ(diagram.GetProperties().m_nucleus.m_nCharge, 8);
+    EXPECT_EQ(diagram.GetProperties().m_nucleusFont.m_lf.lfHeight, 20);
+    EXPECT_EQ(diagram.GetProperties().m_shellFont, kShellDiagramFont);
     EXPECT_EQ(diagram.GetRect(), RectF(100 - 45 - 2, 100 - 45 - 2, 94, 94));
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), made);
