@@ -140,6 +140,34 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
     EXPECT_EQ(Contents(), placed);
 }
 
+TEST_F(Electrons, AReactionSymbolGoesIntoTheSelectedFormulaInItsOwnReading)
+{
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const std::vector<ENodeId>& roots = formula.GetContent().m_arrRoot;
+    Click(PointOn(formula, roots.back()));
+    const QByteArray placed = Contents();
+    Pick(ID_REACTION, kElectronReactionCount);
+    EXPECT_EQ(Contents(), placed) << "the formula has no such item";
+    EXPECT_EQ(View().GetTool(), ID_NONE) << "a pick that the formula refuses arms nothing";
+
+    const std::size_t before = roots.size();
+    Pick(ID_REACTION, 9);
+    ASSERT_EQ(Page().size(), 1u);
+    ASSERT_EQ(roots.size(), before + 2) << "the valence and an empty text after it";
+    EXPECT_EQ(formula.GetContent()[roots[before]].m_nKind, EN_VALENCE_BASE);
+    EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_VALENCE);
+    EXPECT_TRUE(View().GetCaret());
+    const QByteArray inserted = Contents();
+    Type(u"2");
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), inserted);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
 TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
 {
     Pick(ID_ECOMMON, 2);
