@@ -1,11 +1,8 @@
 // Set Properties: the dialog that belongs to the selected object's class.
 #include "app/View.h"
-#include "dialogs/electron/ElectronPages.h"
 #include "dialogs/properties/PropertyDialogs.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/core/CompositeObj.h"
-#include "objects/electron/ElectronFormulaObj.h"
-#include "objects/electron/ElectronStructObj.h"
 #include "objects/shapes/ArrowObj.h"
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformObj.h"
@@ -23,25 +20,19 @@ struct tTarget
     ObjectPtr object;
 };
 
-// When the object is an Object, edits a copy of its record and applies what was accepted, as one undo step. A record
-// that was accepted untouched changes nothing.
-template <class Object, class Record, class Shown, class Edit>
-bool EditWith(const tTarget& target, Shown (Object::*get)() const, void (Object::*set)(const Record&), Edit edit)
+// When the object is an Object, edits a copy of its record in the Dialog and applies what was accepted, as one undo
+// step. A record that was accepted untouched changes nothing.
+template <class Dialog, class Object, class Record, class Shown>
+bool EditWith(const tTarget& target, Shown (Object::*get)() const, void (Object::*set)(const Record&))
 {
     auto* object = dynamic_cast<Object*>(target.object.get());
     if (!object)
         return false;
     const Record shown = (object->*get)();
     Record edited = shown;
-    if (edit(edited, &target.view) && edited != shown)
+    if (Dialog(edited, &target.view).Run() && edited != shown)
         target.view.Change(target.owner, target.object, [&] { (object->*set)(edited); });
     return true;
-}
-
-template <class Dialog, class Object, class Record>
-bool EditWith(const tTarget& target, Record (Object::*get)() const, void (Object::*set)(const Record&))
-{
-    return EditWith(target, get, set, [](Record& record, QWidget* parent) { return Dialog(record, parent).Run(); });
 }
 
 // In part mode, the selected bond or text of a skeletal structure has a dialog of its own.
@@ -69,16 +60,17 @@ bool EditTarget(const tTarget& target)
            EditWith<CAdminiclePropertyDlg>(target, &CAdminicleObj::GetProperties, &CAdminicleObj::SetProperties) ||
            EditWith<CModelPropertyDlg>(target, &CModelObj::GetProperties, &CModelObj::SetProperties) ||
            EditWith<COrganicPropertyDlg>(target, &COrganicObj::GetProperties, &COrganicObj::SetProperties) ||
+           EditWith<CElectronFormulaPropertyDlg>(target, &CElectronFormulaObj::GetProperties,
+                                                 &CElectronFormulaObj::SetProperties) ||
+           EditWith<CElectronStructPropertyDlg>(target, &CElectronStructObj::GetProperties,
+                                                &CElectronStructObj::SetProperties) ||
            EditWith<CLinkerPropertyDlg>(target, &CLinkerObj::GetProperties, &CLinkerObj::SetProperties) ||
            EditWith<CArrowPropertyDlg>(target, &CArrowObj::GetProperties, &CArrowObj::SetProperties) ||
            EditWith<CReverReactionPropertyDlg>(target, &CReverReactionObj::GetProperties,
                                                &CReverReactionObj::SetProperties) ||
            EditWith<CUniformPropertyDlg>(target, &CUniformObj::GetProperties, &CUniformObj::SetProperties) ||
            EditWith<CUniformOrganicPropertyDlg>(target, &CUniformOrganicObj::GetProperties,
-                                                &CUniformOrganicObj::SetProperties) ||
-           EditWith(target, &CElectronFormulaObj::GetProperties, &CElectronFormulaObj::SetProperties,
-                    EditElectronFormula) ||
-           EditWith(target, &CElectronStructObj::GetProperties, &CElectronStructObj::SetProperties, EditShellDiagram);
+                                                &CUniformOrganicObj::SetProperties);
 }
 
 } // namespace

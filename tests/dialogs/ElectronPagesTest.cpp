@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -34,7 +35,34 @@ TEST(ElectronPropertyPage, EditsSizesTypeScopeAndTextWithinTheirRanges)
     auto* text = Labelled<QComboBox>(page, u"内容");
     EXPECT_EQ(text->itemText(0), u"Br"_s) << "the symbols are sorted";
     TypeInto(text->lineEdit(), u"Na"_s);
+    text->lineEdit()->editingFinished();
     EXPECT_EQ(properties.m_strNodeText, u"Na"_s);
+}
+
+TEST(ElectronPages, OnlyTheNucleusShowsTheTransparencyOfAnUnusedColour)
+{
+    const tFillStyle none{.m_clrSolid = kBlack.WithAlpha(200)};
+    tElectronStyleProp electrons{.m_DotFill = none};
+    tElectronKernelProp nucleus{.m_KernelFill = none};
+    CElectronPropertyPage dots(electrons);
+    CElectronKernelPropertyPage kernel(nucleus);
+    for (auto [page, shown] : {std::pair<QWidget*, const char16_t*>{&dots, u"0%"}, {&kernel, u"22%"}}) {
+        page->show();
+        auto* percent = Labelled<NumberBox>(*page, u"透明度");
+        EXPECT_EQ(percent->text(), QStringView(shown));
+        EXPECT_EQ(Labelled<QScrollBar>(*page, u"透明度")->value(), 55);
+        Enter(percent, u"50"_s);
+        EXPECT_EQ(percent->text(), QStringView(shown)) << "nothing is filled, so nothing changes";
+    }
+    EXPECT_EQ(electrons.m_DotFill, none);
+    EXPECT_EQ(nucleus.m_KernelFill, none);
+
+    nucleus.m_KernelFill.m_nFillType = FILL_SOLID;
+    CElectronKernelPropertyPage solid(nucleus);
+    solid.show();
+    Enter(Labelled<NumberBox>(solid, u"透明度"), u"35"_s);
+    EXPECT_EQ(nucleus.m_KernelFill.m_clrSolid.Alpha(), 255 - 35 * 255 / 100);
+    EXPECT_EQ(Labelled<NumberBox>(solid, u"透明度")->text(), u"35%"_s);
 }
 
 TEST(ShellDiagramPages, KeepChargeRadiusSpacingAndAngleInTheirRanges)

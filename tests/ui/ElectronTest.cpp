@@ -5,6 +5,7 @@
 #include "ui/EditorDriver.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 using Electrons = EditorTest;
 
@@ -109,11 +110,16 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
         Enter(Labelled<NumberBox>(dialog, u"电荷数"), "8");
         ShowTab(dialog, u"电子层属性");
         Enter(Labelled<NumberBox>(dialog, u"电子层角度"), "360");
+        ShowTab(dialog, u"电子核字体");
+        auto* size = Labelled<QComboBox>(dialog, u"字号");
+        TypeInto(size->lineEdit(), u"20"_s);
         ClickButton(dialog, u"确定");
     });
     Command(ID_EDIT_PROPERTIES);
     const auto& diagram = Top<CElectronStructObj>();
     EXPECT_EQ(diagram.GetProperties().m_nucleus.m_nCharge, 8);
+    EXPECT_EQ(diagram.GetProperties().m_nucleusFont.m_lf.lfHeight, 20);
+    EXPECT_EQ(diagram.GetProperties().m_shellFont, kShellDiagramFont);
     EXPECT_EQ(diagram.GetRect(), RectF(100 - 45 - 2, 100 - 45 - 2, 94, 94));
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), made);
@@ -130,6 +136,34 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
     Command(ID_EDIT_PROPERTIES);
     for (const ENodeId id : water.GetContent().Walk(water.GetContent().m_arrRoot[1]))
         EXPECT_EQ(water.GetContent()[id].m_nElectronType[SIDE_RIGHT] != EM_DOT, true);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
+TEST_F(Electrons, AReactionSymbolGoesIntoTheSelectedFormulaInItsOwnReading)
+{
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const std::vector<ENodeId>& roots = formula.GetContent().m_arrRoot;
+    Click(PointOn(formula, roots.back()));
+    const QByteArray placed = Contents();
+    Pick(ID_REACTION, kElectronReactionCount);
+    EXPECT_EQ(Contents(), placed) << "the formula has no such item";
+    EXPECT_EQ(View().GetTool(), ID_NONE) << "a pick that the formula refuses arms nothing";
+
+    const std::size_t before = roots.size();
+    Pick(ID_REACTION, 9);
+    ASSERT_EQ(Page().size(), 1u);
+    ASSERT_EQ(roots.size(), before + 2) << "the valence and an empty text after it";
+    EXPECT_EQ(formula.GetContent()[roots[before]].m_nKind, EN_VALENCE_BASE);
+    EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_VALENCE);
+    EXPECT_TRUE(View().GetCaret());
+    const QByteArray inserted = Contents();
+    Type(u"2");
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), inserted);
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
 }

@@ -1,9 +1,6 @@
 #include "dialogs/electron/ElectronPages.h"
 
-#include "dialogs/FormDialog.h"
 #include "palettes/electron/ElectronPalettes.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -23,35 +20,14 @@ const QStringList& ElementSymbols()
     return symbols;
 }
 
-void LineRows(Form& form, tLineStyle& line)
-{
-    form.Row(u"颜色", form.LineColorPicker(line));
-    form.Row(u"线型", form.DashPicker(line));
-    form.Row(u"粗细", form.WidthPicker(line));
-    form.Row(u"透明度", form.Transparency(line));
-}
-
-QWidget* NodeTextCombo(QString& text)
-{
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(ElementSymbols());
-    combo->setEditText(text);
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [&text](const QString& typed) { text = typed; });
-    QObject::connect(combo, &QComboBox::textActivated, combo, [&text](const QString& picked) { text = picked; });
-    return combo;
-}
-
 } // namespace
 
-CElectronPropertyPage::CElectronPropertyPage(tElectronStyleProp& properties, QWidget* parent) : Form(parent)
+CElectronPropertyPage::CElectronPropertyPage(tElectronStyleProp& properties)
 {
     Group(u"点电子填充");
-    Row(u"颜色", FillPicker(properties.m_DotFill));
-    Row(u"透明度", Transparency(properties.m_DotFill));
+    AddFillRows(properties.m_DotFill);
     GroupBeside(u"叉电子线条");
-    LineRows(*this, properties.m_CrossLine);
+    AddLineRows(properties.m_CrossLine);
 
     Group(u"电子大小与间隔");
     Row(u"电子大小", Number(properties.m_nElectronSize, kSpacing));
@@ -65,53 +41,31 @@ CElectronPropertyPage::CElectronPropertyPage(tElectronStyleProp& properties, QWi
                {{u"应用于所选电子", SCOPE_SIDE}, {u"应用于所选节点", SCOPE_NODE}, {u"应用于所选对象", SCOPE_OBJECT}}));
 
     Group(u"文本");
-    Row(u"内容", NodeTextCombo(properties.m_strNodeText));
+    Row(u"内容", TextCombo(ElementSymbols(), properties.m_strNodeText));
 }
 
-CElectronKernelPropertyPage::CElectronKernelPropertyPage(tElectronKernelProp& nucleus, QWidget* parent) : Form(parent)
+CElectronKernelPropertyPage::CElectronKernelPropertyPage(tElectronKernelProp& nucleus)
 {
     Group(u"电子核位置");
-    Row(u"X坐标", Number(WholeNumber(nucleus.m_fKernelX), kLength));
-    Row(u"Y坐标", Number(WholeNumber(nucleus.m_fKernelY), kLength));
+    AddPixels(u"X坐标", nucleus.m_fKernelX, kLength);
+    AddPixels(u"Y坐标", nucleus.m_fKernelY, kLength);
     GroupBeside(u"电荷数目和大小");
     Row(u"电荷数", Number(nucleus.m_nCharge, kCharge));
     Row(u"核半径", Number(nucleus.m_nKernelRadius, kLength));
 
     Group(u"填充");
     Row(u"颜   色", FillPicker(nucleus.m_KernelFill));
-    Row(u"透明度", Transparency(nucleus.m_KernelFill));
+    // Unlike the other pages, the percentage shows the solid colour's transparency also when there is no fill.
+    Row(u"透明度", Transparency(FillTransparency(nucleus.m_KernelFill)));
     GroupBeside(u"线条");
-    LineRows(*this, nucleus.m_KernelLine);
+    AddLineRows(nucleus.m_KernelLine);
 }
 
-CElectronLayerPropertyPage::CElectronLayerPropertyPage(tElectronLayerProp& shells, QWidget* parent) : Form(parent)
+CElectronLayerPropertyPage::CElectronLayerPropertyPage(tElectronLayerProp& shells)
 {
     Group(u"电子层间隔及大小");
     Row(u"电子层间隔", Number(shells.m_nLayerSpace, kLength));
     Row(u"电子层角度", Number(shells.m_nLayerAngle, kAngle));
     Group(u"线条");
-    LineRows(*this, shells.m_LayerLine);
-}
-
-bool EditElectronFormula(tElectronFormulaProp& properties, QWidget* parent)
-{
-    tElectronFormulaProp edited = properties;
-    FormDialog dialog(u"电子式", parent);
-    dialog.AddPage(u"电子属性", new CElectronPropertyPage(edited.m_electron));
-    if (!dialog.Run())
-        return false;
-    properties = edited;
-    return true;
-}
-
-bool EditShellDiagram(tElectronStructProp& properties, QWidget* parent)
-{
-    tElectronStructProp edited = properties;
-    FormDialog dialog(u"电子结构图属性", parent);
-    dialog.AddPage(u"电子核属性", new CElectronKernelPropertyPage(edited.m_nucleus));
-    dialog.AddPage(u"电子层属性", new CElectronLayerPropertyPage(edited.m_shell));
-    if (!dialog.Run())
-        return false;
-    properties = edited;
-    return true;
+    AddLineRows(shells.m_LayerLine);
 }

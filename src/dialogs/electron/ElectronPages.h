@@ -1,32 +1,28 @@
-// The property dialogs of electron-dot formulas and shell diagrams. Each works on a copy of the object's record, which
-// is filled in only when the user accepts.
+// The pages of the property dialogs of electron-dot formulas and shell diagrams, which PropertyDialogs.h puts together
+// with the shared font and geometry pages.
 #pragma once
 
-#include "dialogs/Form.h"
+#include "dialogs/properties/PropertyPages.h"
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 
 // How electrons are drawn, the mark type of the selection and where it goes, and the selected node's text.
-class CElectronPropertyPage : public Form
+class CElectronPropertyPage : public PropertyPage
 {
 public:
-    explicit CElectronPropertyPage(tElectronStyleProp& properties, QWidget* parent = nullptr);
+    explicit CElectronPropertyPage(tElectronStyleProp& properties);
 };
 
 // The nucleus: its centre, charge, radius, fill and outline.
-class CElectronKernelPropertyPage : public Form
+class CElectronKernelPropertyPage : public PropertyPage
 {
 public:
-    explicit CElectronKernelPropertyPage(tElectronKernelProp& nucleus, QWidget* parent = nullptr);
+    explicit CElectronKernelPropertyPage(tElectronKernelProp& nucleus);
 };
 
 // The shells: their spacing, the angle of their arcs and their line.
-class CElectronLayerPropertyPage : public Form
+class CElectronLayerPropertyPage : public PropertyPage
 {
 public:
-    explicit CElectronLayerPropertyPage(tElectronLayerProp& shells, QWidget* parent = nullptr);
+    explicit CElectronLayerPropertyPage(tElectronLayerProp& shells);
 };
-
-// True when the record was accepted.
-bool EditElectronFormula(tElectronFormulaProp& properties, QWidget* parent);
-bool EditShellDiagram(tElectronStructProp& properties, QWidget* parent);

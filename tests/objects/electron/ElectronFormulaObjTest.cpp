@@ -438,6 +438,22 @@ TEST(ElectronFormulas, AMarkTypeGoesWhereTheScopeSays)
     EXPECT_EQ(marks(), (std::array<int, 4>{EM_CROSS, EM_CROSS, EM_CROSS, EM_CROSS}));
 }
 
+TEST(ElectronFormulas, PropertiesSetTheFontAndTheFrameButAGroupMemberKeepsItsPlace)
+{
+    for (const bool grouped : {false, true}) {
+        const Formula formula = MakeFormula();
+        if (grouped)
+            formula->SetObjFlag(LABOBJ_GROUPED);
+        const RectF frame = formula->GetRect();
+        tElectronFormulaProp properties = formula->GetProperties();
+        properties.m_font.m_lf.lfWeight = 700;
+        properties.m_sizeRotate.m_rcObj = frame.Translated({30, 0});
+        ExpectOneUndoStep(formula, [&] { formula->SetProperties(properties); });
+        EXPECT_EQ(formula->GetFontProp().m_lf.lfWeight, 700);
+        EXPECT_EQ(formula->GetRect(), grouped ? frame : properties.m_sizeRotate.m_rcObj) << grouped;
+    }
+}
+
 TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
 {
     const Formula formula = MakeFormula();

@@ -70,6 +70,12 @@ TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
     EXPECT_NEAR(ink.bottom, 100 + 60 * std::sin(kPi / 3), 1.5);
     EXPECT_GT(ink.right, 100 + 60);
 
+    // The frame leaves the counts out, but what is repainted may not.
+    tElectronStructProp large = diagram->GetProperties();
+    large.m_shellFont.m_lf.lfHeight = 200;
+    diagram->SetProperties(large);
+    ExpectSoundObject(diagram);
+
     for (const auto& [radius, space] : {std::pair{0, 0}, {2, 1}, {std::numeric_limits<int>::max(), 1000}}) {
         tElectronStructProp properties = diagram->GetProperties();
         properties.m_nucleus.m_nKernelRadius = radius;
