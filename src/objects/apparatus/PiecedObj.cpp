@@ -49,8 +49,7 @@ void CPiecedObj::ApplyEdited(const tShapeProp& properties)
     Push(OBJCMD_PROPERTIES, CaptureGeometry().With(m_line, m_fill));
     m_line = properties.m_line;
     m_fill = properties.m_fill;
-    if (!HasObjFlag(LABOBJ_GROUPED))
-        ApplyEditedGeometry(properties.m_sizeRotate);
+    ApplyEditedGeometry(properties.m_sizeRotate);
 }
 
 void CPiecedObj::ApplyInitial(const tShapeProp& properties)
