@@ -12,6 +12,9 @@
 #include "support/ObjectChecks.h"
 #include "ui/EditorDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <set>
 
 using namespace testing;
@@ -223,3 +226,23 @@ TEST_F(ViewTables, APickGoesIntoTheSelectedObjectOfItsClassAndOtherwiseArmsItsTo
     }
 }
 
+// A formula that comes without a press can be clicked wherever it is drawn.
+TEST_F(ViewTables, AnEquationOrPastedTextArrivesInAFrameThatHoldsIt)
+{
+    constexpr int kLongEquation = 15;
+    const auto expectClickedAtItsEnd = [this] {
+        const RectF content = Top().GetBounds();
+        EXPECT_EQ(Top().GetRect().United(content), Top().GetRect());
+        Click(kBlankPage);
+        Click(content.At(0.97, 0.5));
+        EXPECT_THAT(Selection(), ElementsAre(Page().back()));
+    };
+    Pick(ID_FORMULA, kLongEquation);
+    EXPECT_EQ(Top().GetRect(), Top().GetBounds()) << "an equation's frame is its content";
+    expectClickedAtItsEnd();
+
+    QApplication::clipboard()->setText(u"CH3COOH + CH3CH2OH = CH3COOCH2CH3 + H2O"_s);
+    Keys("Ctrl+V");
+    EXPECT_EQ(Top().GetRect().TopLeft(), PointF(100, 100));
+    expectClickedAtItsEnd();
+}
