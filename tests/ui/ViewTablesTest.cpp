@@ -53,6 +53,14 @@ protected:
         Drag(kPress, kPress + PointF(160, 120));
     }
 
+    // As the shell diagram command makes it.
+    static ObjectPtr ShellDiagram()
+    {
+        const auto diagram = std::make_shared<CElectronStructObj>(11);
+        diagram->SetKernelCenter({200, 200});
+        return diagram;
+    }
+
     static const std::vector<tClass>& Classes()
     {
         static const std::vector<tClass> classes{
@@ -69,8 +77,7 @@ protected:
             {"skeletal structure", [](auto& t) { t.Pick(ID_UNIFORMORGANIC, BOND_SINGLE), t.Click(kPress); },
              TAKES_LINE | TAKES_FILL | TAKES_FONT},
             {"model", [](auto& t) { t.Pick(ID_COMMONMODEL, 0); }, TAKES_FONT},
-            {"shell diagram", [](auto& t) { t.View().AddAndSelect(std::make_shared<CElectronStructObj>(11)); },
-             TAKES_FONT},
+            {"shell diagram", [](auto& t) { t.View().AddAndSelect(ShellDiagram()); }, TAKES_FONT},
             {"set-up", [](auto& t) { t.Pick(ID_COMPOSITELABS, 0), t.View().SelectObject(t.Page().back()); }, 0},
         };
         return classes;
@@ -245,4 +252,36 @@ TEST_F(ViewTables, AnEquationOrPastedTextArrivesInAFrameThatHoldsIt)
     Keys("Ctrl+V");
     EXPECT_EQ(Top().GetRect().TopLeft(), PointF(100, 100));
     expectClickedAtItsEnd();
+}
+
+// The arrow keys move every class, since a new formula's caret cannot go further right. Only a formula is typed into,
+// and Delete takes every class off the page but a formula, which has nothing to delete after its caret.
+TEST_F(ViewTables, EveryClassIsMovedTypedIntoAndDeletedAsItsRowSays)
+{
+    for (const tClass& row : Classes()) {
+        SCOPED_TRACE(row.name);
+        View().Select({});
+        row.place(*this);
+        const ObjectPtr object = View().Selection().GetLast();
+        const bool isFormula = object->HasObjFlag(LABOBJ_ORGANIC);
+        const QByteArray placed = Contents();
+        const RectF placedFrame = object->GetRect();
+
+        Keys("Right");
+        EXPECT_EQ(object->GetRect(), placedFrame.Translated({2, 0}));
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed);
+
+        Type(u"x");
+        EXPECT_EQ(Contents() != placed, isFormula);
+        if (isFormula)
+            Keys("Ctrl+Z");
+
+        Keys("Del");
+        EXPECT_EQ(std::ranges::count(Page(), object) == 1, isFormula);
+        EXPECT_TRUE(ShowsFreshDrawing());
+        if (!isFormula)
+            Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed);
+    }
 }
