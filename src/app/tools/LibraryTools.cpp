@@ -61,7 +61,7 @@ void WireEquations(CStelvarionView& view)
         if (view.ChangeSelected<COrganicObj>([index](COrganicObj& formula) { InsertLibraryItem(formula, index); }))
             return;
         if (const auto formula = MakeLibraryItem(index))
-            AddFittedFormula(view, formula);
+            AddUnplacedFormula(view, formula, UnplacedFrame::Fitted);
     });
 }
 
