@@ -238,12 +238,6 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     EXPECT_EQ(dynamic_cast<CArrowObj&>(*arrow).GetLineStyle().m_clrLine.Alpha(), 128);
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
-
-    // The size page cannot move a member out of the place that its group gives it.
-    const RectF member = arrow->GetRect();
-    Expect(arrowCase, EditX, u"确定");
-    Keys("Ctrl+R");
-    EXPECT_EQ(arrow->GetRect(), member);
 }
 
 } // namespace

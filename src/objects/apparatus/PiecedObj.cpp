@@ -49,7 +49,8 @@ void CPiecedObj::ApplyEdited(const tShapeProp& properties)
     Push(OBJCMD_PROPERTIES, CaptureGeometry().With(m_line, m_fill));
     m_line = properties.m_line;
     m_fill = properties.m_fill;
-    ApplyEditedGeometry(properties.m_sizeRotate);
+    if (!HasObjFlag(LABOBJ_GROUPED))
+        ApplyEditedGeometry(properties.m_sizeRotate);
 }
 
 void CPiecedObj::ApplyInitial(const tShapeProp& properties)

@@ -124,8 +124,6 @@ void CLabBaseObj::SetSizeRotateProp(const tSizeRotateProp& geometry)
 
 void CLabBaseObj::ApplyEditedGeometry(const tSizeRotateProp& geometry)
 {
-    if (HasObjFlag(LABOBJ_GROUPED))
-        return;
     const bool frameChanged = geometry.m_rcObj != m_rcObj;
     SetSizeRotateProp(geometry);
     if (frameChanged)

@@ -165,7 +165,6 @@ protected:
     void RestoreDragStart() const { m_dragStart.Restore(); }
 
     // Takes the geometry that a dialog edited. Dialogs leave the rotation centre alone, so a new frame brings its own.
-    // A group member keeps its place, which its group decides.
     void ApplyEditedGeometry(const tSizeRotateProp& geometry);
 
     // From the unturned frame to the page, and back.

@@ -170,7 +170,9 @@ void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
     for (int* size : SizesOf(m_style))
         *size = std::clamp(*size, -kMostElectronSize, kMostElectronSize);
     m_font = properties.m_font;
-    ApplyEditedGeometry(properties.m_sizeRotate);
+    // A group member goes where its group takes it.
+    if (!HasObjFlag(LABOBJ_GROUPED))
+        ApplyEditedGeometry(properties.m_sizeRotate);
     if (Selected()) {
         SelectedNode().m_strText = properties.m_electron.m_strNodeText;
         m_edit.m_cursor = tTextCursor::At(std::min(m_edit.m_cursor.m_nCaretPos, int(SelectedNode().m_strText.size())));

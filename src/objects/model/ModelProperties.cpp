@@ -78,7 +78,8 @@ void CModelObj::SetProperties(const tModelProp& properties)
     m_look.m_dRotateAngleZ = placement.m_dRotateAngleZ;
     m_look.m_nPlacement = placement.m_nPlacement;
     m_bAutoFit = placement.m_bAutoFit;
-    ApplyEditedGeometry({placement.m_sizeRotate.m_rcObj, m_ptRotateCenter});
+    if (!HasObjFlag(LABOBJ_GROUPED))
+        ApplyEditedGeometry({placement.m_sizeRotate.m_rcObj, m_ptRotateCenter});
 }
 
 void CModelObj::ApplyAtomEdit(const tAtomProp& shown, const tAtomProp& edited)

@@ -32,7 +32,8 @@ void CPipeObj::SetProperties(const tPipeProp& properties)
 {
     Push(OBJCMD_PROPERTIES, CaptureGeometry().With(m_line, m_fill, m_fThicknessRatio, m_fSecondRatio));
     ApplyLook(properties);
-    ApplyEditedGeometry(properties.m_sizeRotate);
+    if (!HasObjFlag(LABOBJ_GROUPED))
+        ApplyEditedGeometry(properties.m_sizeRotate);
 }
 
 void CPipeObj::ApplyProperties(const tPipeProp& properties)

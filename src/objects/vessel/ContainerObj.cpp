@@ -60,7 +60,8 @@ void CContainerObj::SetProperties(const tContainerProp& properties)
     m_nCapacity = properties.m_nCapacity;
     m_nTemperature = properties.m_nTemperature;
     TakeFont(properties.m_font);
-    ApplyEditedGeometry(properties.m_sizeRotate);
+    if (!HasObjFlag(LABOBJ_GROUPED))
+        ApplyEditedGeometry(properties.m_sizeRotate);
 }
 
 void CContainerObj::ApplyProperties(const tContainerProp& properties)
