@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
@@ -61,15 +62,18 @@ pid_t OfficeProcess(qint64 launcher)
     return 0;
 }
 
-// The names of the pipes on which offices listen.
-QList<QByteArray> OfficePipes()
+// The control pipes with random names on which offices listen, as a paste opens them. Other offices on the machine
+// may open and close pipes of their own meanwhile; those have other names.
+QList<QByteArray> ControlPipes()
 {
+    static const QRegularExpression kRandomName(u"/OSL_PIPE_\\d+_[0-9a-f]{32}$"_s);
     QFile sockets(u"/proc/net/unix"_s);
     QList<QByteArray> pipes;
     if (sockets.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : sockets.readAll().split('\n')) {
-            if (line.contains("/OSL_PIPE_"))
-                pipes << line.mid(line.lastIndexOf(' ') + 1);
+            const QByteArray path = line.mid(line.lastIndexOf(' ') + 1);
+            if (kRandomName.match(QString::fromLatin1(path)).hasMatch())
+                pipes << path;
         }
     }
     std::ranges::sort(pipes);
@@ -143,14 +147,14 @@ TEST_F(WordProcessor, PastesThePictureIntoTheTextDocumentBeingEdited)
 
     ASSERT_EQ(Ask("open"), "opened");
     ASSERT_EQ(Ask("pictures"), "0");
-    const QList<QByteArray> pipes = OfficePipes();
+    const QList<QByteArray> pipes = ControlPipes();
     Keys("Ctrl+W");
     EXPECT_EQ(Ask("pictures"), "1");
     EXPECT_THAT(messages, SizeIs(1));
     // The pipe that the paste was made through is withdrawn again.
-    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && OfficePipes() != pipes;)
+    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && ControlPipes() != pipes;)
         QTest::qWait(100);
-    EXPECT_EQ(OfficePipes(), pipes);
+    EXPECT_EQ(ControlPipes(), pipes);
     // The page is as it was.
     EXPECT_THAT(Page(), SizeIs(1));
 }
