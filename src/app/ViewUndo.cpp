@@ -46,6 +46,7 @@ bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, co
     const int before = member->GetCommandIndex();
     edit();
     owner->Settle();
+    member->DropUnchangedSince(before);
     m_document.Refresh({owner});
 
     const int steps = member->GetCommandIndex() - before;
