@@ -24,6 +24,8 @@ void CStelvarionView::AddAndSelect(const ObjectPtr& object)
 {
     AddObject(object);
     SelectObject(object);
+    // No release may follow, as after a pick in a combo.
+    UpdateStyleBarFromSelection();
 }
 
 void CStelvarionView::AddObjects(const ObjectList& objects)

@@ -14,6 +14,8 @@
 #include "objects/vessel/ContainerObj.h"
 #include "ui/ArrowScenes.h"
 
+#include <QComboBox>
+
 using namespace testing;
 
 namespace {
@@ -189,4 +191,13 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         Keys("Ctrl+Z");
         ASSERT_THAT(Page(), IsEmpty()) << row.name;
     }
+}
+
+TEST_F(Styles, AFormulaThatTheEquationComboPlacesShowsItsFont)
+{
+    const auto* size = qobject_cast<QComboBox*>(Control(ID_FONTSIZE));
+    Pick(ID_FONTSIZE, 30);
+    ASSERT_EQ(View().Defaults().m_font.m_lf.lfHeight, size->currentText().toInt());
+    Pick(ID_FORMULA, 1);
+    EXPECT_EQ(size->currentText().toInt(), Top<COrganicObj>().GetFontProp().m_lf.lfHeight);
 }
