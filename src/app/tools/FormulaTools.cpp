@@ -18,9 +18,10 @@ void AddInFrame(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formu
 
 } // namespace
 
-void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula)
+void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, bool fitted)
 {
-    AddInFrame(view, formula, kUnplacedFormulaFrame);
+    formula->SetRect(kUnplacedFormulaFrame);
+    AddInFrame(view, formula, fitted ? formula->CalcBounds() : kUnplacedFormulaFrame);
 }
 
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt)

@@ -41,7 +41,7 @@ void WireEquations(CStelvarionView& view)
         if (view.ChangeSelected<COrganicObj>([index](COrganicObj& formula) { InsertLibraryItem(formula, index); }))
             return;
         if (const auto formula = MakeLibraryItem(index))
-            AddUnplacedFormula(view, formula);
+            AddUnplacedFormula(view, formula, true);
     });
 }
 
