@@ -238,6 +238,15 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     EXPECT_EQ(dynamic_cast<CArrowObj&>(*arrow).GetLineStyle().m_clrLine.Alpha(), 128);
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
+
+    // A member that its dialog moves takes the group's frame along, so that the group's handles still hold it: the
+    // arrow goes to the left of the tube.
+    Expect(arrowCase, EditX, u"确定");
+    Keys("Ctrl+R");
+    EXPECT_EQ(group.GetRect(), RectF(37, kFrame.y, kFrame.Right() - 37, kFrame.h));
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
 }
 
 } // namespace
