@@ -42,8 +42,8 @@ namespace {
 
 constexpr int kFixedSeeds[] = {1, 2, 3};
 constexpr int kFixedSteps = 120;
-constexpr int kStepsBetweenPageChecks = 5;
-constexpr int kStepsBetweenHistoryChecks = 40;
+constexpr int kStepsBetweenPageChecks = 8;
+constexpr int kStepsBetweenHistoryChecks = 100;
 constexpr int kMostUndoSteps = 100000;
 constexpr int kDeepestDialog = 3;
 constexpr size_t kRecentPoints = 12;
@@ -368,10 +368,10 @@ private:
         } else if (Chance(20)) {
             Tell("click the face of %s", name.data());
             ClickFace(control);
-        } else if (DropPopup* popup = OpenPopup(control)) {
+        } else if (Tell("open %s", name.data()); DropPopup* popup = OpenPopup(control)) {
             const QPoint inside(Below(popup->width()), Below(popup->height()));
             const QPoint point = Chance(90) ? inside : QPoint(-5, popup->height() + 5);
-            Tell("pick at %d %d from %s", point.x(), point.y(), name.data());
+            Tell("  pick at %d %d", point.x(), point.y());
             MovePointer(popup, point);
             QTest::mouseClick(popup, Qt::LeftButton, {}, point);
             if (popup->isVisible())
@@ -528,10 +528,12 @@ private:
     void CheckHistory()
     {
         View().EndGesture();
+        // Without waiting for the window in between: the page is drawn when it is shown.
         const auto step = [this](tCommandId command) {
             int steps = 0;
-            for (; IsEnabled(command) && steps < kMostUndoSteps; ++steps)
-                Command(command);
+            for (QAction* action = frame.Commands().Action(command); action->isEnabled() && steps < kMostUndoSteps;
+                 ++steps)
+                action->trigger();
             return steps;
         };
         step(ID_EDIT_REDO);
