@@ -280,9 +280,12 @@ private:
     // pointer was before, where a structure has a joint.
     PointF AnyPoint()
     {
-        const QRect area = View().viewport()->rect().adjusted(2, 2, -2, -2);
-        const Point low = View().ToLogical(area.topLeft());
-        const Point high = View().ToLogical(area.bottomRight());
+        QWidget* viewport = View().viewport();
+        const QRect window(viewport->mapFrom(&frame, QPoint()), frame.size());
+        const QRect area = viewport->rect().intersected(window).adjusted(2, 2, -2, -2);
+        // A unit in, which rounding cannot carry outside.
+        const PointF low = View().ToLogical(area.topLeft()) + Point{1, 1};
+        const PointF high = View().ToLogical(area.bottomRight()) - Point{1, 1};
         PointF pt{Between(low.x, high.x), Between(low.y, high.y)};
         if (!m_recent.empty() && Chance(20)) {
             pt = AnyOf<PointF>(m_recent);
