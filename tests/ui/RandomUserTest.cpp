@@ -290,10 +290,13 @@ private:
         if (!m_recent.empty() && Chance(20)) {
             pt = AnyOf<PointF>(m_recent);
         } else if (!Page().empty() && Chance(60)) {
-            const RectF frameRect = AnyOf<ObjectPtr>(Page())->GetRect();
+            const CLabBaseObj& object = *AnyOf<ObjectPtr>(Page());
+            const RectF frameRect = object.GetRect();
             const float jitter = Chance(50) ? 0 : 4;
-            pt = {frameRect.x + frameRect.w * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter),
-                  frameRect.y + frameRect.h * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter)};
+            pt = Chance(10) ? RotateHandlePoint(frameRect)
+                            : frameRect.At(static_cast<float>(Below(3)) / 2, static_cast<float>(Below(3)) / 2);
+            pt = RotatePoint(object.GetRotateAngle(), pt, object.GetRotateCenter()) +
+                 PointF(Between(-jitter, jitter), Between(-jitter, jitter));
         }
         pt = {std::clamp<float>(pt.x, low.x, high.x), std::clamp<float>(pt.y, low.y, high.y)};
         if (m_recent.size() == kRecentPoints)
