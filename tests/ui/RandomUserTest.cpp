@@ -315,7 +315,17 @@ private:
     void Mouse()
     {
         const PointF from = AnyPoint();
-        switch (Below(6)) {
+        switch (Below(7)) {
+        case 6: {
+            const auto modifiers = AnyModifiers();
+            const QPoint delta(Chance(20) ? 120 * (Below(3) - 1) : 0, 120 * (Below(5) - 2));
+            Tell("wheel %d %d at %g %g with %d", delta.x(), delta.y(), from.x, from.y, modifiers.toInt());
+            const QPointF at = View().ToDevice(from);
+            QWheelEvent wheel(at, View().viewport()->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(View().viewport(), &wheel);
+            break;
+        }
         case 0: {
             const auto modifiers = AnyModifiers();
             Tell("click %g %g with %d", from.x, from.y, modifiers.toInt());
