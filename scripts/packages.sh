@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libgsf-1-dev libx11-dev
     fonts-liberation fonts-noto-cjk
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
