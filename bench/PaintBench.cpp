@@ -50,6 +50,16 @@ tCatalogue& Catalogue()
     return catalogue;
 }
 
+int DifferingPixels(const QImage& one, const QImage& other)
+{
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return count;
+}
+
 void BM_DrawCatalogue(benchmark::State& state)
 {
     tCatalogue& catalogue = Catalogue();
@@ -65,8 +75,8 @@ void BM_ReplayCatalogue(benchmark::State& state)
     const QImage drawn = catalogue.image.copy();
     for (auto _ : state)
         catalogue.Draw([&](QPainter& painter) { painter.drawPicture(0, 0, catalogue.picture); });
-    // The comparison is fair only if the picture holds all that drawing does.
-    state.counters["same_pixels"] = catalogue.image == drawn;
+    // The comparison is fair only if the picture holds all that drawing does. (Text comes out a little differently.)
+    state.counters["differing_pixels"] = DifferingPixels(catalogue.image, drawn);
 }
 
 // All of the large page is in the view at the smallest zoom.
