@@ -48,8 +48,18 @@ if not is_text(document):
     sys.exit()
 print("ready", flush=True)
 sys.stdin.readline()
-frame = document.getCurrentController().getFrame()
-result = create(office, "frame.DispatchHelper").executeDispatch(frame, ".uno:Paste", "", 0, ())
+controller = document.getCurrentController()
+cursor = controller.getViewCursor()
+# A picture that is selected, as the one pasted last is, would be replaced: the paste goes after it.
+selected = controller.getSelection()
+if hasattr(selected, "getAnchor"):
+    cursor.gotoRange(selected.getAnchor().getEnd(), False)
+result = create(office, "frame.DispatchHelper").executeDispatch(controller.getFrame(), ".uno:Paste", "", 0, ())
+pasted = controller.getSelection()
+# The picture stands in the text like a character, so that the next one follows it instead of covering it.
+if result and result.State and hasattr(pasted, "getAnchor"):
+    pasted.AnchorType = uno.Enum("com.sun.star.text.TextContentAnchorType", "AS_CHARACTER")
+    cursor.gotoRange(pasted.getAnchor().getEnd(), False)
 print("pasted" if result and result.State else "refused", flush=True)
 )";
 

@@ -34,6 +34,9 @@ if sys.argv[2] == "open":
 elif sys.argv[2] == "pictures":
     document = desktop.getCurrentComponent()
     print(document.getGraphicObjects().getCount() if document else "none")
+elif sys.argv[2] == "anchors":
+    pictures = desktop.getCurrentComponent().getGraphicObjects()
+    print(" ".join(pictures.getByIndex(i).AnchorType.value for i in range(pictures.getCount())))
 elif sys.argv[2] == "quit":
     for document in desktop.getComponents():
         document.setModified(False)
@@ -146,6 +149,9 @@ TEST_F(WordProcessor, PastesThePictureIntoTheTextDocumentBeingEdited)
     const QList<QByteArray> pipes = OfficePipes();
     Keys("Ctrl+W");
     EXPECT_EQ(Ask("pictures"), "1");
+    // The next one goes after it, in the line of text, and leaves it whole.
+    Keys("Ctrl+W");
+    EXPECT_EQ(Ask("anchors"), "AS_CHARACTER AS_CHARACTER");
     EXPECT_THAT(messages, SizeIs(1));
     // The pipe that the paste was made through is withdrawn again.
     for (QDeadlineTimer patience(10'000); !patience.hasExpired() && OfficePipes() != pipes;)
