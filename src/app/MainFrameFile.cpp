@@ -3,7 +3,9 @@
 #include "app/Printing.h"
 #include "app/Prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -104,6 +106,11 @@ QPrinter& CMainFrame::Printer()
     if (!m_pPrinter)
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_pPrinter->setDocName(m_document.GetTitle());
+    // The folder of the last file printed to stays, but the file is named after this page: printing the next page
+    // should not offer to overwrite the last one.
+    if (const QFileInfo last(m_pPrinter->outputFileName()); !last.fileName().isEmpty())
+        m_pPrinter->setOutputFileName(
+            last.dir().filePath(QFileInfo(m_document.GetTitle()).completeBaseName() + u".pdf"_s));
     return *m_pPrinter;
 }
 
@@ -118,7 +125,7 @@ void CMainFrame::OnFilePrint()
     QPrintDialog dialog(&Printer(), this);
     dialog.setOption(QPrintDialog::PrintPageRange, false);
     if (dialog.exec() == QDialog::Accepted)
-        Print(&Printer());
+        Print(m_pPrinter.get());
 }
 
 void CMainFrame::OnFilePrintPreview()

@@ -38,18 +38,41 @@ def connect(pipe):
             time.sleep(0.05)
     sys.exit(1)
 
-def is_text(component):
-    return hasattr(component, "supportsService") and component.supportsService("com.sun.star.text.TextDocument")
+def is_service(component, name):
+    return hasattr(component, "supportsService") and component.supportsService(name)
+
+AS_CHARACTER = uno.Enum("com.sun.star.text.TextContentAnchorType", "AS_CHARACTER")
 
 office = connect(sys.argv[1])
 document = create(office, "frame.Desktop").getCurrentComponent()
-if not is_text(document):
+if not is_service(document, "com.sun.star.text.TextDocument"):
     print("none", flush=True)
     sys.exit()
 print("ready", flush=True)
 sys.stdin.readline()
-frame = document.getCurrentController().getFrame()
-result = create(office, "frame.DispatchHelper").executeDispatch(frame, ".uno:Paste", "", 0, ())
+controller = document.getCurrentController()
+# A picture that is selected, as the one pasted last is, would be replaced: the paste goes after it.
+selected = controller.getSelection()
+if hasattr(selected, "getAnchor"):
+    anchor = selected.getAnchor()
+    after = anchor.getText().createTextCursorByRange(anchor)
+    if selected.AnchorType == AS_CHARACTER:
+        after.goRight(1, False)
+    controller.select(after)
+cursor = controller.getViewCursor()
+place = cursor.getText().createTextCursorByRange(cursor.getStart())
+result = create(office, "frame.DispatchHelper").executeDispatch(controller.getFrame(), ".uno:Paste", "", 0, ())
+# Writer anchors a pasted picture at the start of the paragraph, where the next one would cover it. It goes where the
+# cursor stood instead, in the line like a character, as pictures do in Word, and the cursor goes on after it.
+pasted = controller.getSelection()
+if result and result.State and is_service(pasted, "com.sun.star.text.TextGraphicObject"):
+    picture = document.createInstance("com.sun.star.text.TextGraphicObject")
+    picture.Graphic = pasted.Graphic
+    picture.Size = pasted.Size
+    picture.AnchorType = AS_CHARACTER
+    pasted.dispose()
+    place.getText().insertTextContent(place, picture, False)
+    cursor.gotoRange(place, False)
 print("pasted" if result and result.State else "refused", flush=True)
 )";
 

@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QUrl>
 
 using namespace testing;
@@ -189,4 +191,37 @@ TEST_F(Files, AFileDroppedOnThePageIsOpenedAfterTheSaveQuestion)
     QCoreApplication::processEvents();
     EXPECT_EQ(Contents(), saved);
     EXPECT_EQ(frame.windowTitle(), u"dropped.lbd - Stelvarion"_s);
+}
+
+TEST_F(Files, PrintingToAFileNamesTheFileAfterEachPageInTheFolderLastChosen)
+{
+    const auto printTo = [this](const QString& chosen) {
+        QString offered;
+        OnDialog([&](QDialog& dialog) {
+            ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
+            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
+            ASSERT_TRUE(file);
+            offered = file->text();
+            if (!chosen.isEmpty())
+                file->setText(QFileInfo(chosen).absoluteFilePath());
+            dialog.accept();
+        });
+        Command(ID_FILE_PRINT);
+        EXPECT_TRUE(AllDialogsCame());
+        return offered;
+    };
+    DrawArrow(kFirst);
+    SaveAs(u"first.lbd"_s);
+    Command(ID_FILE_NEW);
+    DrawArrow(kSecond);
+    SaveAs(u"second.lbd"_s);
+
+    QDir().mkdir(u"prints"_s);
+    frame.OpenDocument(u"first.lbd"_s);
+    printTo(u"prints/first.pdf"_s);
+    frame.OpenDocument(u"second.lbd"_s);
+    EXPECT_EQ(printTo({}), QFileInfo(u"prints/second.pdf"_s).absoluteFilePath());
+
+    EXPECT_TRUE(FileBytes(u"prints/first.pdf"_s).startsWith("%PDF-"));
+    EXPECT_TRUE(FileBytes(u"prints/second.pdf"_s).startsWith("%PDF-"));
 }

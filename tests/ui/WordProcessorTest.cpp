@@ -7,7 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
@@ -35,6 +35,9 @@ if sys.argv[2] == "open":
 elif sys.argv[2] == "pictures":
     document = desktop.getCurrentComponent()
     print(document.getGraphicObjects().getCount() if document else "none")
+elif sys.argv[2] == "anchors":
+    pictures = desktop.getCurrentComponent().getGraphicObjects()
+    print(" ".join(pictures.getByIndex(i).AnchorType.value for i in range(pictures.getCount())))
 elif sys.argv[2] == "quit":
     for document in desktop.getComponents():
         document.setModified(False)
@@ -62,18 +65,24 @@ pid_t OfficeProcess(qint64 launcher)
     return 0;
 }
 
-// The control pipes with random names on which offices listen, as a paste opens them. Other offices on the machine
-// may open and close pipes of their own meanwhile; those have other names.
-QList<QByteArray> ControlPipes()
+// The names of the pipes on which the office listens. Offices of other tests may come and go meanwhile.
+QList<QByteArray> OfficePipes(pid_t office)
 {
-    static const QRegularExpression kRandomName(u"/OSL_PIPE_\\d+_[0-9a-f]{32}$"_s);
-    QFile sockets(u"/proc/net/unix"_s);
+    QSet<QByteArray> sockets;
+    const QString descriptors = u"/proc/%1/fd"_s.arg(office);
+    for (const QString& entry : QDir(descriptors).entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(descriptors + u'/' + entry);
+        if (target.contains(u"socket:["_s))
+            sockets << target.section(u'[', 1).chopped(1).toLatin1();
+    }
+
+    QFile table(u"/proc/net/unix"_s);
     QList<QByteArray> pipes;
-    if (sockets.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : sockets.readAll().split('\n')) {
-            const QByteArray path = line.mid(line.lastIndexOf(' ') + 1);
-            if (kRandomName.match(QString::fromLatin1(path)).hasMatch())
-                pipes << path;
+    if (table.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() == 8 && fields[7].contains("/OSL_PIPE_") && sockets.contains(fields[6]))
+                pipes << fields[7];
         }
     }
     std::ranges::sort(pipes);
@@ -147,14 +156,20 @@ TEST_F(WordProcessor, PastesThePictureIntoTheTextDocumentBeingEdited)
 
     ASSERT_EQ(Ask("open"), "opened");
     ASSERT_EQ(Ask("pictures"), "0");
-    const QList<QByteArray> pipes = ControlPipes();
+    const pid_t office = OfficeProcess(s_office->processId());
+    const QList<QByteArray> pipes = OfficePipes(office);
+    ASSERT_TRUE(
+        std::ranges::any_of(pipes, [](const QByteArray& pipe) { return pipe.endsWith(kControlPipe.toLatin1()); }));
     Keys("Ctrl+W");
     EXPECT_EQ(Ask("pictures"), "1");
+    // The next one goes after it, in the line of text, and leaves it whole.
+    Keys("Ctrl+W");
+    EXPECT_EQ(Ask("anchors"), "AS_CHARACTER AS_CHARACTER");
     EXPECT_THAT(messages, SizeIs(1));
     // The pipe that the paste was made through is withdrawn again.
-    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && ControlPipes() != pipes;)
+    for (QDeadlineTimer patience(10'000); !patience.hasExpired() && OfficePipes(office) != pipes;)
         QTest::qWait(100);
-    EXPECT_EQ(ControlPipes(), pipes);
+    EXPECT_EQ(OfficePipes(office), pipes);
     // The page is as it was.
     EXPECT_THAT(Page(), SizeIs(1));
 }
