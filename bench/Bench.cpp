@@ -4,6 +4,7 @@
 #include "Specimens.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ QProcessEnvironment& Environment()
 
 QTemporaryDir& Scratch()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QDir::tempPath() + u"/stelvarion-bench-XXXXXX"_s);
     return folder;
 }
 
@@ -165,12 +166,13 @@ void BenchEditor::Finish()
 
 int main(int argc, char** argv)
 {
+    // The benchmarks work on a screen of their own, with settings of their own.
     Environment() = QProcessEnvironment::systemEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(u"Benchmarks"_s);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, QFile::encodeName(Scratch().path()));
+    const QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(u"Benchmarks"_s);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
