@@ -8,6 +8,7 @@
 
 #include "app/Document.h"
 #include "objects/ObjectFactory.h"
+#include "objects/core/CompositeObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -157,13 +158,31 @@ void Tell(const char* format, Arguments... arguments)
     }
 }
 
-// The objects of a page, each as a file would hold it, in an order of their own: a click brings an object to the front
-// without an undo record, and undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
+// An object as a file would hold it, but with the members of a group in an order of their own, since a press on a
+// group brings the member under it to the front.
+QByteArray Canonical(const ObjectPtr& object)
+{
+    const auto* group = dynamic_cast<const CCompositeObj*>(object.get());
+    if (!group)
+        return WriteObjects({object});
+    std::vector<QByteArray> members;
+    for (const ObjectPtr& member : group->GetChildren())
+        members.push_back(Canonical(member));
+    std::ranges::sort(members);
+    const RectF frame = group->GetRect();
+    QByteArray canonical(reinterpret_cast<const char*>(&frame), sizeof frame);
+    for (const QByteArray& member : members)
+        canonical += member;
+    return canonical;
+}
+
+// The objects of a page in an order of their own: a click brings an object to the front without an undo record, and
+// undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
 std::vector<QByteArray> ObjectsOf(const QByteArray& page)
 {
     std::vector<QByteArray> objects;
     for (const ObjectPtr& object : ReadObjects(page))
-        objects.push_back(WriteObjects({object}));
+        objects.push_back(Canonical(object));
     std::ranges::sort(objects);
     return objects;
 }
