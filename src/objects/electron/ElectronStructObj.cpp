@@ -8,6 +8,8 @@ namespace {
 constexpr int kNewDiagramRadius = 15;
 constexpr int kFrameMargin = 2;
 constexpr int kFullTurn = 360;
+// Whole units of text, rounded outward at any zoom.
+constexpr int kTextSlack = 2;
 
 // The angle of a shell arc is kept within one turn; a full turn stays one.
 int FoldAngle(int angle)
@@ -133,12 +135,47 @@ void CElectronStructObj::FollowGroup(const FrameMap& map)
     Offset(map(m_rcObj.Center()) - m_rcObj.Center());
 }
 
+PointF CElectronStructObj::KernelCenterIn(const RectF& rc) const
+{
+    const double reach =
+        static_cast<double>(ShellCount()) * m_prop.m_shell.m_nLayerSpace + m_prop.m_nucleus.m_nKernelRadius;
+    return {rc.x + rc.w - reach - kFrameMargin, rc.y + rc.h * 0.5};
+}
+
+Rect CElectronStructObj::KernelBox(PointF center) const
+{
+    const double r = m_prop.m_nucleus.m_nKernelRadius;
+    return {Trunc(center.x - r), Trunc(center.y - r), Trunc(center.x + r), Trunc(center.y + r)};
+}
+
+QString CElectronStructObj::ChargeText() const
+{
+    return u"+%1"_s.arg(m_prop.m_nucleus.m_nCharge);
+}
+
+LogFont CElectronStructObj::ChargeFont() const
+{
+    const LogFont& font = m_prop.m_nucleusFont.m_lf;
+    const int diameter = Trunc(2.0 * m_prop.m_nucleus.m_nKernelRadius);
+    return font.lfHeight > diameter ? font.WithHeight(diameter) : font;
+}
+
+// A large charge is wider than the nucleus that it is centred in.
+Rect CElectronStructObj::GetInvalidRect() const
+{
+    const Rect box = KernelBox(KernelCenterIn(m_rcObj));
+    const TextMetrics metrics(ChargeFont());
+    const int width = metrics.Width(ChargeText());
+    const int height = metrics.Height();
+    const Point origin{box.left + (box.Width() - width) / 2, box.top + (box.Height() - height) / 2};
+    const Rect text{origin.x, origin.y, origin.x + width, origin.y + height};
+    return CLabBaseObj::GetInvalidRect().United(text.Inflated(kTextSlack));
+}
+
 void CElectronStructObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
     const std::vector counts = ShellCounts(m_prop.m_nucleus.m_nCharge);
-    const double reach =
-        static_cast<double>(std::ssize(counts)) * m_prop.m_shell.m_nLayerSpace + m_prop.m_nucleus.m_nKernelRadius;
-    const PointF center(rc.x + rc.w - reach - kFrameMargin, rc.y + rc.h * 0.5);
+    const PointF center = KernelCenterIn(rc);
     DrawKernel(canvas, center);
     for (int shell = 1; shell <= std::ssize(counts); ++shell)
         DrawLayer(canvas, shell, counts[shell - 1], center);
@@ -149,11 +186,7 @@ void CElectronStructObj::DrawKernel(Canvas& canvas, PointF center) const
 {
     const tElectronKernelProp& nucleus = m_prop.m_nucleus;
     const double r = nucleus.m_nKernelRadius;
-    const LogFont& font = m_prop.m_nucleusFont.m_lf;
-    const int diameter = Trunc(2 * r);
-    DrawCentered(canvas, u"+%1"_s.arg(nucleus.m_nCharge), font.lfHeight > diameter ? font.WithHeight(diameter) : font,
-                 m_prop.m_nucleusFont.m_clrText,
-                 {Trunc(center.x - r), Trunc(center.y - r), Trunc(center.x + r), Trunc(center.y + r)});
+    DrawCentered(canvas, ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText, KernelBox(center));
 
     const Path circle = Path().AddEllipse(RectF::Around(center, 2 * r, 2 * r));
     FillPath(canvas, circle, nucleus.m_KernelFill);

@@ -76,6 +76,7 @@ public:
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
 
+    Rect GetInvalidRect() const override;
     bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
     // No handle can be grabbed: the size follows from the charge.
     std::optional<tHandleHit> HitHandle(PointF) override { return {}; }
@@ -93,6 +94,10 @@ public:
 private:
     void ChangeFont(const FontEdit& edit) override;
     int ShellCount() const { return static_cast<int>(ShellCounts(m_prop.m_nucleus.m_nCharge).size()); }
+    PointF KernelCenterIn(const RectF& rc) const;
+    Rect KernelBox(PointF center) const;
+    QString ChargeText() const;
+    LogFont ChargeFont() const;
     void DrawKernel(Canvas& canvas, PointF center) const;
     void DrawLayer(Canvas& canvas, int shell, int count, PointF center) const;
 

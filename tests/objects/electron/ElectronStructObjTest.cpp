@@ -80,6 +80,12 @@ TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
     }
 }
 
+TEST(ElectronStructObj, AChargeWiderThanTheNucleusStaysInsideTheInvalidRectangle)
+{
+    for (const int charge : {37, 99999, std::numeric_limits<int>::max()})
+        ExpectSoundObject(MakeDiagram(charge));
+}
+
 TEST(ElectronStructObj, EveryEditIsOneUndoStep)
 {
     const auto diagram = MakeDiagram(20);
