@@ -77,12 +77,14 @@ void PrintWhere()
     std::fprintf(stderr, "\nRandom user: %s\n", g_where);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 extern "C" void PrintWhereAndDie(int signal)
 {
     PrintWhere();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 // Aborts a run that stops making steps, so that a hang names its seed and step as a crash does.
 class Watchdog
@@ -106,23 +108,34 @@ public:
           })
     {
 #if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's own report of a crash is worth more than a handler of ours.
         __sanitizer_set_death_callback(PrintWhere);
-#endif
-        for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
+#else
+        for (const int signal : kCrashes)
             std::signal(signal, PrintWhereAndDie);
+#endif
     }
 
     ~Watchdog()
     {
         m_done = true;
         m_thread.join();
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#else
+        for (const int signal : kCrashes)
+            std::signal(signal, SIG_DFL);
+#endif
     }
 
 private:
+    static constexpr int kCrashes[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+
     std::atomic<bool> m_done = false;
     std::thread m_thread;
 };
 
+// The failures of the running test so far: each is a part of its result.
 int Failures()
 {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
