@@ -8,6 +8,7 @@
 
 #include "app/Document.h"
 #include "objects/ObjectFactory.h"
+#include "objects/core/CompositeObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -76,12 +77,14 @@ void PrintWhere()
     std::fprintf(stderr, "\nRandom user: %s\n", g_where);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 extern "C" void PrintWhereAndDie(int signal)
 {
     PrintWhere();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 // Aborts a run that stops making steps, so that a hang names its seed and step as a crash does.
 class Watchdog
@@ -105,23 +108,34 @@ public:
           })
     {
 #if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's own report of a crash is worth more than a handler of ours.
         __sanitizer_set_death_callback(PrintWhere);
-#endif
-        for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
+#else
+        for (const int signal : kCrashes)
             std::signal(signal, PrintWhereAndDie);
+#endif
     }
 
     ~Watchdog()
     {
         m_done = true;
         m_thread.join();
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#else
+        for (const int signal : kCrashes)
+            std::signal(signal, SIG_DFL);
+#endif
     }
 
 private:
+    static constexpr int kCrashes[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+
     std::atomic<bool> m_done = false;
     std::thread m_thread;
 };
 
+// The failures of the running test so far: each is a part of its result.
 int Failures()
 {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -157,13 +171,31 @@ void Tell(const char* format, Arguments... arguments)
     }
 }
 
-// The objects of a page, each as a file would hold it, in an order of their own: a click brings an object to the front
-// without an undo record, and undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
+// An object as a file would hold it, but with the members of a group in an order of their own, since a press on a
+// group brings the member under it to the front.
+QByteArray Canonical(const ObjectPtr& object)
+{
+    const auto* group = dynamic_cast<const CCompositeObj*>(object.get());
+    if (!group)
+        return WriteObjects({object});
+    std::vector<QByteArray> members;
+    for (const ObjectPtr& member : group->GetChildren())
+        members.push_back(Canonical(member));
+    std::ranges::sort(members);
+    const RectF frame = group->GetRect();
+    QByteArray canonical(reinterpret_cast<const char*>(&frame), sizeof frame);
+    for (const QByteArray& member : members)
+        canonical += member;
+    return canonical;
+}
+
+// The objects of a page in an order of their own: a click brings an object to the front without an undo record, and
+// undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
 std::vector<QByteArray> ObjectsOf(const QByteArray& page)
 {
     std::vector<QByteArray> objects;
     for (const ObjectPtr& object : ReadObjects(page))
-        objects.push_back(WriteObjects({object}));
+        objects.push_back(Canonical(object));
     std::ranges::sort(objects);
     return objects;
 }

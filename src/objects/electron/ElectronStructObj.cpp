@@ -8,6 +8,8 @@ namespace {
 constexpr int kNewDiagramRadius = 15;
 constexpr int kFrameMargin = 2;
 constexpr int kFullTurn = 360;
+// Whole units of text, rounded outward at any zoom.
+constexpr int kTextSlack = 2;
 
 // The angle of a shell arc is kept within one turn; a full turn stays one.
 int FoldAngle(int angle)
@@ -166,6 +168,25 @@ void CElectronStructObj::DrawAt(Canvas& canvas, const RectF& rc) const
 }
 
 // The frame leaves out the counts, which a large font lets stand beyond it.
+Rect CElectronStructObj::KernelBox(PointF center) const
+{
+    const double r = m_prop.m_nucleus.m_nKernelRadius;
+    return {Trunc(center.x - r), Trunc(center.y - r), Trunc(center.x + r), Trunc(center.y + r)};
+}
+
+QString CElectronStructObj::ChargeText() const
+{
+    return u"+%1"_s.arg(m_prop.m_nucleus.m_nCharge);
+}
+
+LogFont CElectronStructObj::ChargeFont() const
+{
+    const LogFont& font = m_prop.m_nucleusFont.m_lf;
+    const int diameter = Trunc(2.0 * m_prop.m_nucleus.m_nKernelRadius);
+    return font.lfHeight > diameter ? font.WithHeight(diameter) : font;
+}
+
+// The shell counts stand outside the frame, and a large charge is wider than the nucleus that it is centred in.
 Rect CElectronStructObj::GetInvalidRect() const
 {
     Rect area = CLabBaseObj::GetInvalidRect();
@@ -173,7 +194,14 @@ Rect CElectronStructObj::GetInvalidRect() const
     const PointF center = KernelCenterIn(m_rcObj);
     for (int shell = 1; shell <= std::ssize(counts); ++shell)
         area = area.United(CountBox(shell, QString::number(counts[shell - 1]), center).Inflated(kFrameMargin));
-    return area;
+
+    const Rect box = KernelBox(center);
+    const TextMetrics metrics(ChargeFont());
+    const int width = metrics.Width(ChargeText());
+    const int height = metrics.Height();
+    const Point origin{box.left + (box.Width() - width) / 2, box.top + (box.Height() - height) / 2};
+    const Rect charge{origin.x, origin.y, origin.x + width, origin.y + height};
+    return area.United(charge.Inflated(kTextSlack));
 }
 
 // The number is drawn first, so that an opaque fill covers it.
@@ -181,11 +209,7 @@ void CElectronStructObj::DrawKernel(Canvas& canvas, PointF center) const
 {
     const tElectronKernelProp& nucleus = m_prop.m_nucleus;
     const double r = nucleus.m_nKernelRadius;
-    const LogFont& font = m_prop.m_nucleusFont.m_lf;
-    const int diameter = Trunc(2 * r);
-    DrawCentered(canvas, u"+%1"_s.arg(nucleus.m_nCharge), font.lfHeight > diameter ? font.WithHeight(diameter) : font,
-                 m_prop.m_nucleusFont.m_clrText,
-                 {Trunc(center.x - r), Trunc(center.y - r), Trunc(center.x + r), Trunc(center.y + r)});
+    DrawCentered(canvas, ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText, KernelBox(center));
 
     const Path circle = Path().AddEllipse(RectF::Around(center, 2 * r, 2 * r));
     FillPath(canvas, circle, nucleus.m_KernelFill);

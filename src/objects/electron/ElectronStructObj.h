@@ -75,8 +75,8 @@ public:
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
-    Rect GetInvalidRect() const override;
 
+    Rect GetInvalidRect() const override;
     bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
     // No handle can be grabbed: the size follows from the charge.
     std::optional<tHandleHit> HitHandle(PointF) override { return {}; }
@@ -97,6 +97,9 @@ private:
     PointF KernelCenterIn(const RectF& rc) const;
     double ShellRadius(int shell) const;
     Rect CountBox(int shell, const QString& count, PointF center) const;
+    Rect KernelBox(PointF center) const;
+    QString ChargeText() const;
+    LogFont ChargeFont() const;
     void DrawKernel(Canvas& canvas, PointF center) const;
     void DrawLayer(Canvas& canvas, int shell, int count, PointF center) const;
 

@@ -105,6 +105,12 @@ TEST(ElectronStructObj, APictureFillsTheNucleusOnly)
     EXPECT_EQ(drawn.At(100 - 13, 100 - 13), kWhite) << "in the corner of its bounds";
 }
 
+TEST(ElectronStructObj, AChargeWiderThanTheNucleusStaysInsideTheInvalidRectangle)
+{
+    for (const int charge : {37, 99999, std::numeric_limits<int>::max()})
+        ExpectSoundObject(MakeDiagram(charge));
+}
+
 TEST(ElectronStructObj, EveryEditIsOneUndoStep)
 {
     const auto diagram = MakeDiagram(20);
