@@ -74,7 +74,7 @@ constexpr tCommandInfo kCommands[]{
     {ID_MODEL_ROTATE_Z, {}, u"拖动鼠标，使模型绕 Z 轴旋转", u"绕Z轴旋转", u"rotate-z"},
     {ID_MODEL_SHRINK, {}, u"缩小所选模型", u"缩小模型", u"shrink"},
     {ID_MODEL_ENLARGE, {}, u"放大所选模型", u"放大模型", u"enlarge"},
-    {ID_ELECTRON_STRUCT, {}, u"插入原子结构示意图", u"原子结构示意图", u"shell-diagram"},
+    {ID_ELECTRON_STRUCT, {}, u"生成电子结构式", u"电子结构式", u"shell-diagram"},
     {ID_ORGANIC_POINTER, {}, u"放弃已选的工具；下一次单击不创建对象", u"指针（不创建对象）", u"pointer"},
     {ID_VESSEL_POINTER, {}, u"放弃已选的工具；下一次单击不创建对象", u"指针（不创建对象）", u"pointer"},
 

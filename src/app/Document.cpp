@@ -12,14 +12,6 @@ namespace {
 constexpr QUuid kDocumentClass{0x8F301848, 0x4938, 0x4C22, 0x83, 0x01, 0x0D, 0xBB, 0x2E, 0x07, 0xD0, 0x39};
 constexpr char kStreamName[] = "Contents";
 
-ObjectList ReadDocument(const QByteArray& file)
-{
-    const auto contents = IsCompoundFile(file) ? ReadCompoundStream(file, kStreamName) : file;
-    if (!contents)
-        throw ArchiveError();
-    return ReadObjects(*contents);
-}
-
 // Undo moves the same objects into and out of groups, so the flag follows from where they are put.
 void MarkAsTopLevel(CLabBaseObj& object)
 {
@@ -45,6 +37,22 @@ DocumentError Failure(const QString& what, const QString& path, const QString& r
 }
 
 } // namespace
+
+ObjectList ReadDocument(const QByteArray& file)
+{
+    const auto contents = IsCompoundFile(file) ? ReadCompoundStream(file, kStreamName) : file;
+    if (!contents)
+        throw ArchiveError();
+    ObjectList objects = ReadObjects(*contents);
+    for (const ObjectPtr& object : objects)
+        object->Settle();
+    return objects;
+}
+
+std::optional<QByteArray> WriteDocument(const ObjectList& objects)
+{
+    return PackCompoundFile(kDocumentClass, kStreamName, WriteObjects(objects));
+}
 
 QString DescribeArchiveError(const ArchiveError& error, const QString& source)
 {
@@ -152,7 +160,7 @@ void CStelvarionDoc::Open(const QString& path)
 void CStelvarionDoc::Save(const QString& path)
 {
     const QString failed = u"保存文档失败。"_s;
-    const auto file = PackCompoundFile(kDocumentClass, kStreamName, WriteObjects(m_arrObjects));
+    const auto file = WriteDocument(m_arrObjects);
     if (!file)
         throw Failure(failed, path, {});
     try {
@@ -170,8 +178,6 @@ QString CStelvarionDoc::GetTitle() const
 
 void CStelvarionDoc::ReplaceContents(ObjectList objects, const QString& path)
 {
-    for (const ObjectPtr& object : objects)
-        object->Settle();
     m_arrAreas = AreasOf(objects);
     m_arrObjects = std::move(objects);
     emit ContentsReplaced();

@@ -15,6 +15,11 @@ struct DocumentError
 // `source` names where the data came from.
 QString DescribeArchiveError(const ArchiveError& error, const QString& source);
 
+// The objects that the bytes of a file hold, settled as the page keeps them. Throws ArchiveError.
+ObjectList ReadDocument(const QByteArray& file);
+// The bytes of a file that holds the objects; none when they do not fit into one.
+std::optional<QByteArray> WriteDocument(const ObjectList& objects);
+
 class CStelvarionDoc : public QObject
 {
     Q_OBJECT

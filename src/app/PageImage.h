@@ -10,7 +10,8 @@
 class PageImage
 {
 public:
-    // Draws whatever meets the region, on a painter that is clipped to it and has been erased.
+    // Draws whatever meets the region, on a painter of an image of the same size that has been erased within the
+    // region. Only the region is kept of what it draws.
     using Drawing = std::function<void(QPainter&, const QRegion&)>;
 
     // Returns all that is now invalid.
@@ -19,5 +20,6 @@ public:
 
 private:
     QImage m_image;
+    QImage m_scratch; // where the invalid parts are drawn before they are copied
     QRegion m_invalid;
 };

@@ -20,10 +20,10 @@ struct tTarget
     ObjectPtr object;
 };
 
-// When the object is an Object, runs the Dialog on a copy of its record and applies what was accepted, as one undo
-// step. A dialog that was accepted untouched changes nothing.
-template <class Dialog, class Object, class Record>
-bool EditWith(const tTarget& target, Record (Object::*get)() const, void (Object::*set)(const Record&))
+// When the object is an Object, edits a copy of its record in the Dialog and applies what was accepted, as one undo
+// step. A record that was accepted untouched changes nothing.
+template <class Dialog, class Object, class Record, class Shown>
+bool EditWith(const tTarget& target, Shown (Object::*get)() const, void (Object::*set)(const Record&))
 {
     auto* object = dynamic_cast<Object*>(target.object.get());
     if (!object)
@@ -60,6 +60,10 @@ bool EditTarget(const tTarget& target)
            EditWith<CAdminiclePropertyDlg>(target, &CAdminicleObj::GetProperties, &CAdminicleObj::SetProperties) ||
            EditWith<CModelPropertyDlg>(target, &CModelObj::GetProperties, &CModelObj::SetProperties) ||
            EditWith<COrganicPropertyDlg>(target, &COrganicObj::GetProperties, &COrganicObj::SetProperties) ||
+           EditWith<CElectronFormulaPropertyDlg>(target, &CElectronFormulaObj::GetProperties,
+                                                 &CElectronFormulaObj::SetProperties) ||
+           EditWith<CElectronStructPropertyDlg>(target, &CElectronStructObj::GetProperties,
+                                                &CElectronStructObj::SetProperties) ||
            EditWith<CLinkerPropertyDlg>(target, &CLinkerObj::GetProperties, &CLinkerObj::SetProperties) ||
            EditWith<CArrowPropertyDlg>(target, &CArrowObj::GetProperties, &CArrowObj::SetProperties) ||
            EditWith<CReverReactionPropertyDlg>(target, &CReverReactionObj::GetProperties,

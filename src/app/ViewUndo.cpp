@@ -1,5 +1,6 @@
 // Every change to the page passes through here, so that it is recorded, can be undone, and marks the page as modified.
 #include "app/View.h"
+#include "objects/core/CompositeObj.h"
 
 namespace {
 
@@ -7,6 +8,19 @@ void SettleAll(const ObjectList& objects)
 {
     for (const ObjectPtr& object : objects)
         object->Settle();
+}
+
+// Runs an edit of a member of a group on the page, or of the object itself, and settles the object on the page. A
+// group's frame holds its members, so a member that moves or changes its size takes the frame along.
+void EditMember(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit)
+{
+    const Snapshot geometry = member->CaptureGeometry();
+    edit();
+    if (auto* group = dynamic_cast<CCompositeObj*>(owner.get()); group && member != owner && geometry.Differs()) {
+        group->RecalcBounds();
+        group->ResetRotateCenter();
+    }
+    owner->Settle();
 }
 
 } // namespace
@@ -24,6 +38,8 @@ void CStelvarionView::AddAndSelect(const ObjectPtr& object)
 {
     AddObject(object);
     SelectObject(object);
+    // No release may follow, as after a pick in a combo.
+    UpdateStyleBarFromSelection();
 }
 
 void CStelvarionView::AddObjects(const ObjectList& objects)
@@ -44,8 +60,8 @@ void CStelvarionView::DragOut(std::unique_ptr<CreateGesture> gesture)
 bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit)
 {
     const int before = member->GetCommandIndex();
-    edit();
-    owner->Settle();
+    EditMember(owner, member, edit);
+    member->DropUnchangedSince(before);
     m_document.Refresh({owner});
 
     const int steps = member->GetCommandIndex() - before;
@@ -103,9 +119,10 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
         m_document.Refresh(placement->m_objects);
     } else {
         const auto& [object, owner, steps] = std::get<tObjectSteps>(record);
-        for (int step = 0; step < steps; ++step)
-            undo ? object->Undo() : object->Redo();
-        owner->Settle();
+        EditMember(owner, object, [&] {
+            for (int step = 0; step < steps; ++step)
+                undo ? object->Undo() : object->Redo();
+        });
         m_document.Refresh({owner});
         m_bCaretWanted = true;
     }

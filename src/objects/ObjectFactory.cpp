@@ -3,6 +3,7 @@
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/model/ModelObj.h"
@@ -29,10 +30,12 @@ constexpr tObjectClass Class()
 }
 
 constexpr tObjectClass kClasses[] = {
-    Class<CAdminicleObj>(), Class<CArrowObj>(),          Class<CBondObj>(),           Class<CCompositeObj>(),
-    Class<CContainerObj>(), Class<CElectronStructObj>(), Class<CHobDeskObj>(),        Class<CLinkerObj>(),
-    Class<CModelObj>(),     Class<COrganicObj>(),        Class<CPipeObj>(),           Class<CReverReactionObj>(),
-    Class<CTextObj>(),      Class<CUniformObj>(),        Class<CUniformOrganicObj>(),
+    Class<CAdminicleObj>(),      Class<CArrowObj>(),     Class<CBondObj>(),
+    Class<CCompositeObj>(),      Class<CContainerObj>(), Class<CElectronFormulaObj>(),
+    Class<CElectronStructObj>(), Class<CHobDeskObj>(),   Class<CLinkerObj>(),
+    Class<CModelObj>(),          Class<COrganicObj>(),   Class<CPipeObj>(),
+    Class<CReverReactionObj>(),  Class<CTextObj>(),      Class<CUniformObj>(),
+    Class<CUniformOrganicObj>(),
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "palettes/apparatus/HobDeskPalette.h"
 #include "palettes/apparatus/LinkerPalette.h"
 #include "palettes/apparatus/PipePalette.h"
+#include "palettes/electron/ElectronPalettes.h"
 #include "palettes/formula/CommonTextPalette.h"
 #include "palettes/library/EquationCombo.h"
 #include "palettes/library/LibraryPalettes.h"
@@ -81,6 +82,9 @@ constexpr tControl kControls[] = {
     {ID_THREEBOND, Picking<CThreeBondButton>},
     {ID_RADICELBOND, Picking<CRadicelBondButton>},
     {ID_BENZENEBOND, Picking<CBenzeneBondButton>},
+    {ID_ECOMMON, Picking<CECommonButton>},
+    {ID_ESTYLE, Picking<CEStyleButton>},
+    {ID_EPART, Picking<CEPartButton>},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ constexpr int kVisibleRows = 22;
 InsertCombo::InsertCombo(const QString& caption, tPaletteMessage message, QWidget* parent) : QComboBox(parent)
 {
     setPlaceholderText(caption);
+    setToolTip(caption);
     setAccessibleName(caption);
     setMaxVisibleItems(kVisibleRows);
     // With the focus, an arrow key meant for the page would step through the list and insert at every step.

@@ -60,6 +60,8 @@ void CSimpleLabButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     DrawFrame(painter);
     Canvas canvas(painter);
+    // A face that does not fit is cut, rather than drawn over the drop arrow.
+    const Canvas::Clip clip(canvas, RectF(IconRect().Inflated(1)));
     DrawIcon(canvas, IconRect(), !isEnabled());
 }
 

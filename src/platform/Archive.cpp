@@ -80,6 +80,8 @@ T CArchive::Read()
 template <class T>
 void CArchive::Transfer(T& value)
 {
+    if constexpr (std::is_floating_point_v<T>)
+        m_nNonFinite += IsStoring() && !std::isfinite(value);
     if (IsStoring())
         Write(value);
     else if constexpr (std::is_floating_point_v<T>)

@@ -59,6 +59,9 @@ public:
     bool IsLoading() const { return m_bLoading; }
     bool IsStoring() const { return !m_bLoading; }
     const QByteArray& Bytes() const { return m_bytes; }
+    // The numbers stored so far that were not finite. Loading reads each of them as 0, so a page that stores one does
+    // not come back as it was.
+    int NonFiniteStored() const { return m_nNonFinite; }
 
     template <class... T>
     void Fields(T&... fields)
@@ -134,6 +137,7 @@ private:
     qsizetype m_nPosition = 0;
     Factory m_factory = nullptr;
     int m_nDepth = 0;
+    int m_nNonFinite = 0;
 
     // Classes and objects are numbered together, from 1, in the order in which they first appear.
     std::uint32_t m_nNextIndex = 1;

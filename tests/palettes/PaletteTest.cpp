@@ -68,6 +68,23 @@ TEST_F(Palette, EveryPaletteDrawsEachItemThatItReports)
     }
 }
 
+TEST_F(Palette, EveryFaceStaysLeftOfTheDropArrow)
+{
+    // The separator and the triangle.
+    constexpr int kArrowStrip = 8;
+    for (auto* button : host.findChildren<PaletteButton*>()) {
+        const QRect strip(button->width() - kArrowStrip, 0, kArrowStrip, button->height());
+        const int choice = button->GetChoice();
+        button->SetChoice(-1);
+        const QImage blank = button->grab(strip).toImage();
+        for (int item = 0; item < button->Description().itemCount; ++item) {
+            button->SetChoice(item);
+            EXPECT_EQ(button->grab(strip).toImage(), blank) << button->toolTip().toStdString() << ' ' << item;
+        }
+        button->SetChoice(choice);
+    }
+}
+
 TEST(PopupPlace, StaysOnTheScreenOfItsButton)
 {
     const QRect screen(-1000, 100, 1000, 700);

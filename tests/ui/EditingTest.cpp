@@ -1,7 +1,9 @@
 #include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
+#include "palettes/ToolBars.h"
 #include "ui/ArrowScenes.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include <set>
@@ -104,6 +106,20 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     EXPECT_FALSE(Control(ID_ARROW)->isVisibleTo(&frame));
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(Control(ID_ARROW)->isVisibleTo(&frame));
+}
+
+TEST_F(Editing, EveryToolbarControlIsNamedByItsTooltipAndLeavesTheFocusToThePage)
+{
+    for (auto* control : frame.findChildren<QWidget*>()) {
+        if (!control->objectName().startsWith(u"control"_s) || control->objectName() == ControlName(ID_NONE))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+        EXPECT_EQ(control->toolTip(), control->accessibleName());
+        if (qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
+        }
+    }
 }
 
 TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)

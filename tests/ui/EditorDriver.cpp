@@ -168,7 +168,9 @@ void EditorDriver::Answer(QDialog& dialog)
     if (box)
         messages << box->text();
 
-    if (m_answers.empty()) {
+    if (m_answers.empty() && m_otherAnswer) {
+        m_otherAnswer(dialog);
+    } else if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected dialog: " << (box ? box->text() : dialog.windowTitle()).toStdString();
     } else {
         const auto answer = std::move(m_answers.front());

@@ -63,6 +63,8 @@ public:
     void OnMessage(QMessageBox::StandardButton button = QMessageBox::Ok);
     void OnFileDialog(const QString& path);
     bool AllDialogsCame() const { return m_answers.empty(); }
+    // Deals with the dialogs that nobody expects, instead of failing the test.
+    void OnAnyOtherDialog(std::function<void(QDialog&)> answer) { m_otherAnswer = std::move(answer); }
 
     CMainFrame frame;
     QStringList messages; // The texts of the message boxes so far.
@@ -76,6 +78,7 @@ private:
     void Answer(QDialog& dialog);
 
     std::deque<std::function<void(QDialog&)>> m_answers;
+    std::function<void(QDialog&)> m_otherAnswer;
 };
 
 // The fixture of a scenario. In the end every expected dialog must have come, and no stale pixel may be left.

@@ -1,6 +1,11 @@
 #include "dialogs/DialogDriver.h"
+#include "objects/ObjectFactory.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "ui/EditorDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 using Electrons = EditorTest;
 
@@ -36,4 +41,154 @@ TEST_F(Electrons, AShellDiagramIsMadeOnlyForAChargeItCanShow)
     EXPECT_EQ(Top().GetRect(), placed);
     Keys("Ctrl+Z");
     EXPECT_TRUE(Page().empty());
+}
+
+// Where a click on the node's text, or on the given side of its atom, lands on the page.
+PointF PointOn(const CElectronFormulaObj& formula, ENodeId node, std::optional<Side> side = {})
+{
+    const tElectronItem& item = *formula.Layout().Find(node);
+    Point at = item.TextRect().Center();
+    if (side == SIDE_RIGHT)
+        at.x = item.m_nX + item.m_nWidth - 1;
+    else if (side == SIDE_BOTTOM)
+        at.y = item.m_nY + item.m_nHeight - 1;
+    return PointF(formula.GetRect().TopLeft().Truncated() + at);
+}
+
+TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
+{
+    std::vector states{Contents()};
+    Pick(ID_ESTYLE, 2);
+    Click({200, 200});
+    ASSERT_EQ(Page().size(), 1u);
+    const auto& formula = Top<CElectronFormulaObj>();
+    EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
+    const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
+    states.push_back(Contents());
+    Pick(ID_EPART, 0);
+    states.push_back(Contents());
+    Pick(ID_ESTYLE, 14);
+    const ENodeId chlorine = formula.GetEditState().m_nSelNode;
+    ASSERT_NE(chlorine, hydrogen);
+    states.push_back(Contents());
+    // The first free side is selected; a click selects each further one.
+    for (const std::optional<Side> side : {std::optional<Side>(), {SIDE_RIGHT}, {SIDE_BOTTOM}}) {
+        if (side)
+            Click(PointOn(formula, chlorine, side));
+        EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT + int(side.value_or(SIDE_TOP)));
+        Pick(ID_EPART, 0);
+        states.push_back(Contents());
+    }
+    Click(PointOn(formula, hydrogen));
+    Type(u"H");
+    states.push_back(Contents());
+    Click(PointOn(formula, chlorine));
+    for (const char16_t* character : {u"C", u"l"}) {
+        Type(character);
+        states.push_back(Contents());
+    }
+    EXPECT_EQ(formula.GetContent()[chlorine].m_strText, u"Cl"_s);
+    EXPECT_EQ(formula.GetContent()[chlorine].m_nElectron, (std::array{2, 2, 2, 2}));
+    EXPECT_TRUE(ShowsFreshDrawing());
+
+    const ObjectList reopened = ReadObjects(Contents());
+    EXPECT_EQ(WriteObjects(reopened), Contents());
+
+    states.pop_back();
+    for (const QByteArray& state : states | std::views::reverse) {
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), state);
+    }
+}
+
+TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
+{
+    OnDialog([](QDialog& dialog) { ClickButton(dialog, u"确定"); });
+    Command(ID_ELECTRON_STRUCT);
+    const QByteArray made = Contents();
+    OnDialog([](QDialog& dialog) {
+        Enter(Labelled<NumberBox>(dialog, u"电荷数"), "8");
+        ShowTab(dialog, u"电子层属性");
+        Enter(Labelled<NumberBox>(dialog, u"电子层角度"), "360");
+        ShowTab(dialog, u"电子核字体");
+        auto* size = Labelled<QComboBox>(dialog, u"字号");
+        TypeInto(size->lineEdit(), u"20"_s);
+        ClickButton(dialog, u"确定");
+    });
+    Command(ID_EDIT_PROPERTIES);
+    const auto& diagram = Top<CElectronStructObj>();
+    EXPECT_EQ(diagram.GetProperties().m_nucleus.m_nCharge, 8);
+    EXPECT_EQ(diagram.GetProperties().m_nucleusFont.m_lf.lfHeight, 20);
+    EXPECT_EQ(diagram.GetProperties().m_shellFont, kShellDiagramFont);
+    EXPECT_EQ(diagram.GetRect(), RectF(100 - 45 - 2, 100 - 45 - 2, 94, 94));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), made);
+
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& water = Top<CElectronFormulaObj>();
+    const QByteArray placed = Contents();
+    OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, u"应用于所选对象");
+        PickRow(Labelled<QComboBox>(dialog, u"类型"), EM_CROSS);
+        ClickButton(dialog, u"确定");
+    });
+    Command(ID_EDIT_PROPERTIES);
+    for (const ENodeId id : water.GetContent().Walk(water.GetContent().m_arrRoot[1]))
+        EXPECT_EQ(water.GetContent()[id].m_nElectronType[SIDE_RIGHT] != EM_DOT, true);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
+TEST_F(Electrons, AReactionSymbolGoesIntoTheSelectedFormulaInItsOwnReading)
+{
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const std::vector<ENodeId>& roots = formula.GetContent().m_arrRoot;
+    Click(PointOn(formula, roots.back()));
+    const QByteArray placed = Contents();
+    Pick(ID_REACTION, kElectronReactionCount);
+    EXPECT_EQ(Contents(), placed) << "the formula has no such item";
+    EXPECT_EQ(View().GetTool(), ID_NONE) << "a pick that the formula refuses arms nothing";
+
+    const std::size_t before = roots.size();
+    Pick(ID_REACTION, 9);
+    ASSERT_EQ(Page().size(), 1u);
+    ASSERT_EQ(roots.size(), before + 2) << "the valence and an empty text after it";
+    EXPECT_EQ(formula.GetContent()[roots[before]].m_nKind, EN_VALENCE_BASE);
+    EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_VALENCE);
+    EXPECT_TRUE(View().GetCaret());
+    const QByteArray inserted = Contents();
+    Type(u"2");
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), inserted);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
+TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
+{
+    Pick(ID_ECOMMON, 2);
+    Click({300, 300});
+    ASSERT_EQ(Page().size(), 1u);
+    const auto& formula = Top<CElectronFormulaObj>();
+    const ENodeId placeholder = formula.GetContent().m_arrRoot.back();
+    Click(PointOn(formula, placeholder));
+    Pick(ID_ECOMMON, 23);
+    EXPECT_EQ(formula.GetContent().m_arrRoot.size(), 5u) << "the second formula follows the first";
+    EXPECT_EQ(Page().size(), 1u);
+
+    Click(PointOn(formula, formula.GetContent().m_arrRoot.back()));
+    Type(u"a");
+    ASSERT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u"a"_s);
+    Keys("Left");
+    ASSERT_EQ(formula.GetEditState().m_cursor.m_nCaretPos, 0);
+    const QByteArray before = Contents();
+    Keys("Del");
+    EXPECT_EQ(Page().size(), 1u) << "the formula stays";
+    Keys("Ctrl+Z");
+    EXPECT_NE(Contents(), before) << "the undo took the typed letter, not a step of nothing";
+    EXPECT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u""_s);
 }

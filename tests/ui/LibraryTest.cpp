@@ -50,6 +50,7 @@ TEST_F(Library, AnEquationGoesInAtTheCaretAndOneUndoTakesItOut)
     Pick(ID_FORMULA, 1);
     ASSERT_THAT(Page(), SizeIs(1));
     EXPECT_EQ(CurrentText(), u" 2CO");
+    EXPECT_EQ(Top().GetRect(), Top().CalcBounds()) << "a new equation's frame holds just the equation";
     Type(u" + ");
     const QByteArray before = Contents();
     Pick(ID_FORMULA, kWaterGas);

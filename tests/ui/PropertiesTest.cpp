@@ -2,6 +2,8 @@
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/model/ModelObj.h"
 #include "objects/shapes/ArrowObj.h"
@@ -49,6 +51,15 @@ void EditX(QDialog& dialog)
 {
     ShowTab(dialog, u"大小和旋转");
     Enter(Labelled<NumberBox>(dialog, u"X坐标"), u"37"_s);
+}
+
+// Makes the text on the tab bold.
+std::function<void(QDialog&)> EmboldenOn(QStringView tab)
+{
+    return [tab = tab.toString()](QDialog& dialog) {
+        ShowTab(dialog, tab);
+        PickRow(Labelled(dialog, u"字形"), 2);
+    };
 }
 
 struct tCase
@@ -115,6 +126,18 @@ TEST_F(Properties, EveryClassOpensItsDialogAndOneUndoTakesItBack)
         {[] { return Make<COrganicObj>(u"H2O"_s); },
          u"化学结构式"_s,
          {u"键属性"_s, u"笨环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
+        {Make<CElectronFormulaObj>,
+         u"电子式"_s,
+         {u"电子属性"_s, u"字体"_s, u"大小和旋转"_s},
+         [](QDialog& dialog) {
+             EditX(dialog);
+             EmboldenOn(u"字体")(dialog);
+         }},
+        // A diagram's frame follows from its nucleus.
+        {[] { return Make<CElectronStructObj>(20); },
+         u"电子结构图属性"_s,
+         {u"电子核属性"_s, u"电子层属性"_s, u"电子核字体"_s, u"电子层字体"_s},
+         EmboldenOn(u"电子层字体")},
         // A straight connector takes its frame from its ends.
         {Make<CLinkerObj>, u"连接器属性"_s, shapeTabs.split(u','),
          [](QDialog& dialog) { Enter(Labelled<NumberBox>(dialog, u"透明度"), u"50"_s); }},
@@ -213,6 +236,15 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     DoubleClick(OnOutline(*arrow));
     EXPECT_EQ(group.GetActiveChild(), arrow);
     EXPECT_EQ(dynamic_cast<CArrowObj&>(*arrow).GetLineStyle().m_clrLine.Alpha(), 128);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+
+    // A member that its dialog moves takes the group's frame along, so that the group's handles still hold it: the
+    // arrow goes to the left of the tube.
+    Expect(arrowCase, EditX, u"确定");
+    Keys("Ctrl+R");
+    EXPECT_EQ(group.GetRect(), RectF(37, kFrame.y, kFrame.Right() - 37, kFrame.h));
+    EXPECT_TRUE(ShowsFreshDrawing());
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
 }

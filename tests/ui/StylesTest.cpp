@@ -1,6 +1,20 @@
+#include "objects/apparatus/AdminicleObj.h"
+#include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/model/ModelObj.h"
+#include "objects/shapes/ReverReactionObj.h"
+#include "objects/shapes/UniformNodes.h"
+#include "objects/shapes/UniformObj.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
+#include "objects/tubing/LinkerObj.h"
+#include "objects/tubing/PipeObj.h"
+#include "objects/vessel/ContainerObj.h"
 #include "ui/ArrowScenes.h"
+
+#include <QComboBox>
 
 using namespace testing;
 
@@ -63,4 +77,127 @@ TEST_F(Styles, ATextColourReachesTheSelectedFormulaEvenWhenItIsTheDefault)
     Command(ID_FONT_BOLD);
     EXPECT_NE(View().Defaults().m_font.m_lf.lfWeight, weight);
     EXPECT_EQ(IsChecked(ID_FONT_BOLD), weight == 0);
+}
+
+namespace {
+
+// Which of the toolbars' style and font reports an object takes.
+enum Takes : int
+{
+    TAKES_LINE = 1,
+    TAKES_FILL = 2,
+    TAKES_CONTENTS = 4, // the liquid colour and the solid fill
+    TAKES_FONT = 8,
+};
+
+struct tStyleCase
+{
+    const char* name;
+    std::function<ObjectPtr()> make;
+    int takes;
+};
+
+template <class T, class... Arguments>
+std::function<ObjectPtr()> Placed(Arguments... arguments)
+{
+    return [=] {
+        auto object = std::make_shared<T>(arguments...);
+        object->SetRect({100, 100, 160, 120});
+        object->ResetRotateCenter();
+        return object;
+    };
+}
+
+ObjectPtr TwoArrowGroup()
+{
+    return std::make_shared<CCompositeObj>(ObjectList{Placed<CArrowObj>()(), Placed<CArrowObj>(ARK_LEFT)()});
+}
+
+ObjectPtr BondAndText()
+{
+    auto structure = std::make_shared<CUniformOrganicObj>();
+    structure->ApplyProperties({});
+    structure->AddAtJoint({100, 100}, BOND_SINGLE);
+    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
+    return structure;
+}
+
+} // namespace
+
+TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep)
+{
+    const tLineStyle line{.m_nDashStyle = DASH_DOT, .m_fWidth = 3, .m_clrLine = kRed};
+    const tFillStyle fill{.m_nFillType = FILL_SOLID, .m_clrSolid = kGreen};
+    const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = 7};
+    const Color liquid{0xFF123456};
+    // Bold and italic toggle the default, which the selected object then takes; the others can be repeated.
+    const auto makeBold = [this] {
+        if (View().Defaults().m_font.m_lf.lfWeight != 0)
+            Command(ID_FONT_BOLD);
+        Command(ID_FONT_BOLD);
+    };
+    const auto makeItalic = [this] {
+        if (View().Defaults().m_font.m_lf.lfItalic)
+            Command(ID_FONT_ITALIC);
+        Command(ID_FONT_ITALIC);
+    };
+    const std::tuple<int, std::function<void()>, bool> reports[]{
+        {TAKES_LINE, [&] { emit frame.Hub().LineChanged(line); }, true},
+        {TAKES_FILL, [&] { emit frame.Hub().FillChanged(fill); }, true},
+        {TAKES_CONTENTS, [&] { emit frame.Hub().LiquidColorChanged(liquid.argb); }, true},
+        {TAKES_CONTENTS, [&] { emit frame.Hub().SolidFillChanged(solid); }, true},
+        {TAKES_FONT, [&] { emit frame.Hub().FontColorChanged(0x00FF00); }, true},
+        {TAKES_FONT, [&] { emit frame.Hub().FontSizeChanged(37); }, true},
+        {TAKES_FONT, [&] { emit frame.Hub().FontFaceChanged(u"Liberation Sans"_s); }, true},
+        {TAKES_FONT, makeBold, false},
+        {TAKES_FONT, makeItalic, false},
+    };
+    const tStyleCase cases[]{
+        {"vessel", Placed<CContainerObj>(CK_BEAKER), TAKES_LINE | TAKES_FILL | TAKES_CONTENTS | TAKES_FONT},
+        {"iron stand", Placed<CHobDeskObj>(), TAKES_LINE | TAKES_FILL},
+        {"tube", Placed<CPipeObj>(), TAKES_LINE | TAKES_FILL},
+        {"apparatus", Placed<CAdminicleObj>(), TAKES_LINE | TAKES_FILL},
+        {"connector", Placed<CLinkerObj>(), TAKES_LINE},
+        {"block arrow", Placed<CArrowObj>(), TAKES_LINE | TAKES_FILL},
+        {"reaction curve", Placed<CReverReactionObj>(), 0},
+        {"closed free shape", Placed<CUniformObj>(USK_POLYGON), TAKES_LINE | TAKES_FILL | TAKES_CONTENTS},
+        {"open free shape", Placed<CUniformObj>(USK_LINE), TAKES_LINE},
+        {"skeletal structure", BondAndText, TAKES_LINE | TAKES_FILL | TAKES_FONT},
+        {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT},
+        {"model", Placed<CModelObj>(0), TAKES_FONT},
+        {"shell diagram", [] { return std::make_shared<CElectronStructObj>(11); }, TAKES_FONT},
+        {"group", TwoArrowGroup, 0},
+    };
+    for (const tStyleCase& row : cases) {
+        View().AddAndSelect(row.make());
+        const QByteArray placed = Contents();
+        for (size_t i = 0; i < std::size(reports); ++i) {
+            const auto& [kind, report, repeatable] = reports[i];
+            SCOPED_TRACE(testing::Message() << row.name << ", report " << i);
+            report();
+            const bool changed = Contents() != placed;
+            EXPECT_EQ(changed, (row.takes & kind) != 0);
+            if (repeatable)
+                report(); // What the object already has is no further step.
+            Keys("Ctrl+Z");
+            if (changed) {
+                EXPECT_EQ(Contents(), placed) << "one undo takes the style back";
+            } else {
+                ASSERT_THAT(Page(), IsEmpty()) << "a step that changed nothing";
+                Keys("Ctrl+Y");
+                View().Select(Page());
+            }
+        }
+        Keys("Ctrl+Z");
+        ASSERT_THAT(Page(), IsEmpty()) << row.name;
+    }
+}
+
+TEST_F(Styles, AFormulaThatTheEquationComboPlacesShowsItsFont)
+{
+    const auto* size = qobject_cast<QComboBox*>(Control(ID_FONTSIZE));
+    Pick(ID_FONTSIZE, 30);
+    ASSERT_EQ(View().Defaults().m_font.m_lf.lfHeight, size->currentText().toInt());
+    Pick(ID_FORMULA, 1);
+    EXPECT_EQ(size->currentText().toInt(), Top<COrganicObj>().GetFontProp().m_lf.lfHeight);
 }

@@ -39,6 +39,8 @@ void SaveDialogTabs(const QDir& folder)
     Save<CAdminiclePropertyDlg>(folder, u"adminicle"_s, tShapeProp{});
     Save<CModelPropertyDlg>(folder, u"model"_s, tModelProp{});
     Save<COrganicPropertyDlg>(folder, u"organic"_s, tOrganicProp{});
+    Save<CElectronFormulaPropertyDlg>(folder, u"electronformula"_s, CElectronFormulaObj().GetProperties());
+    Save<CElectronStructPropertyDlg>(folder, u"electronstruct"_s, tElectronStructProp{});
     Save<CLinkerPropertyDlg>(folder, u"linker"_s, tLinkerProp{});
     Save<CArrowPropertyDlg>(folder, u"arrow"_s, tShapeProp{});
     Save<CReverReactionPropertyDlg>(folder, u"reverreaction"_s, tLinkerProp{});

@@ -18,15 +18,11 @@ void AddInFrame(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formu
 
 } // namespace
 
-void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula)
-{
-    AddInFrame(view, formula, kUnplacedFormulaFrame);
-}
-
-void AddFittedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula)
+void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, UnplacedFrame frame)
 {
     formula->SetRect(kUnplacedFormulaFrame);
-    AddInFrame(view, formula, formula->CalcBounds());
+    const RectF content = formula->CalcBounds();
+    AddInFrame(view, formula, frame == UnplacedFrame::Fitted ? content : kUnplacedFormulaFrame.United(content));
 }
 
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt)
@@ -46,5 +42,7 @@ void WireFormulas(CStelvarionView& view)
         formula->SetFontProp(view.Defaults().m_font);
         view.DragOut(formula);
     });
-    view.OnPasteText([&view](const QString& text) { AddUnplacedFormula(view, std::make_shared<COrganicObj>(text)); });
+    view.OnPasteText([&view](const QString& text) {
+        AddUnplacedFormula(view, std::make_shared<COrganicObj>(text), UnplacedFrame::Grown);
+    });
 }

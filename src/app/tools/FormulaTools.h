@@ -7,8 +7,12 @@
 // Adds it in the view's font, with its content centred on the press point, and selects it.
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt);
 
-// Adds one that comes without a press, such as pasted text, and selects it.
-void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula);
+// How the frame of a formula that comes without a press takes in its content, which can be clicked only inside it.
+enum class UnplacedFrame
+{
+    Fitted, // just the content
+    Grown,  // a frame of a fixed size, or larger
+};
 
-// The same, its frame then fitted to its content, so that all of a long equation can be clicked.
-void AddFittedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula);
+// Adds one that comes without a press, such as pasted text or an equation, and selects it.
+void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, UnplacedFrame frame);

@@ -1,5 +1,6 @@
 #include "app/tools/FormulaTools.h"
 #include "app/tools/Tools.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/library/Library.h"
 #include "objects/library/Templates.h"
 
@@ -21,18 +22,37 @@ constexpr tTemplateTool kTemplateTools[] = {
     {WM_PICK_BENZENE, ID_BENZENE, TemplateFamily::Benzene},
 };
 
-// A pick goes into the selected formula, which may refuse it; with no formula selected, the next press makes one that
-// holds the pick.
-void WireFormulaTool(CStelvarionView& view, tPaletteMessage message, tCommandId tool,
-                     std::function<bool(COrganicObj&, int)> apply)
+// With no formula selected, the next press makes one that holds the pick.
+void WireNewFormula(CStelvarionView& view, tCommandId tool, std::function<bool(COrganicObj&, int)> apply)
 {
-    view.OnPickInsertOrArm<COrganicObj>(message, tool,
-                                        [apply](COrganicObj& formula, int item) { apply(formula, item); });
     view.OnTool(tool, [&view, apply](int item, Point pt) {
         const auto formula = std::make_shared<COrganicObj>();
         apply(*formula, item);
         PlaceFormula(view, formula, pt);
     });
+}
+
+// A pick goes into the selected formula, which may refuse it.
+void WireFormulaTool(CStelvarionView& view, tPaletteMessage message, tCommandId tool,
+                     std::function<bool(COrganicObj&, int)> apply)
+{
+    view.OnPickInsertOrArm<COrganicObj>(message, tool,
+                                        [apply](COrganicObj& formula, int item) { apply(formula, item); });
+    WireNewFormula(view, tool, apply);
+}
+
+// The symbols go into a formula; an electron-dot formula reads the first twelve in its own way.
+void WireReactionSymbols(CStelvarionView& view)
+{
+    view.OnPick(WM_PICK_REACTION, [&view](int item) {
+        const bool taken =
+            view.ChangeSelected<COrganicObj>([item](COrganicObj& formula) { ApplyReactionSymbol(formula, item); }) ||
+            view.ChangeSelected<CElectronFormulaObj>(
+                [item](CElectronFormulaObj& formula) { formula.InsertReactionSign(item); });
+        if (!taken)
+            view.ArmTool(ID_REACTION, item);
+    });
+    WireNewFormula(view, ID_REACTION, ApplyReactionSymbol);
 }
 
 void WireEquations(CStelvarionView& view)
@@ -41,7 +61,7 @@ void WireEquations(CStelvarionView& view)
         if (view.ChangeSelected<COrganicObj>([index](COrganicObj& formula) { InsertLibraryItem(formula, index); }))
             return;
         if (const auto formula = MakeLibraryItem(index))
-            AddFittedFormula(view, formula);
+            AddUnplacedFormula(view, formula, UnplacedFrame::Fitted);
     });
 }
 
@@ -55,7 +75,5 @@ void WireLibrary(CStelvarionView& view)
         WireFormulaTool(view, row.message, row.tool,
                         [family](COrganicObj& formula, int item) { return PlaceTemplate(formula, family, item); });
     }
-    // The electron-formula toolbar offers the same symbols.
-    for (const auto& [message, tool] : {std::pair{WM_PICK_REACTION, ID_REACTION}, {WM_PICK_EREACTION, ID_EREACTION}})
-        WireFormulaTool(view, message, tool, ApplyReactionSymbol);
+    WireReactionSymbols(view);
 }

@@ -1,12 +1,13 @@
 #include "dialogs/properties/PropertyDialogs.h"
 
-#include "dialogs/properties/PropertyPages.h"
+#include "dialogs/electron/ElectronPages.h"
 
 namespace {
 
 constexpr std::u16string_view kLineAndFill = u"线条和填充";
 constexpr std::u16string_view kColorAndLine = u"颜色和线条";
 constexpr std::u16string_view kSizeAndRotation = u"大小和旋转";
+constexpr std::u16string_view kFont = u"字体";
 constexpr std::u16string_view kBondFont = u"键字体";
 constexpr std::u16string_view kTextFont = u"文本节点字体";
 
@@ -21,7 +22,7 @@ CContainerPropertyDlg::CContainerPropertyDlg(tContainerProp& properties, QWidget
     AddPage(u"固体", new CSolidPropertyPage(properties.m_solidFill, properties.m_fSolidLevel));
     AddPage(kSizeAndRotation, new CSizeRotatePropertyPage(properties.m_sizeRotate));
     AddPage(u"容量和温度", new CCapabilityPropertyPage(properties.m_nCapacity, properties.m_nTemperature));
-    AddPage(u"字体", new CFontPropertyPage(properties.m_font));
+    AddPage(kFont, new CFontPropertyPage(properties.m_font));
 }
 
 template <class Record>
@@ -43,7 +44,7 @@ CModelPropertyDlg::CModelPropertyDlg(tModelProp& properties, QWidget* parent) : 
     AddPage(u"中心原子属性", new CModelAtomPropertyPage(properties.m_centerAtom));
     AddPage(u"顶点原子属性", new CModelAtomPropertyPage(properties.m_vertexAtom));
     AddPage(kSizeAndRotation, new CModelSizeRotatePropertyPage(properties.m_modelSizeRotate));
-    AddPage(u"字体", new CFontPropertyPage(properties.m_font));
+    AddPage(kFont, new CFontPropertyPage(properties.m_font));
 }
 
 COrganicPropertyDlg::COrganicPropertyDlg(tOrganicProp& properties, QWidget* parent) : FormDialog(u"化学结构式", parent)
@@ -51,9 +52,26 @@ COrganicPropertyDlg::COrganicPropertyDlg(tOrganicProp& properties, QWidget* pare
     AddPage(u"键属性", new CBondPropertyPage(properties.m_singleBond, properties.m_doubleBond, properties.m_tripleBond,
                                              &properties.m_nSelBondLen));
     AddPage(u"笨环属性", new CPhenylPropertyPage(properties.m_ringStyle));
-    AddPage(u"字体", new CFontPropertyPage(properties.m_font));
+    AddPage(kFont, new CFontPropertyPage(properties.m_font));
     AddPage(u"反应符号属性", new CReactionPropertyPage(properties.m_signStyle));
     AddPage(kSizeAndRotation, new CSizeRotatePropertyPage(properties.m_sizeRotate));
+}
+
+CElectronFormulaPropertyDlg::CElectronFormulaPropertyDlg(tElectronFormulaProp& properties, QWidget* parent)
+    : FormDialog(u"电子式", parent)
+{
+    AddPage(u"电子属性", new CElectronPropertyPage(properties.m_electron));
+    AddPage(kFont, new CFontPropertyPage(properties.m_font));
+    AddPage(kSizeAndRotation, new CSizeRotatePropertyPage(properties.m_sizeRotate));
+}
+
+CElectronStructPropertyDlg::CElectronStructPropertyDlg(tElectronStructProp& properties, QWidget* parent)
+    : FormDialog(u"电子结构图属性", parent)
+{
+    AddPage(u"电子核属性", new CElectronKernelPropertyPage(properties.m_nucleus));
+    AddPage(u"电子层属性", new CElectronLayerPropertyPage(properties.m_shell));
+    AddPage(u"电子核字体", new CFontPropertyPage(properties.m_nucleusFont));
+    AddPage(u"电子层字体", new CFontPropertyPage(properties.m_shellFont));
 }
 
 CLinkerPropertyDlg::CLinkerPropertyDlg(QStringView title, tLinkerProp& properties, QWidget* parent)

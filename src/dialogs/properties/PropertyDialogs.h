@@ -4,6 +4,8 @@
 
 #include "dialogs/FormDialog.h"
 #include "objects/apparatus/HobDeskObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/model/ModelObj.h"
 #include "objects/skeletal/UniformOrganicObj.h"
@@ -58,6 +60,19 @@ class COrganicPropertyDlg : public FormDialog
 {
 public:
     COrganicPropertyDlg(tOrganicProp& properties, QWidget* parent);
+};
+
+class CElectronFormulaPropertyDlg : public FormDialog
+{
+public:
+    CElectronFormulaPropertyDlg(tElectronFormulaProp& properties, QWidget* parent);
+};
+
+// A shell diagram.
+class CElectronStructPropertyDlg : public FormDialog
+{
+public:
+    CElectronStructPropertyDlg(tElectronStructProp& properties, QWidget* parent);
 };
 
 // Connectors and reaction curves.

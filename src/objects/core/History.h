@@ -26,6 +26,14 @@ public:
     tCommand* StepBack() { return CanUndo() ? &m_arrCommands[--m_nCommandIndex] : nullptr; }
     tCommand* StepForward() { return CanRedo() ? &m_arrCommands[m_nCommandIndex++] : nullptr; }
 
+    // The record pushed last, while it is done and nothing was undone since; null otherwise.
+    tCommand* Newest() { return CanUndo() && !CanRedo() ? &m_arrCommands.back() : nullptr; }
+    void DropNewest()
+    {
+        m_arrCommands.pop_back();
+        --m_nCommandIndex;
+    }
+
     bool CanUndo() const { return m_nCommandIndex > 0; }
     bool CanRedo() const { return m_nCommandIndex < std::ssize(m_arrCommands); }
     int Index() const { return m_nCommandIndex; }

@@ -245,6 +245,16 @@ bool CLabBaseObj::RecordIfChanged(int kind, Snapshot before)
     return true;
 }
 
+void CLabBaseObj::DropUnchangedSince(int commandIndex)
+{
+    while (m_history.Index() > commandIndex) {
+        const auto* newest = m_history.Newest();
+        if (!newest || newest->m_data.Differs())
+            return;
+        m_history.DropNewest();
+    }
+}
+
 void CLabBaseObj::Undo()
 {
     if (auto* command = m_history.StepBack())

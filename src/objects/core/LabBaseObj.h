@@ -140,6 +140,9 @@ public:
     void Redo();
     // The number of records done. The view compares it before and after an operation to learn what was recorded.
     int GetCommandIndex() const { return m_history.Index(); }
+    // Forgets the newest records, back to the given number, that changed nothing: a setter records before it knows
+    // whether the value is new, and an edit that leaves the object as it was must be no undo step.
+    void DropUnchangedSince(int commandIndex);
 
     // The inner selection of objects that have one: a text range, an atom, a bond.
 

@@ -133,15 +133,47 @@ void CElectronStructObj::FollowGroup(const FrameMap& map)
     Offset(map(m_rcObj.Center()) - m_rcObj.Center());
 }
 
+// The outer shell reaches the frame's right edge, less the margin.
+PointF CElectronStructObj::KernelCenterIn(const RectF& rc) const
+{
+    const double reach = ShellRadius(ShellCount());
+    return PointF(rc.x + rc.w - reach - kFrameMargin, rc.y + rc.h * 0.5);
+}
+
+double CElectronStructObj::ShellRadius(int shell) const
+{
+    return m_prop.m_nucleus.m_nKernelRadius + static_cast<double>(shell) * m_prop.m_shell.m_nLayerSpace;
+}
+
+// The count stands on the shell, level with the nucleus.
+Rect CElectronStructObj::CountBox(int shell, const QString& count, PointF center) const
+{
+    const TextMetrics metrics(m_prop.m_shellFont.m_lf);
+    const int cx = metrics.Width(count);
+    const int cy = metrics.Height();
+    const double r = ShellRadius(shell);
+    return {Trunc(center.x + r - cx / 2), Trunc(center.y - cy / 2), Trunc(center.x + r + cx / 2),
+            Trunc(center.y + cy / 2)};
+}
+
 void CElectronStructObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
     const std::vector counts = ShellCounts(m_prop.m_nucleus.m_nCharge);
-    const double reach =
-        static_cast<double>(std::ssize(counts)) * m_prop.m_shell.m_nLayerSpace + m_prop.m_nucleus.m_nKernelRadius;
-    const PointF center(rc.x + rc.w - reach - kFrameMargin, rc.y + rc.h * 0.5);
+    const PointF center = KernelCenterIn(rc);
     DrawKernel(canvas, center);
     for (int shell = 1; shell <= std::ssize(counts); ++shell)
         DrawLayer(canvas, shell, counts[shell - 1], center);
+}
+
+// The frame leaves out the counts, which a large font lets stand beyond it.
+Rect CElectronStructObj::GetInvalidRect() const
+{
+    Rect area = CLabBaseObj::GetInvalidRect();
+    const std::vector counts = ShellCounts(m_prop.m_nucleus.m_nCharge);
+    const PointF center = KernelCenterIn(m_rcObj);
+    for (int shell = 1; shell <= std::ssize(counts); ++shell)
+        area = area.United(CountBox(shell, QString::number(counts[shell - 1]), center).Inflated(kFrameMargin));
+    return area;
 }
 
 // The number is drawn first, so that an opaque fill covers it.
@@ -160,27 +192,24 @@ void CElectronStructObj::DrawKernel(Canvas& canvas, PointF center) const
     StrokePath(canvas, circle, nucleus.m_KernelLine);
 }
 
-// The count stands on the shell, level with the nucleus, and the arc leaves a gap around it.
+// The arc leaves a gap around the count.
 void CElectronStructObj::DrawLayer(Canvas& canvas, int shell, int count, PointF center) const
 {
     const tFontProp& font = m_prop.m_shellFont;
     const QString text = QString::number(count);
-    const TextMetrics metrics(font.m_lf);
-    const int cx = metrics.Width(text);
-    const int cy = metrics.Height();
-    const double r = m_prop.m_nucleus.m_nKernelRadius + static_cast<double>(shell) * m_prop.m_shell.m_nLayerSpace;
-    DrawCentered(canvas, text, font.m_lf, font.m_clrText,
-                 {Trunc(center.x + r - cx / 2), Trunc(center.y - cy / 2), Trunc(center.x + r + cx / 2),
-                  Trunc(center.y + cy / 2)});
+    const Rect box = CountBox(shell, text, center);
+    DrawCentered(canvas, text, font.m_lf, font.m_clrText, box);
 
     // A count taller than the shell leaves no arc to draw.
+    const double r = ShellRadius(shell);
+    const int cy = TextMetrics(font.m_lf).Height();
     if (r <= 0 || cy * 0.5 > r)
         return;
     const double gap = std::asin(cy * 0.5 / r) * 180 / kPi;
     const double half = m_prop.m_shell.m_nLayerAngle * 0.5;
-    const RectF box = RectF::Around(center, 2 * r, 2 * r);
-    StrokePath(canvas, Path().AddArc(box, kFullTurn - half, half - gap), m_prop.m_shell.m_LayerLine);
-    StrokePath(canvas, Path().AddArc(box, gap, half - gap), m_prop.m_shell.m_LayerLine);
+    const RectF circle = RectF::Around(center, 2 * r, 2 * r);
+    StrokePath(canvas, Path().AddArc(circle, kFullTurn - half, half - gap), m_prop.m_shell.m_LayerLine);
+    StrokePath(canvas, Path().AddArc(circle, gap, half - gap), m_prop.m_shell.m_LayerLine);
 }
 
 void CElectronStructObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const

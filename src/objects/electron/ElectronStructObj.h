@@ -75,6 +75,7 @@ public:
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
+    Rect GetInvalidRect() const override;
 
     bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
     // No handle can be grabbed: the size follows from the charge.
@@ -93,6 +94,9 @@ public:
 private:
     void ChangeFont(const FontEdit& edit) override;
     int ShellCount() const { return static_cast<int>(ShellCounts(m_prop.m_nucleus.m_nCharge).size()); }
+    PointF KernelCenterIn(const RectF& rc) const;
+    double ShellRadius(int shell) const;
+    Rect CountBox(int shell, const QString& count, PointF center) const;
     void DrawKernel(Canvas& canvas, PointF center) const;
     void DrawLayer(Canvas& canvas, int shell, int count, PointF center) const;
 

@@ -28,13 +28,14 @@ void CFormulaObj::ChangeFont(const FontEdit& edit)
     GrowFrame();
 }
 
-void CFormulaObj::GrowFrame()
+void CFormulaObj::GrowFrame(float spare)
 {
     const RectF content = CalcBounds();
     const RectF frame = m_rcObj.Normalized();
-    if (content.Right() > frame.Right() || content.Bottom() > frame.Bottom())
-        m_rcObj = {frame.x, frame.y, std::max(frame.w, content.Right() - frame.x),
-                   std::max(frame.h, content.Bottom() - frame.y)};
+    const float right = content.Right() + spare;
+    const float bottom = content.Bottom() + spare;
+    if (right > frame.Right() || bottom > frame.Bottom())
+        m_rcObj = {frame.x, frame.y, std::max(frame.w, right - frame.x), std::max(frame.h, bottom - frame.y)};
 }
 
 void DrawEditMark(Canvas& canvas, const Rect& rc)

@@ -24,8 +24,9 @@ protected:
 
     // Where the content starts in a frame, whichever way that was dragged.
     static Point OriginIn(const RectF& frame) { return frame.Normalized().TopLeft().Truncated(); }
-    // Lets the frame take in the content, which can be clicked only inside it. It never shrinks.
-    void GrowFrame();
+    // Lets the frame take in the content, which can be clicked only inside it, with room to spare beyond it. It never
+    // shrinks.
+    void GrowFrame(float spare = 0);
     // The eight handles of the unturned frame.
     void DrawUprightHandles(Canvas& canvas) const;
 

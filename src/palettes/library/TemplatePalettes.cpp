@@ -28,11 +28,16 @@ constexpr const tTemplateLook& LookOf(TemplateFamily family)
     return kLooks[static_cast<size_t>(family)];
 }
 
-// A label centred on a point as a whole, subscripts included.
-void DrawLabel(Canvas& canvas, Point center, const QString& label, const LogFont& font, Color color)
+// A label centred on a point as a whole, subscripts included. Given an area, it is moved sideways into it as far as it
+// would stand out.
+void DrawLabel(Canvas& canvas, Point center, const QString& label, const LogFont& font, Color color,
+               const std::optional<Rect>& area = {})
 {
     const FormulaText text(label, font);
-    text.Draw(canvas, {center.x - text.Width() / 2, center.y - text.TextHeight() / 2}, color);
+    int left = center.x - text.Width() / 2;
+    if (area)
+        left = std::max(area->left, std::min(left, area->right - text.Width()));
+    text.Draw(canvas, {left, center.y - text.TextHeight() / 2}, color);
 }
 
 // The lines of a bond of some order between two points on a level or one above the other.
@@ -81,8 +86,9 @@ void DrawAtom(Canvas& canvas, const Rect& frame, const tOrganicNode& atom, const
 }
 
 // A group on a grid of five by five cells: its root in the middle, and on each arm a bond in the inner cell and the
-// child's label in the outer one.
-void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch, Color color)
+// child's label in the outer one. On a button's face, which is too narrow for that, a label keeps within the frame.
+void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch, Color color,
+               bool onFace)
 {
     const int w = frame.Width();
     const int h = frame.Height();
@@ -101,7 +107,7 @@ void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const 
         DrawBondLines(canvas, from, to, root.m_nPort[side], pitch, color);
         if (root.IsLinked(side))
             DrawLabel(canvas, cell(2 + 2 * step.x, 2 + 2 * step.y).Center(), group[root.m_nLink[side]].m_strText, font,
-                      color);
+                      color, onFace ? std::optional(frame) : std::nullopt);
     }
     DrawLabel(canvas, middle.Center(), root.m_strText, font, color);
 }
@@ -167,7 +173,7 @@ void DrawTemplate(Canvas& canvas, const tCell& cell)
     if (root.IsRing())
         DrawRing(canvas, cell.rect, root, cell.Ink());
     else if (fragment.Size() > 1)
-        DrawGroup(canvas, cell.rect, fragment, font, look.bondPitch, cell.Ink());
+        DrawGroup(canvas, cell.rect, fragment, font, look.bondPitch, cell.Ink(), cell.onFace);
     else
         DrawAtom(canvas, cell.rect, root, font, look.bondPitch, cell.Ink());
 }

@@ -2,6 +2,8 @@
 
 #include "support/ObjectChecks.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 std::shared_ptr<CElectronStructObj> MakeDiagram(int charge, PointF center = {100, 100})
@@ -68,6 +70,12 @@ TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
     EXPECT_NEAR(ink.bottom, 100 + 60 * std::sin(kPi / 3), 1.5);
     EXPECT_GT(ink.right, 100 + 60);
 
+    // The frame leaves the counts out, but what is repainted may not.
+    tElectronStructProp large = diagram->GetProperties();
+    large.m_shellFont.m_lf.lfHeight = 200;
+    diagram->SetProperties(large);
+    ExpectSoundObject(diagram);
+
     for (const auto& [radius, space] : {std::pair{0, 0}, {2, 1}, {std::numeric_limits<int>::max(), 1000}}) {
         tElectronStructProp properties = diagram->GetProperties();
         properties.m_nucleus.m_nKernelRadius = radius;
@@ -78,6 +86,23 @@ TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
         }
         EXPECT_EQ(Saved(diagram->Clone()), Saved(diagram));
     }
+}
+
+TEST(ElectronStructObj, APictureFillsTheNucleusOnly)
+{
+    const QTemporaryDir folder;
+    const QString picture = folder.filePath(u"red.png"_s);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+
+    const auto diagram = MakeDiagram(1);
+    tElectronStructProp properties = diagram->GetProperties();
+    properties.m_nucleus.m_KernelFill = {.m_nFillType = FILL_PICTURE, .m_strPicture = picture};
+    diagram->SetProperties(properties);
+    const Picture drawn = Drawn(*diagram);
+    EXPECT_EQ(drawn.At(100, 100).Red(), 255) << "inside the nucleus";
+    EXPECT_EQ(drawn.At(100 - 13, 100 - 13), kWhite) << "in the corner of its bounds";
 }
 
 TEST(ElectronStructObj, EveryEditIsOneUndoStep)

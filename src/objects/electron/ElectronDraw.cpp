@@ -1,0 +1,240 @@
+#include "objects/core/Paint.h"
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/formula/ReactionSigns.h"
+#include "platform/TextMetrics.h"
+
+namespace {
+
+constexpr Color kSelectedAtom{0xFF0000FF};
+constexpr Color kSelectedPart{0xFF550000};
+
+// The top-left corners of the marks along one line, as offsets across the band's middle.
+std::vector<float> MarksAlong(int inLine, int size, int gap)
+{
+    const int s2 = size / 2;
+    const int g2 = gap / 2;
+    const int s3 = 3 * size / 2;
+    switch (inLine) {
+    case 1:
+        return {float(-s2)};
+    case 2:
+        return {float(-g2 - size), float(g2)};
+    case 3:
+        return {float(-gap - s3), float(-s2), float(gap + s2)};
+    default:
+        return {};
+    }
+}
+
+void DrawMarks(Canvas& canvas, const std::vector<RectF>& squares, bool dots, const tElectronStyleProp& style)
+{
+    if (dots) {
+        // All dots of a side are one figure, so that a gradient runs across them.
+        Path path;
+        for (const RectF& square : squares)
+            path.AddEllipse(square);
+        return FillPath(canvas, path, style.m_DotFill);
+    }
+    for (const RectF& square : squares) {
+        StrokePath(canvas, Path().AddLine(square.At(0, 0), square.At(1, 1)), style.m_CrossLine);
+        StrokePath(canvas, Path().AddLine(square.At(0, 1), square.At(1, 0)), style.m_CrossLine);
+    }
+}
+
+void DrawText(Canvas& canvas, const FormulaText& text, Point origin, ColorRef color, const tTextCursor& selection)
+{
+    text.Draw(canvas, origin, color.ToColor(), selection);
+}
+
+} // namespace
+
+void DrawElectrons(Canvas& canvas, int mark, int count, Side side, const RectF& band, const tElectronStyleProp& style)
+{
+    const bool mixed = mark == EM_DOT_CROSS || mark == EM_CROSS_DOT;
+    if (mark < EM_DOT || mark > EM_CROSS_DOT || !IsDrawnCount(count) || (mixed && !IsPairedCount(count)))
+        return;
+    const int size = style.m_nElectronSize;
+    const bool twoLines = count == 4 || count == 6;
+    const std::vector along = MarksAlong(twoLines ? count / 2 : count, size, style.m_nElectronGap);
+    const bool upright = side == SIDE_LEFT || side == SIDE_RIGHT;
+    const PointF middle = band.Center();
+
+    // The first line lies at the band's own x or y; a pair's first mark is the upper or the left one.
+    std::array<std::vector<RectF>, 2> lines;
+    for (int line = 0; line < (twoLines ? 2 : 1); ++line) {
+        const float across = float(line * (size + style.m_nLayerGap));
+        for (const float offset : along) {
+            lines[line].push_back(upright ? RectF(band.x + across, middle.y + offset, size, size)
+                                          : RectF(middle.x + offset, band.y + across, size, size));
+        }
+    }
+    if (!mixed)
+        return DrawMarks(canvas, twoLines ? [&] {
+            std::vector all = lines[0];
+            all.insert(all.end(), lines[1].begin(), lines[1].end());
+            return all;
+        }()
+                                          : lines[0],
+                         mark == EM_DOT, style);
+
+    // A pair splits within its line, four or six electrons by line.
+    std::array<std::vector<RectF>, 2> kinds;
+    if (twoLines) {
+        kinds = lines;
+    } else {
+        kinds[0] = {lines[0][0]};
+        kinds[1] = {lines[0][1]};
+    }
+    const bool dotsFirst = mark == EM_DOT_CROSS;
+    DrawMarks(canvas, kinds[0], dotsFirst, style);
+    DrawMarks(canvas, kinds[1], !dotsFirst, style);
+}
+
+void CElectronFormulaObj::DrawAt(Canvas& canvas, const RectF& rc) const
+{
+    const Point origin = OriginIn(rc);
+    for (const tElectronItem& item : Layout().m_items)
+        DrawItem(canvas, item, origin);
+}
+
+void CElectronFormulaObj::DrawItem(Canvas& canvas, const tElectronItem& item, Point origin) const
+{
+    const tElectronNode& node = m_content[item.m_nNode];
+    const Rect box = item.Box().Translated(origin);
+    const Color color = m_font.m_clrText.ToColor();
+    const tTextCursor selection = item.m_nNode == m_edit.m_nSelNode ? m_edit.m_cursor : tTextCursor{};
+    const Point text = origin + Point{item.m_nTextX, item.m_nTextY};
+    switch (node.m_nKind) {
+    case EN_ATOM:
+        DrawAtomElectrons(canvas, item, origin);
+        [[fallthrough]];
+    case EN_TEXT:
+    case EN_BRACKET_SCRIPT:
+    case EN_VALENCE:
+        if (!node.m_strText.isEmpty())
+            DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
+        return;
+    case EN_CONDITION:
+        if (node.m_nValue == kHeatingCondition)
+            return DrawHeatingMark(canvas, box, color);
+        if (!node.m_strText.isEmpty())
+            DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
+        return;
+    case EN_SIGN_EQUAL:
+    case EN_SIGN_REVERSIBLE:
+    case EN_SIGN_ARROW: {
+        constexpr std::array kSigns{ReactionSign::Equal, ReactionSign::Reversible, ReactionSign::Arrow};
+        return DrawReactionSign(canvas, kSigns[node.m_nKind - EN_SIGN_EQUAL], RectF(box), {});
+    }
+    case EN_DOWN_ARROW:
+    case EN_UP_ARROW:
+        return DrawVerticalArrow(canvas, node.m_nKind == EN_UP_ARROW ? HeadDirection::Up : HeadDirection::Down, box,
+                                 color);
+    case EN_BRACKET: {
+        const int half = TextMetrics(m_font.m_lf).Width(u"A") / 2;
+        const PixelPen pen{color};
+        canvas.DrawPath(Path().AddLines({Point{box.left + half, box.top}, Point{box.left, box.top},
+                                         Point{box.left, box.bottom}, Point{box.left + half, box.bottom}}),
+                        pen);
+        canvas.DrawPath(Path().AddLines({Point{box.right - half, box.top}, Point{box.right, box.top},
+                                         Point{box.right, box.bottom}, Point{box.right - half, box.bottom}}),
+                        pen);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// A shared side is drawn by the atom it hangs on, whose band straddles their common edge.
+void CElectronFormulaObj::DrawAtomElectrons(Canvas& canvas, const tElectronItem& item, Point origin) const
+{
+    const tElectronNode& node = m_content[item.m_nNode];
+    const int size = m_style.m_nElectronSize;
+    const int gap = m_style.m_nTextGap;
+    for (const Side side : kAllSides) {
+        const int count = node.m_nElectron[side];
+        if (!IsDrawnCount(count) || side == item.m_nFromSide)
+            continue;
+        const bool twoLines = count == 4 || count == 6;
+        const int depth = twoLines ? m_style.m_nLayerGap + 2 * size : size;
+        const int intoNeighbour = twoLines ? m_style.m_nLayerGap / 2 + size : size / 2;
+        const bool linked = node.IsLinked(side);
+        RectF band;
+        switch (side) {
+        case SIDE_LEFT:
+            band = {linked ? item.m_nX - intoNeighbour : item.m_nX, item.m_nTextY, depth, item.m_nTextHeight};
+            break;
+        case SIDE_TOP:
+            band = {item.m_nTextX, linked ? item.m_nY - intoNeighbour : item.m_nY, item.m_nTextWidth, depth};
+            break;
+        case SIDE_RIGHT:
+            band = {item.m_nTextX + item.m_nTextWidth + gap, item.m_nTextY, depth, item.m_nTextHeight};
+            break;
+        case SIDE_BOTTOM:
+            band = {item.m_nTextX, item.m_nTextY + item.m_nTextHeight + gap, item.m_nTextWidth, depth};
+            break;
+        }
+        DrawElectrons(canvas, node.m_nElectronType[side], count, side, band.Translated(PointF(origin)), m_style);
+    }
+}
+
+void CElectronFormulaObj::DrawSelection(Canvas& canvas) const
+{
+    DrawUprightHandles(canvas);
+    DrawHighlight(canvas);
+}
+
+// The selected node with what belongs to it, and the selected range of roots.
+void CElectronFormulaObj::DrawHighlight(Canvas& canvas) const
+{
+    const Point origin = Origin();
+    const tElectronLayout& layout = Layout();
+    const auto outline = [&](const Rect& rc, Color color, bool dotted = true) {
+        canvas.DrawPolygon(RectF(rc.Translated(origin)).Corners(), {color, 1, dotted}, kTransparent);
+    };
+    const tElectronNode* node = Selected();
+    const tElectronItem* item = node ? layout.Find(m_edit.m_nSelNode) : nullptr;
+    if (item && node->m_nKind == EN_ATOM) {
+        const Rect text{item->m_nTextX, item->m_nTextY, item->m_nTextX + item->m_nTextWidth,
+                        item->m_nTextY + item->m_nTextHeight};
+        const int half = m_style.m_nTextGap / 2;
+        const Rect box = item->Box();
+        const std::array<Rect, 4> margins{{
+            {box.left, text.top, text.left - half, text.bottom},
+            {text.left, box.top, text.right, text.top - half},
+            {text.right + half, text.top, box.right, text.bottom},
+            {text.left, text.bottom + half, text.right, box.bottom},
+        }};
+        outline(text, kSelectedAtom);
+        for (const Side side : kAllSides) {
+            if (node->m_nElectron[side] != kSideUnused)
+                outline(margins[side], kSelectedAtom);
+        }
+        if (const std::optional side = SelectedSide())
+            outline(margins[*side], kSelectedPart, false);
+        else if (m_edit.m_nSelPart == EFP_TEXT)
+            outline(text, kSelectedPart, false);
+    } else if (item) {
+        // A child shows with its parent and the parent's other children.
+        ENodeId group = m_edit.m_nSelNode;
+        for (const Side side : {SIDE_TOP, SIDE_BOTTOM}) {
+            const ENodeId parent = node->m_nLink[side];
+            if (parent != kNoENode &&
+                (node->m_nKind == EN_CONDITION || node->m_nKind == EN_BRACKET_SCRIPT || node->m_nKind == EN_VALENCE))
+                group = parent;
+        }
+        const tElectronNode& parent = m_content[group];
+        if (const tElectronItem* parentItem = layout.Find(group))
+            outline(parentItem->Box(), kBlack);
+        if (parent.IsSign() || parent.HoldsContent()) {
+            for (const Side side : {SIDE_TOP, SIDE_BOTTOM}) {
+                if (const tElectronItem* child = layout.Find(parent.m_nLink[side]); child && parent.IsLinked(side))
+                    outline(child->Box(), kBlack);
+            }
+        }
+    }
+    const int count = static_cast<int>(layout.m_extents.size());
+    for (int root = std::max(m_edit.m_nRootSel, 0); root < std::min(m_edit.m_nRootSelEnd, count); ++root)
+        outline(layout.m_extents[root], kBlack);
+}

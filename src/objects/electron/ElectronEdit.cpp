@@ -1,0 +1,274 @@
+#include "objects/electron/ElectronFormulaObj.h"
+#include "platform/TextMetrics.h"
+
+namespace {
+
+bool HasCaretPart(int part)
+{
+    return part == EFP_TEXT || part == EFP_NODE_CARET || part >= EFP_CONDITION;
+}
+
+} // namespace
+
+int CaretPartOf(int kind)
+{
+    switch (kind) {
+    case EN_CONDITION:
+        return EFP_CONDITION;
+    case EN_BRACKET_SCRIPT:
+        return EFP_SCRIPT;
+    case EN_VALENCE:
+        return EFP_VALENCE;
+    default:
+        return EFP_TEXT;
+    }
+}
+
+void CElectronFormulaObj::SetCaretFromPoint(Point pt)
+{
+    m_edit = {.m_nRootSel = -1};
+    const Point at = pt - Origin();
+    const std::vector<tElectronItem>& items = Layout().m_items;
+    const auto clickText = [&](const tElectronItem& item) {
+        const tElectronNode& node = m_content[item.m_nNode];
+        Select(item.m_nNode, CaretPartOf(node.m_nKind), NodeText(node, m_font.m_lf).IndexAt(at.x - item.m_nTextX));
+    };
+    const int halfA = TextMetrics(m_font.m_lf).Width(u"A") / 2;
+    for (const tElectronItem& item : items) {
+        if (!item.Box().Contains(at))
+            continue;
+        const tElectronNode& node = m_content[item.m_nNode];
+        switch (node.m_nKind) {
+        case EN_ATOM: {
+            if (item.TextRect().Contains(at))
+                return clickText(item);
+            const Rect box = item.Box();
+            const std::array<Rect, 4> strips{{
+                {box.left, box.top, item.m_nTextX, box.bottom},
+                {box.left, box.top, box.right, item.m_nTextY},
+                {item.m_nTextX + item.m_nTextWidth, box.top, box.right, box.bottom},
+                {box.left, item.m_nTextY + item.m_nTextHeight, box.right, box.bottom},
+            }};
+            for (const Side side : kAllSides) {
+                if (node.m_nElectron[side] != kSideUnused && strips[side].Contains(at))
+                    return Select(item.m_nNode, EFP_LEFT + int(side));
+            }
+            break;
+        }
+        case EN_TEXT:
+        case EN_BRACKET_SCRIPT:
+        case EN_VALENCE:
+            return clickText(item);
+        case EN_SIGN_EQUAL:
+        case EN_SIGN_REVERSIBLE:
+        case EN_SIGN_ARROW:
+            return Select(item.m_nNode, EFP_SIGN);
+        case EN_CONDITION:
+            // A later item that is hit as well takes the click.
+            clickText(item);
+            break;
+        case EN_BRACKET:
+            if (node.IsLinked(SIDE_RIGHT) && at.x >= item.m_nX + halfA && at.x <= item.m_nX + item.m_nWidth - halfA)
+                break;
+            return Select(item.m_nNode, node.IsLinked(SIDE_RIGHT) ? EFP_NONE : EFP_NODE_CARET);
+        case EN_VALENCE_BASE:
+            if (node.IsLinked(SIDE_RIGHT))
+                break;
+            return Select(item.m_nNode, EFP_NODE_CARET);
+        default:
+            break;
+        }
+    }
+    if (m_edit.m_nSelNode == kNoENode && !items.empty()) {
+        const ENodeId last = items.back().m_nNode;
+        Select(last, EFP_TEXT, m_content[last].m_strText.size());
+    }
+}
+
+std::optional<tCaret> CElectronFormulaObj::GetCaret() const
+{
+    const tElectronNode* node = Selected();
+    const tElectronItem* item = node ? Layout().Find(m_edit.m_nSelNode) : nullptr;
+    if (!item || !HasCaretPart(m_edit.m_nSelPart))
+        return {};
+    const Point text = Origin() + Point{item->m_nTextX, item->m_nTextY};
+    if (node->HoldsContent()) {
+        if (node->IsLinked(SIDE_RIGHT))
+            return {};
+        const TextMetrics metrics(m_font.m_lf);
+        const int x = node->m_nKind == EN_BRACKET ? metrics.Width(u"A") / 2 : item->m_nTextWidth / 2;
+        return tCaret{text + Point{x, 0}, metrics.Height()};
+    }
+    if (!IsTypedInto())
+        return {};
+    return NodeText(*node, m_font.m_lf).CaretAt(text, m_edit.m_cursor.m_nCaretPos);
+}
+
+bool CElectronFormulaObj::MoveCaret(ArrowKey key)
+{
+    return IsTypedInto() && m_edit.m_cursor.Step(Selected()->m_strText, key);
+}
+
+void CElectronFormulaObj::DragTextSelection(Point pt)
+{
+    const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
+    const Point at = pt - Origin();
+    if (item && item->Box().Contains(at) && !Selected()->m_strText.isEmpty())
+        m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
+}
+
+bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
+{
+    if (!SelectedIs({EN_TEXT}) || !Selected()->m_strText.isEmpty())
+        return false;
+    const auto& roots = m_content.m_arrRoot;
+    const auto at = std::ranges::find(roots, m_edit.m_nSelNode);
+    return at != roots.end() && at != roots.begin() && m_content[*(at - 1)].m_nKind != EN_TEXT;
+}
+
+bool CElectronFormulaObj::CanInputChar(QChar character) const
+{
+    if (!IsTypedInto())
+        return false;
+    switch (character.unicode()) {
+    case kEscape:
+        return !Selected()->m_strText.isEmpty();
+    case kEnter:
+        return true;
+    case kBackspace:
+        return m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0 || IsEmptyTextAfterStructure();
+    default:
+        return character.unicode() >= u' ';
+    }
+}
+
+void CElectronFormulaObj::InputChar(QChar character)
+{
+    if (!CanInputChar(character))
+        return;
+    switch (character.unicode()) {
+    case kBackspace:
+        return Backspace();
+    case kEscape:
+        Edit(EFCMD_DELETE_TEXT, [this] {
+            SelectedNode().m_strText.clear();
+            m_edit.m_cursor = {};
+        });
+        return;
+    case kEnter:
+        // The line breaks after the root that holds the caret.
+        Edit(EFCMD_INSERT_NODE, [this] {
+            const int root = CurrentRoot();
+            auto& roots = m_content.m_arrRoot;
+            roots.insert(roots.begin() + root + 1, m_content.Add({.m_nKind = EN_LINE_BREAK, .m_strText = u"R"_s}));
+            const ENodeId text = m_content.Add({});
+            roots.insert(roots.begin() + root + 2, text);
+            Select(text, EFP_TEXT);
+        });
+        return;
+    default:
+        InsertText(QString(character));
+    }
+}
+
+bool CElectronFormulaObj::InsertText(const QString& text)
+{
+    if (!IsTypedInto() && !SelectedIs({EN_BRACKET}))
+        return false;
+    return Edit(EFCMD_INSERT_TEXT, [&] { m_edit.m_cursor.Replace(SelectedNode().m_strText, text); });
+}
+
+// At an empty text after a structure, both go.
+void CElectronFormulaObj::Backspace()
+{
+    if (m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0) {
+        Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
+        return;
+    }
+    Edit(EFCMD_REMOVE_NODES, [this] {
+        auto& roots = m_content.m_arrRoot;
+        const int at = static_cast<int>(std::ranges::find(roots, m_edit.m_nSelNode) - roots.begin());
+        roots.erase(roots.begin() + at - 1, roots.begin() + at + 1);
+        if (at >= 2) {
+            const ENodeId before = roots[at - 2];
+            Select(before, EFP_NODE_CARET,
+                   m_content[before].m_nKind == EN_TEXT ? m_content[before].m_strText.size() : 0);
+        } else {
+            m_edit = {.m_nRootSel = 0, .m_nRootSelEnd = 0};
+        }
+    });
+}
+
+bool CElectronFormulaObj::DeleteInner()
+{
+    auto& roots = m_content.m_arrRoot;
+    if (roots.empty())
+        return false;
+    if (SelectedIs({EN_TEXT, EN_CONDITION, EN_VALENCE}) || (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT)) {
+        const QString& text = Selected()->m_strText;
+        if (text.isEmpty() || text == u" ")
+            return false;
+        // Nothing before the caret: nothing to do, and the formula stays.
+        if (m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0)
+            Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
+        return true;
+    }
+    if (Selected())
+        return DeleteNode();
+
+    const int count = static_cast<int>(roots.size());
+    const int low = std::min(m_edit.m_nRootSel, m_edit.m_nRootSelEnd);
+    const int high = std::max(m_edit.m_nRootSel, m_edit.m_nRootSelEnd);
+    if (low < 0 || high > count || low == high)
+        return false;
+    return Edit(EFCMD_REMOVE_NODES, [&] {
+        roots.erase(roots.begin() + low, roots.begin() + high);
+        m_edit = {.m_nRootSel = low, .m_nRootSelEnd = low};
+    });
+}
+
+// A node with one neighbour leaves it in its place; a bracket or base goes with its one script.
+bool CElectronFormulaObj::DeleteNode()
+{
+    const ENodeId id = m_edit.m_nSelNode;
+    const tElectronNode& node = m_content[id];
+    std::vector<Side> linked;
+    for (const Side side : kAllSides) {
+        if (node.IsLinked(side))
+            linked.push_back(side);
+    }
+    if (linked.size() > 1)
+        return false;
+    const bool alone = linked.empty() || (node.HoldsContent() && linked.front() != SIDE_RIGHT);
+    return Edit(EFCMD_DETACH_NODE, [&, alone] {
+        if (alone) {
+            Unhang(id, kNoENode);
+            m_edit = {.m_nRootSel = std::clamp(m_edit.m_nRootSel, 0, int(m_content.m_arrRoot.size()) - 1)};
+            m_edit.m_nRootSelEnd = m_edit.m_nRootSel;
+            return;
+        }
+        const Side side = linked.front();
+        const ENodeId neighbour = m_content[id].m_nLink[side];
+        if (m_content[neighbour].m_nLink[Facing(side)] == id)
+            m_content[neighbour].m_nLink[Facing(side)] = kNoENode;
+        m_content[id].m_nLink[side] = kNoENode;
+        Unhang(id, neighbour);
+        Select(neighbour, EFP_NONE);
+    });
+}
+
+// Takes the node out of its root entry, or out of the node that holds it without a link back (a bracket, a base, or
+// an atom put in front of their content), putting the replacement there.
+void CElectronFormulaObj::Unhang(ENodeId id, ENodeId replacement)
+{
+    auto& roots = m_content.m_arrRoot;
+    if (const auto entry = std::ranges::find(roots, id); entry != roots.end()) {
+        if (replacement == kNoENode)
+            roots.erase(entry);
+        else
+            *entry = replacement;
+        return;
+    }
+    for (tElectronNode& holder : m_content.m_nodes)
+        std::ranges::replace(holder.m_nLink, id, replacement);
+}

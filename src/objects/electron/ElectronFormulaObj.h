@@ -1,0 +1,164 @@
+// An electron-dot formula: element symbols with their electrons as dots and crosses, shared between linked atoms,
+// with texts, reaction signs, brackets with charges and valences. The palettes build it around an empty text, which is
+// where typing and picks go. Every edit is one undo step that holds the content and the selection as they were.
+#pragma once
+
+#include "objects/electron/ElectronLayout.h"
+#include "objects/formula/FormulaObj.h"
+
+// What of the selected node is selected, or holds the caret.
+enum ElectronSelPart
+{
+    EFP_NONE,
+    EFP_LEFT, // 1 to 4: an electron side of an atom
+    EFP_TOP,
+    EFP_RIGHT,
+    EFP_BOTTOM,
+    EFP_TEXT,
+    EFP_NODE_CARET, // at a text node, or an empty bracket or valence base
+    EFP_SIGN,
+    EFP_CONDITION,
+    EFP_BRACKET,
+    EFP_SCRIPT,
+    EFP_VALENCE,
+};
+
+enum ElectronCommand
+{
+    EFCMD_INSERT_NODE = 1,
+    EFCMD_ATTACH_NODE,
+    EFCMD_PROPERTIES,
+    EFCMD_DELETE_TEXT = 6,
+    EFCMD_REMOVE_NODES,
+    EFCMD_DETACH_NODE,
+    EFCMD_INSERT_TEXT = 16,
+    EFCMD_SET_ELECTRONS,
+};
+
+struct tElectronEditState
+{
+    ENodeId m_nSelNode = kNoENode;
+    int m_nSelPart = EFP_NONE;
+    tTextCursor m_cursor{}; // within the selected node's text
+    int m_nRootSel = 0;     // the root after which new ones go, when no node is selected
+    int m_nRootSelEnd = -1; // the other end of a range of roots
+
+    bool operator==(const tElectronEditState&) const = default;
+};
+
+struct tElectronFormulaProp
+{
+    tElectronStyleProp m_electron{};
+    tSizeRotateProp m_sizeRotate{};
+    tFontProp m_font{};
+
+    bool operator==(const tElectronFormulaProp&) const = default;
+};
+
+class CElectronFormulaObj : public CFormulaObj
+{
+public:
+    static constexpr std::string_view kClassName = "CElectronFormulaObj";
+
+    // An empty text, selected.
+    CElectronFormulaObj();
+    CElectronFormulaObj(const CElectronFormulaObj& other);
+
+    std::string_view ClassName() const override { return kClassName; }
+    void Serialize(CArchive& ar) override;
+    ObjectPtr Clone() const override { return std::make_shared<CElectronFormulaObj>(*this); }
+
+    const tElectronContent& GetContent() const { return m_content; }
+    const tElectronEditState& GetEditState() const { return m_edit; }
+    const tElectronLayout& Layout() const;
+
+    // Palette picks. Each is one undo step, or returns false and changes nothing where it does not apply.
+
+    // At the empty text, or after the selected text; an empty text follows. The new structure is selected.
+    bool InsertCommonFormula(int index);
+    // At the empty text; at a selected side, which the new atom shares; or in front of a bracket's content.
+    bool InsertAtomStyle(int style);
+    // Electrons on the selected side and on the neighbour's facing side; or an atom in front of a bracket's content.
+    bool InsertElectronPart(int part);
+    bool InsertReactionSign(int item);
+
+    tElectronFormulaProp GetProperties() const;
+    void SetProperties(const tElectronFormulaProp& properties);
+
+    void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    void DrawSelection(Canvas& canvas) const override;
+    RectF GetBounds() const override;
+    Rect GetInvalidRect() const override;
+
+    void SetCaretFromPoint(Point pt) override;
+    std::optional<tCaret> GetCaret() const override;
+    bool MoveCaret(ArrowKey key) override;
+    void DragTextSelection(Point pt) override;
+    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
+
+    bool CanInputChar(QChar character) const override;
+    void InputChar(QChar character) override;
+    bool InsertText(const QString& text) override;
+    // False where the whole formula should go instead.
+    bool DeleteInner() override;
+
+private:
+    struct tLayoutCache
+    {
+        tElectronContent m_content;
+        tElectronStyleProp m_style;
+        LogFont m_lf;
+        tElectronLayout m_layout;
+    };
+
+    // Makes a change of the content one undo step, unless it changed nothing. The step also takes the selection back.
+    bool Edit(ElectronCommand kind, const std::function<void()>& change);
+
+    const tElectronNode* Selected() const;
+    tElectronNode& SelectedNode() { return m_content[m_edit.m_nSelNode]; }
+    std::optional<Side> SelectedSide() const;
+    bool SelectedIs(std::initializer_list<int> kinds) const;
+    // Whether typing goes into the selected node's text.
+    bool IsTypedInto() const;
+    void Select(ENodeId id, int part, qsizetype caret = 0);
+    bool SelectFreeSide(ENodeId start);
+    // The root whose tree holds the selection, or the current one.
+    int CurrentRoot() const;
+    int TreeSize(ENodeId id) const;
+
+    // Where the selection goes after an insertion.
+    enum class Then
+    {
+        SelectFragment,
+        SelectFreeSide,
+    };
+    bool InsertAtPlaceholder(const tElectronFragment& fragment, Then then = Then::SelectFragment);
+    bool IsAtPlaceholder() const;
+    bool PutInFront(ENodeId holder, tElectronNode atom);
+    bool AttachAtSide(int style, Side side);
+    void ApplyMarkType(int type);
+
+    bool IsEmptyTextAfterStructure() const;
+    void Backspace();
+    bool DeleteNode();
+    void Unhang(ENodeId id, ENodeId replacement);
+
+    Point Origin() const { return OriginIn(m_rcObj); }
+    void DrawItem(Canvas& canvas, const tElectronItem& item, Point origin) const;
+    void DrawAtomElectrons(Canvas& canvas, const tElectronItem& item, Point origin) const;
+    void DrawHighlight(Canvas& canvas) const;
+
+    Color m_clrBorder = kBlack; // Nothing draws with these two, but files hold them.
+    float m_fBorderWidth = 6;
+    tElectronStyleProp m_style;
+    tElectronContent m_content;
+    tElectronEditState m_edit;
+    mutable std::optional<tLayoutCache> m_cache;
+};
+
+// The part that a caret in the text of a node of this kind has.
+int CaretPartOf(int kind);
+
+// The marks of one side of an atom, in the band beside its text.
+void DrawElectrons(Canvas& canvas, int mark, int count, Side side, const RectF& band, const tElectronStyleProp& style);

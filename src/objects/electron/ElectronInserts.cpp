@@ -1,0 +1,135 @@
+#include "objects/electron/ElectronFormulaObj.h"
+
+bool CElectronFormulaObj::IsAtPlaceholder() const
+{
+    return !Selected() || SelectedIs({EN_TEXT});
+}
+
+// The structure goes after the current root, with an empty text after it.
+bool CElectronFormulaObj::InsertAtPlaceholder(const tElectronFragment& fragment, Then then)
+{
+    return Edit(EFCMD_INSERT_NODE, [&] {
+        const int at = CurrentRoot() + 1;
+        ENodeId selected = kNoENode;
+        const ENodeId top = fragment.MergeInto(m_content, selected);
+        auto& roots = m_content.m_arrRoot;
+        roots.insert(roots.begin() + at, top);
+        roots.insert(roots.begin() + at + 1, m_content.Add({}));
+        Select(selected, selected == top ? EFP_NODE_CARET : CaretPartOf(m_content[selected].m_nKind));
+        if (then == Then::SelectFreeSide)
+            SelectFreeSide(top);
+    });
+}
+
+bool CElectronFormulaObj::InsertCommonFormula(int index)
+{
+    if (index < 0 || index >= kCommonElectronCount || !IsAtPlaceholder())
+        return false;
+    return InsertAtPlaceholder(CommonElectronFormula(index));
+}
+
+bool CElectronFormulaObj::InsertReactionSign(int item)
+{
+    const std::optional fragment = IsAtPlaceholder() ? ReactionFragment(item) : std::nullopt;
+    return fragment && InsertAtPlaceholder(*fragment);
+}
+
+bool CElectronFormulaObj::InsertAtomStyle(int style)
+{
+    if (style < 0 || style >= kAtomStyleCount)
+        return false;
+    tElectronNode atom{.m_nKind = EN_ATOM, .m_nValue = style};
+    const std::array sides = AtomStyleSides(style);
+    for (const Side side : kAllSides)
+        atom.m_nElectron[side] = sides[side] ? kSideOpen : kSideUnused;
+
+    if (IsAtPlaceholder())
+        return InsertAtPlaceholder({.nodes = {{atom}, {}}}, Then::SelectFreeSide);
+    if (m_edit.m_nSelPart == EFP_NONE || m_edit.m_nSelPart == EFP_TEXT)
+        return false;
+    if (Selected()->HoldsContent())
+        return PutInFront(m_edit.m_nSelNode, atom);
+    const std::optional side = SelectedSide();
+    return side && AttachAtSide(style, *side);
+}
+
+bool CElectronFormulaObj::InsertElectronPart(int part)
+{
+    if (part < 0 || part >= kElectronPartCount)
+        return false;
+    if (IsAtPlaceholder())
+        return InsertAtPlaceholder({.nodes = {{{.m_nKind = EN_ELECTRON_PART, .m_nValue = part}}, {}}});
+
+    const bool holder = Selected()->HoldsContent();
+    if (SelectedIs({EN_BRACKET}) || (holder && m_edit.m_nSelPart != EFP_NONE && m_edit.m_nSelPart != EFP_TEXT))
+        return PutInFront(m_edit.m_nSelNode, {.m_nKind = EN_ATOM, .m_nValue = part});
+    const std::optional side = holder ? std::nullopt : SelectedSide();
+    if (!side)
+        return false;
+    const auto [count, mark] = ElectronPart(part);
+    return Edit(EFCMD_SET_ELECTRONS, [&] {
+        tElectronNode& node = SelectedNode();
+        node.m_nElectron[*side] = count;
+        node.m_nElectronType[*side] = mark;
+        // The neighbour shares them.
+        if (const ENodeId neighbour = node.m_nLink[*side]; neighbour != kNoENode) {
+            m_content[neighbour].m_nElectron[Facing(*side)] = count;
+            m_content[neighbour].m_nElectronType[Facing(*side)] = mark;
+        }
+    });
+}
+
+// The old content stays on the new atom's right, which is opened for it.
+bool CElectronFormulaObj::PutInFront(ENodeId holder, tElectronNode atom)
+{
+    const ENodeId content = m_content[holder].m_nLink[SIDE_RIGHT];
+    if (content != kNoENode) {
+        // Its left neighbour would be hidden behind the new atom.
+        if (m_content[content].IsLinked(SIDE_LEFT) || TreeSize(holder) >= kMaxTreeNodes)
+            return false;
+        if (atom.m_nElectron[SIDE_RIGHT] == kSideUnused)
+            atom.m_nElectron[SIDE_RIGHT] = kSideOpen;
+    }
+    return Edit(EFCMD_ATTACH_NODE, [&] {
+        atom.m_nLink[SIDE_RIGHT] = content;
+        const ENodeId id = m_content.Add(std::move(atom));
+        m_content[holder].m_nLink[SIDE_RIGHT] = id;
+        Select(id, EFP_NONE);
+        SelectFreeSide(id);
+    });
+}
+
+// The new atom shares the selected side's electrons. With a side opposite too it goes between the node and its
+// neighbour there; otherwise it cuts that neighbour off.
+bool CElectronFormulaObj::AttachAtSide(int style, Side side)
+{
+    const std::array sides = AtomStyleSides(style);
+    const ENodeId id = m_edit.m_nSelNode;
+    const tElectronNode& node = m_content[id];
+    const int count = node.m_nElectron[side];
+    if (!sides[Facing(side)] || !(count == kSideOpen || IsPairedCount(count)) || TreeSize(id) >= kMaxTreeNodes)
+        return false;
+
+    return Edit(EFCMD_ATTACH_NODE, [&] {
+        tElectronNode atom{.m_nKind = EN_ATOM, .m_nValue = style};
+        for (const Side each : kAllSides)
+            atom.m_nElectron[each] = sides[each] ? kSideOpen : kSideUnused;
+        atom.m_nElectron[Facing(side)] = count;
+        atom.m_nElectronType[Facing(side)] = m_content[id].m_nElectronType[side];
+        const ENodeId added = m_content.Add(std::move(atom));
+        const ENodeId neighbour = m_content[id].m_nLink[side];
+        if (neighbour != kNoENode && sides[side]) {
+            m_content.Link(added, side, neighbour);
+        } else if (neighbour != kNoENode) {
+            m_content[id].m_nLink[side] = kNoENode;
+            // The node takes the entry of a root that lay beyond the neighbour.
+            for (ENodeId& root : m_content.m_arrRoot) {
+                if (std::ranges::count(m_content.Walk(neighbour, id), root) != 0)
+                    root = id;
+            }
+        }
+        m_content.Link(id, side, added);
+        Select(added, EFP_NONE);
+        SelectFreeSide(added);
+    });
+}

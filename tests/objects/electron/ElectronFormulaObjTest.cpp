@@ -1,0 +1,484 @@
+#include "objects/electron/ElectronFormulaObj.h"
+
+#include "support/ObjectChecks.h"
+
+#include <random>
+
+namespace {
+
+using Formula = std::shared_ptr<CElectronFormulaObj>;
+
+Formula MakeFormula()
+{
+    auto formula = std::make_shared<CElectronFormulaObj>();
+    formula->SetRect({50, 50, 100, 100});
+    formula->SetFontProp({.m_lf = LogFont{.lfHeight = 24}});
+    return formula;
+}
+
+const tElectronNode& SelectedNode(const CElectronFormulaObj& formula)
+{
+    return formula.GetContent()[formula.GetEditState().m_nSelNode];
+}
+
+// A click on the middle of the node's text, or on one of its sides.
+void Click(CElectronFormulaObj& formula, ENodeId node, std::optional<Side> side = {})
+{
+    const tElectronItem& item = *formula.Layout().Find(node);
+    Point at = item.TextRect().Center();
+    if (side == SIDE_LEFT)
+        at.x = item.m_nX;
+    else if (side == SIDE_RIGHT)
+        at.x = item.m_nX + item.m_nWidth - 1;
+    else if (side == SIDE_TOP)
+        at.y = item.m_nY;
+    else if (side == SIDE_BOTTOM)
+        at.y = item.m_nY + item.m_nHeight - 1;
+    formula.SetCaretFromPoint(formula.GetRect().TopLeft().Truncated() + at);
+}
+
+// The electrons around each atom of the formula that the root holds, the shared ones included.
+std::vector<std::pair<QString, int>> ElectronsAround(const tElectronContent& content, ENodeId root)
+{
+    std::vector<std::pair<QString, int>> atoms;
+    for (const ENodeId id : content.Walk(root)) {
+        const tElectronNode& node = content[id];
+        if (node.m_nKind == EN_ATOM)
+            atoms.emplace_back(node.m_strText, std::max(node.m_nElectron[0], 0) + std::max(node.m_nElectron[1], 0) +
+                                                   std::max(node.m_nElectron[2], 0) + std::max(node.m_nElectron[3], 0));
+    }
+    return atoms;
+}
+
+TEST(ElectronFormulas, EveryReadyOneHasTheElectronsOfItsAtoms)
+{
+    // Free atoms show their valence electrons; in molecules and ions hydrogen has two and the others eight.
+    const std::map<int, int> freeAtoms{{0, 1}, {1, 1}, {4, 4}, {10, 6}, {16, 7}, {18, 6}, {20, 7}, {24, 7}};
+    for (int index = 0; index < kCommonElectronCount; ++index) {
+        const tElectronFragment fragment = CommonElectronFormula(index);
+        const std::vector atoms = ElectronsAround(fragment.nodes, 0);
+        ASSERT_FALSE(atoms.empty()) << index;
+        for (const auto& [symbol, electrons] : atoms) {
+            const int expected = freeAtoms.contains(index) ? freeAtoms.at(index) : symbol == u"H" ? 2 : 8;
+            EXPECT_EQ(electrons, expected) << index << ' ' << symbol.toStdString();
+        }
+        // Shared sides hold the same count on both atoms.
+        for (const ENodeId id : fragment.nodes.Walk(0)) {
+            const tElectronNode& node = fragment.nodes[id];
+            for (const Side side : kAllSides) {
+                const ENodeId other = node.m_nLink[side];
+                if (node.m_nKind == EN_ATOM && other != kNoENode && fragment.nodes[other].m_nKind == EN_ATOM) {
+                    EXPECT_EQ(fragment.nodes[other].m_nElectron[Facing(side)], node.m_nElectron[side]) << index;
+                }
+            }
+        }
+    }
+}
+
+TEST(ElectronFormulas, PicksGoInAtThePlaceholderAndEachIsOneUndoStep)
+{
+    const Formula formula = MakeFormula();
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertCommonFormula(3)); });
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"O"_s);
+    EXPECT_FALSE(formula->InsertCommonFormula(3)) << "not into an atom";
+    Click(*formula, formula->GetContent().m_arrRoot.back());
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertReactionSign(0)); });
+    EXPECT_EQ(formula->GetEditState().m_nSelPart, EFP_CONDITION);
+    EXPECT_FALSE(formula->InsertCommonFormula(3)) << "not into a condition";
+    for (const int item : {3, 4, 5}) {
+        Click(*formula, formula->GetContent().m_arrRoot.back());
+        ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertReactionSign(item)); });
+    }
+    EXPECT_FALSE(formula->InsertCommonFormula(kCommonElectronCount));
+    ExpectSoundObject(formula);
+}
+
+TEST(ElectronFormulas, AStyleSharesTheSelectedSideOrCutsOffTheNeighbour)
+{
+    const Formula formula = MakeFormula();
+    ASSERT_TRUE(formula->InsertAtomStyle(2));
+    const ENodeId first = formula->GetEditState().m_nSelNode;
+    EXPECT_EQ(formula->GetEditState().m_nSelPart, EFP_RIGHT);
+    ASSERT_TRUE(formula->InsertElectronPart(0));
+    EXPECT_FALSE(formula->InsertAtomStyle(1)) << "a style without the facing side";
+    ASSERT_TRUE(formula->InsertAtomStyle(5));
+    const ENodeId second = formula->GetEditState().m_nSelNode;
+    EXPECT_EQ(formula->GetContent()[second].m_nElectron, (std::array{2, 0, -1, 0}));
+    EXPECT_EQ(formula->GetEditState().m_nSelPart, EFP_RIGHT);
+
+    // Electrons on a shared side go to both atoms, and undo takes them from both.
+    Click(*formula, first, SIDE_RIGHT);
+    ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_RIGHT);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertElectronPart(8)); });
+    EXPECT_EQ(formula->GetContent()[second].m_nElectron[SIDE_LEFT], 4);
+    EXPECT_EQ(formula->GetContent()[second].m_nElectronType[SIDE_LEFT], EM_DOT);
+
+    // Style 0 on the first atom's right cuts the second off, and the first stays the root.
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertAtomStyle(0)); });
+    EXPECT_EQ(formula->GetContent().Walk(first).size(), 2u);
+    EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, first), 1);
+
+    // Style 2 on the second atom's left cuts off the first, which leads to the root: the second takes its entry.
+    formula->Undo();
+    Click(*formula, second, SIDE_LEFT);
+    ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_LEFT);
+    EXPECT_TRUE(formula->InsertAtomStyle(2));
+    EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, second), 1);
+    EXPECT_NE(formula->Layout().Find(formula->GetEditState().m_nSelNode), nullptr) << "the new atom shows";
+}
+
+TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(9); // the ammonium ion, whose nitrogen has a left neighbour
+    const ENodeId bracket = formula->GetContent().m_arrRoot[1];
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, bracket);
+    EXPECT_FALSE(formula->InsertAtomStyle(2)) << "it would hide the left hydrogen";
+
+    Click(*formula, formula->GetContent().m_arrRoot.back());
+    ASSERT_TRUE(formula->InsertCommonFormula(11)); // the oxide ion
+    const ENodeId oxide = formula->GetContent().m_arrRoot[3];
+    const QByteArray before = Saved(formula);
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, oxide);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertAtomStyle(0)); });
+    const ENodeId added = formula->GetContent()[oxide].m_nLink[SIDE_RIGHT];
+    EXPECT_EQ(formula->GetContent()[added].m_nElectron[SIDE_RIGHT], kSideOpen) << "the oxygen is still shown";
+    EXPECT_EQ(formula->Layout().Find(formula->GetContent()[added].m_nLink[SIDE_RIGHT]) != nullptr, true);
+    formula->Undo();
+    EXPECT_EQ(Saved(formula), before);
+
+    // The old content, which the new atom holds without a link back, can be deleted on its own.
+    formula->Redo();
+    const ENodeId content = formula->GetContent()[added].m_nLink[SIDE_RIGHT];
+    Click(*formula, content, SIDE_TOP);
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, content);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->DeleteInner()); });
+    EXPECT_EQ(formula->GetContent()[added].m_nLink[SIDE_RIGHT], kNoENode);
+}
+
+TEST(ElectronFormulas, TypingEnterAndBackspaceAreUndoneWithTheCaretWhereItWas)
+{
+    const Formula formula = MakeFormula();
+    for (const QChar character : u"a.b"_s)
+        formula->InputChar(character);
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"a.b"_s) << "a full stop is typed";
+    formula->InputChar(kEnter);
+    EXPECT_EQ(formula->GetContent().m_arrRoot.size(), 3u);
+    formula->InputChar(u'x');
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"x"_s);
+    formula->Undo();
+    formula->Undo();
+    EXPECT_EQ(formula->GetContent().m_arrRoot.size(), 1u);
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"a.b"_s) << "the text before the line break stays";
+    EXPECT_EQ(formula->GetEditState().m_cursor, tTextCursor::At(3));
+
+    // A selection dragged from the start is deleted by Backspace.
+    while (formula->MoveCaret(ArrowKey::Left)) {
+    }
+    const tElectronItem& item = *formula->Layout().Find(formula->GetEditState().m_nSelNode);
+    formula->DragTextSelection(formula->GetRect().TopLeft().Truncated() +
+                               Point{item.m_nTextX + item.m_nTextWidth - 1, item.m_nTextY + 1});
+    ASSERT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 0);
+    ASSERT_TRUE(formula->HasTextSelection());
+    const int steps = formula->GetCommandIndex();
+    ASSERT_TRUE(formula->CanInputChar(kBackspace));
+    formula->InputChar(kBackspace);
+    EXPECT_EQ(formula->GetCommandIndex(), steps + 1);
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u""_s);
+    formula->InsertText(u"a.b"_s);
+    formula->InputChar(kEscape);
+    formula->InputChar(u'q');
+    formula->MoveCaret(ArrowKey::Left);
+    const int before = formula->GetCommandIndex();
+    EXPECT_TRUE(formula->DeleteInner()) << "the formula stays";
+    EXPECT_EQ(formula->GetCommandIndex(), before);
+}
+
+TEST(ElectronFormulas, EnterInAConditionBreaksTheLineAfterItsRoot)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertReactionSign(2);
+    ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_CONDITION);
+    formula->InputChar(kEnter);
+    const std::vector roots = formula->GetContent().m_arrRoot;
+    ASSERT_EQ(roots.size(), 5u);
+    EXPECT_EQ(formula->GetContent()[roots[2]].m_nKind, EN_LINE_BREAK);
+    EXPECT_EQ(formula->GetContent()[roots[1]].m_nKind, EN_SIGN_ARROW);
+}
+
+TEST(ElectronFormulas, BackspaceAtAnEmptyTextTakesTheStructureBeforeIt)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertText(u"2"_s);
+    formula->InsertCommonFormula(2);
+    Click(*formula, formula->GetContent().m_arrRoot.back());
+    ASSERT_TRUE(formula->CanInputChar(kBackspace));
+    ExpectOneUndoStep(formula, [&] { formula->InputChar(kBackspace); });
+    EXPECT_EQ(formula->GetContent().m_arrRoot.size(), 1u);
+    formula->InputChar(u'H');
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"2H"_s) << "the caret is at the end of the text before";
+}
+
+TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(15); // the hydroxide ion
+    const ENodeId bracket = formula->GetContent().m_arrRoot[1];
+    const ENodeId oxygen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
+    Click(*formula, oxygen, SIDE_TOP);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->DeleteInner()); });
+    const ENodeId hydrogen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
+    EXPECT_EQ(formula->GetContent()[hydrogen].m_strText, u"H"_s) << "the bracket takes the neighbour";
+    EXPECT_EQ(formula->GetEditState().m_nSelNode, hydrogen);
+
+    // The hydrogen alone: it goes, and nothing removed stays selected.
+    EXPECT_TRUE(formula->DeleteInner());
+    EXPECT_EQ(formula->GetContent()[bracket].m_nLink[SIDE_RIGHT], kNoENode);
+    EXPECT_EQ(formula->GetEditState().m_nSelNode, kNoENode);
+
+    // A bracket with only its script goes with it.
+    formula->InsertReactionSign(7);
+    const ENodeId script = formula->GetEditState().m_nSelNode;
+    const ENodeId empty = formula->GetContent()[script].m_nLink[SIDE_BOTTOM];
+    Click(*formula, empty, SIDE_LEFT);
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, empty);
+    EXPECT_TRUE(formula->DeleteInner());
+    EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, empty), 0);
+    for (const ENodeId root : formula->GetContent().m_arrRoot)
+        EXPECT_EQ(std::ranges::count(formula->GetContent().Walk(root), script), 0);
+}
+
+TEST(ElectronFormulas, AValenceCanBeTypedAndAMissedClickTypesAtTheEnd)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertReactionSign(9);
+    ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_VALENCE);
+    formula->InputChar(u'+');
+    formula->InputChar(u'2');
+    EXPECT_EQ(SelectedNode(*formula).m_strText, u"+2"_s);
+
+    formula->SetCaretFromPoint({1000, 1000});
+    const tElectronNode& last = SelectedNode(*formula);
+    EXPECT_EQ(formula->GetEditState().m_cursor, tTextCursor::At(last.m_strText.size()));
+}
+
+TEST(ElectronFormulas, ReopenedTheyHoldExactlyTheSavedRoots)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertText(u"2H2O"_s);
+    formula->InsertCommonFormula(14);
+    Click(*formula, formula->GetContent().m_arrRoot.back());
+    formula->InsertReactionSign(1);
+    formula->InsertText(u"MnO2"_s);
+    const QByteArray bytes = Saved(formula);
+    const Formula reopened = Reopened(formula);
+    EXPECT_EQ(reopened->GetContent().m_arrRoot.size(), formula->GetContent().m_arrRoot.size());
+    EXPECT_EQ(Saved(reopened), bytes);
+    EXPECT_EQ(Saved(reopened->Clone()), bytes);
+    EXPECT_EQ(reopened->GetEditState().m_nSelNode, reopened->GetContent().m_arrRoot.front());
+    ExpectSoundObject(formula);
+}
+
+// A file whose root count is huge, whose entries are empty, or whose nesting has no end.
+TEST(ElectronFormulas, AFileThatCannotBeAFormulaIsRefused)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(2);
+    const QByteArray bytes = Saved(formula);
+    const int roots = static_cast<int>(formula->GetContent().m_arrRoot.size());
+    // The trees end the record, after their count.
+    CArchive trees;
+    tElectronContent content = formula->GetContent();
+    content.Serialize(trees);
+    const qsizetype at = bytes.size() - trees.Bytes().size();
+
+    QByteArray empty = bytes;
+    const int oneMore = roots + 1;
+    empty.replace(at, 4, QByteArray(reinterpret_cast<const char*>(&oneMore), 4));
+    empty.insert(at + 4, QByteArray(4, '\0'));
+    const auto read = ReadObjects(empty);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<CElectronFormulaObj>(read[0])->GetContent().m_arrRoot.size(), size_t(roots));
+
+    // Each node a text whose left side holds the next: deeper than any formula may be.
+    QByteArray deep = bytes.left(at);
+    const int one = 1;
+    deep += QByteArray(reinterpret_cast<const char*>(&one), 4);
+    const CArchive node = [] {
+        CArchive ar;
+        int presence = 1, kind = EN_TEXT, value = 0, back = 0;
+        QString text;
+        std::array<int, 4> counts{}, marks{};
+        ar.Fields(presence, kind, value, text, counts, marks, back);
+        return ar;
+    }();
+    for (int level = 0; level <= kMaxTreeNodes; ++level)
+        deep += node.Bytes();
+    EXPECT_THROW(ReadObjects(deep), ArchiveError);
+
+    // Marks larger than any page could be laid out without overflow.
+    tElectronFormulaProp huge = formula->GetProperties();
+    huge.m_electron.m_nElectronSize = std::numeric_limits<int>::max();
+    formula->SetProperties(huge);
+    EXPECT_EQ(formula->GetProperties().m_electron.m_nElectronSize, 10'000);
+    QByteArray oversized = Saved(formula);
+    const int tooLarge = 20'000;
+    oversized.replace(QByteArray("\x10\x27\x00\x00", 4), QByteArray(reinterpret_cast<const char*>(&tooLarge), 4));
+    EXPECT_THROW(ReadObjects(oversized), ArchiveError);
+}
+
+// Edits picked at random, all undone, leave the formula as it was; all redone, as it became.
+class RandomEdits : public testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(RandomEdits, UndoAndRedoExactly)
+{
+    std::mt19937 random(GetParam());
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const Formula formula = MakeFormula();
+    const QByteArray start = Saved(formula);
+    // A click records nothing: undo leads back to the selection that the first recorded edit found. Font and property
+    // changes leave the selection alone.
+    std::optional<tElectronEditState> firstState;
+    for (int step = 0; step < 400; ++step) {
+        const bool untouched = formula->GetCommandIndex() == 0;
+        tElectronEditState before = formula->GetEditState();
+        before.m_cursor = before.m_cursor.Ordered();
+        const int kind = pick(11);
+        switch (kind) {
+        case 0:
+            formula->InsertCommonFormula(pick(kCommonElectronCount + 1));
+            break;
+        case 1:
+            formula->InsertAtomStyle(pick(kAtomStyleCount + 1));
+            break;
+        case 2:
+            formula->InsertElectronPart(pick(kElectronPartCount + 1));
+            break;
+        case 3:
+            formula->InsertReactionSign(pick(kElectronReactionCount + 1));
+            break;
+        case 4: {
+            const Rect content = formula->Layout().m_content;
+            formula->SetCaretFromPoint(formula->GetRect().TopLeft().Truncated() +
+                                       Point{pick(content.Width() + 20) - 10, pick(content.Height() + 20) - 10});
+            break;
+        }
+        case 5:
+            formula->InputChar(QChar(std::array{kBackspace, kEnter, kEscape, u'.', u'2', u'H'}[pick(6)]));
+            break;
+        case 6:
+            formula->DeleteInner();
+            break;
+        case 7:
+            formula->InsertText(u"Cl"_s);
+            break;
+        case 8:
+            formula->MoveCaret(pick(2) ? ArrowKey::Left : ArrowKey::Right);
+            formula->DragTextSelection(formula->GetRect().TopLeft().Truncated() + Point{pick(60), pick(40)});
+            break;
+        case 9: {
+            tElectronFormulaProp properties = formula->GetProperties();
+            properties.m_electron.m_nApplyScope = 1 + pick(3);
+            properties.m_electron.m_nElectronType = pick(5);
+            properties.m_electron.m_nElectronSize = pick(8);
+            formula->SetProperties(properties);
+            break;
+        }
+        default:
+            if (formula->GetCommandIndex() > 0 && pick(2) == 0)
+                formula->Undo();
+            else
+                formula->SetFontHeight(12 + pick(30));
+            break;
+        }
+        if (untouched && formula->GetCommandIndex() == 1)
+            firstState = kind < 9 ? std::optional(before) : std::nullopt;
+        formula->Settle();
+        ASSERT_NO_THROW((void)formula->Layout());
+    }
+    const QByteArray end = Saved(formula);
+    const int steps = formula->GetCommandIndex();
+    ASSERT_GT(steps, 20);
+    for (int undo = 0; undo < steps; ++undo)
+        formula->Undo();
+    EXPECT_EQ(Saved(formula), start);
+    if (firstState) {
+        EXPECT_EQ(formula->GetEditState(), *firstState);
+    }
+    for (int redo = 0; redo < steps; ++redo)
+        formula->Redo();
+    EXPECT_EQ(Saved(formula), end);
+    ExpectSoundObject(formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(ElectronFormulas, RandomEdits, testing::Values(20261228u, 1u, 2u, 3u, 4u, 5u));
+
+TEST(ElectronFormulas, AMarkTypeGoesWhereTheScopeSays)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(10); // the oxygen atom: pairs left and right, single electrons above and below
+    const ENodeId oxygen = formula->GetEditState().m_nSelNode;
+    const auto marks = [&] { return formula->GetContent()[oxygen].m_nElectronType; };
+    const auto apply = [&](int scope, int type) {
+        tElectronFormulaProp properties = formula->GetProperties();
+        properties.m_electron.m_nApplyScope = scope;
+        properties.m_electron.m_nElectronType = type;
+        formula->SetProperties(properties);
+    };
+    Click(*formula, oxygen, SIDE_TOP);
+    apply(SCOPE_SIDE, EM_CROSS_DOT);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT, EM_DOT, EM_DOT, EM_DOT})) << "a single electron takes no pair";
+    apply(SCOPE_SIDE, EM_CROSS);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT, EM_CROSS, EM_DOT, EM_DOT}));
+    apply(SCOPE_OBJECT, EM_DOT_CROSS);
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_DOT_CROSS, EM_CROSS, EM_DOT_CROSS, EM_DOT}));
+    ExpectOneUndoStep(formula, [&] { apply(SCOPE_NODE, EM_CROSS); });
+    EXPECT_EQ(marks(), (std::array<int, 4>{EM_CROSS, EM_CROSS, EM_CROSS, EM_CROSS}));
+}
+
+TEST(ElectronFormulas, PropertiesSetTheFontAndTheFrameButAGroupMemberKeepsItsPlace)
+{
+    for (const bool grouped : {false, true}) {
+        const Formula formula = MakeFormula();
+        if (grouped)
+            formula->SetObjFlag(LABOBJ_GROUPED);
+        const RectF frame = formula->GetRect();
+        tElectronFormulaProp properties = formula->GetProperties();
+        properties.m_font.m_lf.lfWeight = 700;
+        properties.m_sizeRotate.m_rcObj = frame.Translated({30, 0});
+        ExpectOneUndoStep(formula, [&] { formula->SetProperties(properties); });
+        EXPECT_EQ(formula->GetFontProp().m_lf.lfWeight, 700);
+        EXPECT_EQ(formula->GetRect(), grouped ? frame : properties.m_sizeRotate.m_rcObj) << grouped;
+    }
+}
+
+TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
+{
+    const Formula formula = MakeFormula();
+    const RectF frame = formula->GetRect();
+    EXPECT_EQ(formula->HitHandle(frame.At(0.5, 0) - PointF(0, 30)), std::nullopt) << "no rotate handle";
+    EXPECT_EQ(formula->HitHandle(frame.At(1, 1))->m_nHandle, HANDLE_BOTTOM_RIGHT);
+}
+
+TEST(ElectronLayout, ANeighbourBesideOneOrThreeElectronsIsNotShownAndPairsStraddleTheEdge)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertAtomStyle(2);
+    const ENodeId first = formula->GetEditState().m_nSelNode;
+    formula->InsertElectronPart(0);
+    formula->InsertAtomStyle(0);
+    const ENodeId second = formula->GetEditState().m_nSelNode;
+    const tElectronItem left = *formula->Layout().Find(first);
+    const tElectronItem right = *formula->Layout().Find(second);
+    EXPECT_EQ(left.m_nX + left.m_nWidth, right.m_nX);
+    EXPECT_EQ(right.m_nFromSide, SIDE_LEFT);
+    EXPECT_EQ(left.m_nWidth, 4 / 2 + 2 + left.m_nTextWidth) << "half a mark and the gap on the shared side";
+
+    Click(*formula, first, SIDE_RIGHT);
+    formula->InsertElectronPart(4);
+    EXPECT_EQ(formula->Layout().Find(second), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,584 @@
+// A user who does anything at all: every toolbar control, command, key and mouse gesture, and whatever answer to the
+// dialogs that these open, in an order drawn from a seeded generator. Between the steps it checks what no scenario may
+// break: the window shows a fresh drawing of the page, no stored number is infinite, a saved page reopens as the same
+// bytes, and undoing everything leaves the page where its history began, which redoing everything undoes again.
+//
+// A short fixed set of seeds runs with the tests. docs/testing.md tells how to run many more and how to replay a
+// failure, which names its seed and step.
+
+#include "app/Document.h"
+#include "objects/ObjectFactory.h"
+#include "platform/CompoundFile.h"
+#include "ui/EditorDriver.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace testing;
+
+namespace {
+
+constexpr int kFixedSeeds[] = {1, 2, 3};
+constexpr int kFixedSteps = 120;
+constexpr int kStepsBetweenPageChecks = 5;
+constexpr int kStepsBetweenHistoryChecks = 40;
+constexpr int kMostUndoSteps = 100000;
+constexpr int kDeepestDialog = 3;
+constexpr size_t kRecentPoints = 12;
+constexpr auto kLongestStep = std::chrono::seconds(60);
+
+// Commands that reach outside the editor, or close it.
+constexpr tCommandId kLeftAlone[] = {ID_APP_EXIT, ID_INSERT_WORD, ID_CONTACT_AUTHOR};
+
+constexpr const char* kKeys[] = {
+    "Del",           "Backspace", "Return",    "Esc",       "Left",   "Right",      "Up",          "Down",
+    "Home",          "End",       "Tab",       "Shift+Tab", "Space",  "Shift+Left", "Shift+Right", "Ctrl+Left",
+    "Ctrl+Right",    "F6",        "Shift+F6",  "Ctrl+Z",    "Ctrl+Y", "Ctrl+A",     "Ctrl+C",      "Ctrl+X",
+    "Ctrl+V",        "Shift+Del", "Shift+Ins", "Ctrl+D",    "Ctrl+G", "Ctrl+Q",     "Ctrl+R",      "Ctrl+I",
+    "Ctrl+L",        "Ctrl+1",    "Ctrl+2",    "Ctrl+T",    "Ctrl+K", "Ctrl+N",     "Ctrl+O",      "Ctrl+S",
+    "Alt+Backspace", "PgUp",      "PgDown",
+};
+
+// What teachers type, and some that they do not.
+constexpr QStringView kLetters = u"abcxyzCHONSNaClMnKFe0123456789 +-=()[]^_.,:;/\\'\"<>→⇌△·氯化钠水溶液↑↓αβé";
+
+constexpr const char* kFiles[] = {"a.lbd",      "b.lbd",    "sub/c.lbd",  "missing/d.lbd",
+                                  "folder.lbd", "junk.lbd", "picture.png"};
+
+// Where a failure or a crash happened, for the message that lets it be replayed.
+char g_where[128] = "before the first seed";
+std::atomic<long> g_steps = 0;
+
+void PrintWhere()
+{
+    std::fprintf(stderr, "\nRandom user: %s\n", g_where);
+}
+
+extern "C" void PrintWhereAndDie(int signal)
+{
+    PrintWhere();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Aborts a run that stops making steps, so that a hang names its seed and step as a crash does.
+class Watchdog
+{
+public:
+    Watchdog()
+        : m_thread([this] {
+              long last = -1;
+              auto since = std::chrono::steady_clock::now();
+              while (!m_done) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                  if (const long steps = g_steps; steps != last) {
+                      last = steps;
+                      since = std::chrono::steady_clock::now();
+                  } else if (std::chrono::steady_clock::now() - since > kLongestStep) {
+                      std::fprintf(stderr, "\nRandom user: no step for a minute, hung");
+                      PrintWhere();
+                      std::abort();
+                  }
+              }
+          })
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(PrintWhere);
+#endif
+        for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
+            std::signal(signal, PrintWhereAndDie);
+    }
+
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
+int Failures()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+std::pair<int, int> SeedsFromEnvironment()
+{
+    const QString seeds = qEnvironmentVariable("STELVARION_RANDOM_SEEDS");
+    const QStringList ends = seeds.split(u'-');
+    return {ends.value(0).toInt(), ends.value(ends.size() - 1).toInt()};
+}
+
+int StepsFromEnvironment()
+{
+    return qEnvironmentVariableIntValue("STELVARION_RANDOM_STEPS");
+}
+
+// Tells each step as it is taken.
+const bool g_bTell = qEnvironmentVariableIsSet("STELVARION_RANDOM_TELL");
+// Keeps the pages that it checks as files in this folder: documents in document/, clipboard data in clipboard/.
+// They make a corpus for the fuzz targets.
+const QString g_pagesFolder = qEnvironmentVariable("STELVARION_RANDOM_PAGES");
+
+// Checks the page after every step, which finds the step that left it broken.
+const bool g_bCheckEachStep = qEnvironmentVariableIsSet("STELVARION_RANDOM_CHECK_EACH_STEP");
+
+template <class... Arguments>
+void Tell(const char* format, Arguments... arguments)
+{
+    if (g_bTell) {
+        std::fprintf(stderr, format, arguments...);
+        std::fputc('\n', stderr);
+    }
+}
+
+// The objects of a page, each as a file would hold it, in an order of their own: a click brings an object to the front
+// without an undo record, and undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
+std::vector<QByteArray> ObjectsOf(const QByteArray& page)
+{
+    std::vector<QByteArray> objects;
+    for (const ObjectPtr& object : ReadObjects(page))
+        objects.push_back(WriteObjects({object}));
+    std::ranges::sort(objects);
+    return objects;
+}
+
+// The classes on two pages, rather than all of their bytes.
+std::string Difference(const QByteArray& shown, const QByteArray& expected)
+{
+    const auto classes = [](const QByteArray& bytes) {
+        std::string names;
+        for (const ObjectPtr& object : ReadObjects(bytes))
+            names += std::string(object->ClassName()) + ' ';
+        return names;
+    };
+    const auto first = std::ranges::mismatch(shown, expected).in1 - shown.begin();
+    return "from byte " + std::to_string(first) + "\n  is:       " + classes(shown) +
+           "\n  expected: " + classes(expected);
+}
+
+class RandomUser : public EditorDriver
+{
+public:
+    RandomUser(int seed, int steps) : m_random(seed), m_nSeed(seed), m_nSteps(steps)
+    {
+        QSettings().clear();
+        QApplication::clipboard()->clear();
+        for (QWidget* control : frame.findChildren<QWidget*>()) {
+            if (control->objectName().startsWith(u"control") && !IsLeftAlone(control))
+                m_controls.push_back(control);
+        }
+        for (QAction* action : frame.actions()) {
+            if (std::ranges::none_of(kLeftAlone, [&](tCommandId id) { return frame.Commands().Action(id) == action; }))
+                m_commands.push_back(action);
+        }
+        PrepareFiles();
+        OnAnyOtherDialog([this](QDialog& dialog) { AnswerAtRandom(dialog); });
+        connect(&frame.Document(), &CStelvarionDoc::ContentsReplaced, this, [this] { m_start = Contents(); });
+        m_start = Contents();
+    }
+
+    void Run()
+    {
+        for (m_nStep = 1; m_nStep <= m_nSteps; ++m_nStep) {
+            std::snprintf(g_where, sizeof g_where, "seed %d, step %d", m_nSeed, m_nStep);
+            Tell("%d:", m_nStep);
+            ++g_steps;
+            SCOPED_TRACE(Replay());
+            Step();
+            if (g_bCheckEachStep || m_nStep % kStepsBetweenPageChecks == 0)
+                CheckPage();
+            if (m_nStep % kStepsBetweenHistoryChecks == 0 || m_nStep == m_nSteps)
+                CheckHistory();
+            if (HasFailure())
+                return;
+        }
+    }
+
+    // Whether this seed has failed, though an earlier one may have too.
+    bool HasFailure() const { return Failures() > m_nFailuresBefore; }
+
+private:
+    std::string Replay() const
+    {
+        return "seed " + std::to_string(m_nSeed) + ", step " + std::to_string(m_nStep) +
+               "; replay with STELVARION_RANDOM_SEEDS=" + std::to_string(m_nSeed) +
+               " STELVARION_RANDOM_STEPS=" + std::to_string(m_nStep);
+    }
+
+    bool IsLeftAlone(QWidget* control)
+    {
+        const auto* button = qobject_cast<QToolButton*>(control);
+        return button && std::ranges::any_of(kLeftAlone, [&](tCommandId id) {
+                   return button->defaultAction() == frame.Commands().Action(id);
+               });
+    }
+
+    void PrepareFiles()
+    {
+        QDir folder(m_folder.path());
+        folder.mkdir(u"sub"_s);
+        folder.mkdir(u"folder.lbd"_s);
+        QFile junk(folder.filePath(u"junk.lbd"_s));
+        if (junk.open(QIODevice::WriteOnly))
+            junk.write("\xd0\xcf\x11\xe0 not quite a page");
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(folder.filePath(u"picture.png"_s));
+    }
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_random); }
+    template <class T>
+    const T& AnyOf(std::span<const T> items)
+    {
+        return items[Below(static_cast<int>(items.size()))];
+    }
+
+    void Step()
+    {
+        const int choice = Below(100);
+        if (choice < 40)
+            Mouse();
+        else if (choice < 62)
+            UseControl();
+        else if (choice < 74)
+            RunCommand();
+        else if (choice < 88)
+            PressKey();
+        else
+            TypeText();
+    }
+
+    // Within the window, often at an edge, a corner or the centre of an object, where its handles are, or where the
+    // pointer was before, where a structure has a joint.
+    PointF AnyPoint()
+    {
+        const QRect area = View().viewport()->rect().adjusted(2, 2, -2, -2);
+        const Point low = View().ToLogical(area.topLeft());
+        const Point high = View().ToLogical(area.bottomRight());
+        PointF pt{Between(low.x, high.x), Between(low.y, high.y)};
+        if (!m_recent.empty() && Chance(20)) {
+            pt = AnyOf<PointF>(m_recent);
+        } else if (!Page().empty() && Chance(60)) {
+            const RectF frameRect = AnyOf<ObjectPtr>(Page())->GetRect();
+            const float jitter = Chance(50) ? 0 : 4;
+            pt = {frameRect.x + frameRect.w * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter),
+                  frameRect.y + frameRect.h * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter)};
+        }
+        pt = {std::clamp<float>(pt.x, low.x, high.x), std::clamp<float>(pt.y, low.y, high.y)};
+        if (m_recent.size() == kRecentPoints)
+            m_recent.erase(m_recent.begin());
+        m_recent.push_back(pt);
+        return pt;
+    }
+
+    Qt::KeyboardModifiers AnyModifiers()
+    {
+        constexpr Qt::KeyboardModifiers kChoices[] = {
+            {}, {}, {}, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+        return AnyOf<Qt::KeyboardModifiers>(kChoices);
+    }
+
+    void Mouse()
+    {
+        const PointF from = AnyPoint();
+        switch (Below(6)) {
+        case 0: {
+            const auto modifiers = AnyModifiers();
+            Tell("click %g %g with %d", from.x, from.y, modifiers.toInt());
+            Click(from, modifiers);
+            break;
+        }
+        case 1:
+            Tell("double click %g %g", from.x, from.y);
+            DoubleClick(from);
+            break;
+        case 2:
+            Tell("move to %g %g", from.x, from.y);
+            MoveTo(from);
+            break;
+        default: {
+            const auto modifiers = AnyModifiers();
+            Tell("press %g %g with %d", from.x, from.y, modifiers.toInt());
+            MoveTo(from);
+            Press(from, modifiers);
+            for (int moves = Below(4); moves >= 0; --moves) {
+                const PointF to = AnyPoint();
+                Tell("  move to %g %g", to.x, to.y);
+                MoveTo(to);
+            }
+            if (Chance(5)) {
+                Tell("  Esc");
+                Keys("Esc");
+            }
+            const PointF to = AnyPoint();
+            const auto held = AnyModifiers();
+            Tell("  release %g %g with %d", to.x, to.y, held.toInt());
+            Release(to, held);
+        }
+        }
+    }
+
+    // A pick from a palette, a picker or a combo, a click on a button's face, or a number typed into a combo.
+    void UseControl()
+    {
+        QWidget* control = AnyOf<QWidget*>(m_controls);
+        if (!control->isVisible() || !control->isEnabled())
+            return;
+        const QByteArray name = control->objectName().toLatin1();
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (combo->isEditable() && Chance(30)) {
+                const QString number = QString::number(Below(1200) - 100);
+                Tell("type %s into %s", qPrintable(number), name.data());
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo->lineEdit(), number);
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            } else if (combo->count() > 0) {
+                const int row = Below(combo->count());
+                Tell("pick row %d of %s", row, name.data());
+                PickRow(combo, row);
+            }
+        } else if (Chance(20)) {
+            Tell("click the face of %s", name.data());
+            ClickFace(control);
+        } else if (DropPopup* popup = OpenPopup(control)) {
+            const QPoint inside(Below(popup->width()), Below(popup->height()));
+            const QPoint point = Chance(90) ? inside : QPoint(-5, popup->height() + 5);
+            Tell("pick at %d %d from %s", point.x(), point.y(), name.data());
+            MovePointer(popup, point);
+            QTest::mouseClick(popup, Qt::LeftButton, {}, point);
+            if (popup->isVisible())
+                popup->close();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void RunCommand()
+    {
+        QAction* action = AnyOf<QAction*>(m_commands);
+        if (action->isEnabled()) {
+            Tell("command %s", qPrintable(action->text()));
+            action->trigger();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void PressKey()
+    {
+        const char* key = AnyOf<const char*>(kKeys);
+        Tell("key %s", key);
+        Keys(key);
+    }
+
+    void TypeText()
+    {
+        QString text;
+        for (int length = 1 + Below(6); length > 0; --length)
+            text += kLetters[Below(static_cast<int>(kLetters.size()))];
+        Tell("type %s", qPrintable(text));
+        Type(text);
+    }
+
+    QString AnyFile() { return m_folder.filePath(QString::fromLatin1(AnyOf<const char*>(kFiles))); }
+
+    // The buttons a user would press, the boxes he would type into, anything he might click.
+    void AnswerAtRandom(QDialog& dialog)
+    {
+        ++m_nDialogDepth;
+        const auto leave = qScopeGuard([this] { --m_nDialogDepth; });
+
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (!buttons.isEmpty()) {
+                QAbstractButton* button = buttons[Below(static_cast<int>(buttons.size()))];
+                Tell("  message %s: %s", qPrintable(box->text().left(20)), qPrintable(button->text()));
+                button->click();
+            }
+        } else if (qobject_cast<QFileDialog*>(&dialog)) {
+            if (Chance(80)) {
+                const QString file = AnyFile();
+                Tell("  file %s", qPrintable(file));
+                dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(file);
+                dialog.accept();
+            }
+        } else if (m_nDialogDepth <= kDeepestDialog && !qobject_cast<QPrintDialog*>(&dialog) &&
+                   !qobject_cast<QPageSetupDialog*>(&dialog) && !qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+            Tell("  dialog %s", qPrintable(dialog.windowTitle()));
+            for (int edits = Below(5); edits > 0 && dialog.isVisible(); --edits)
+                EditAtRandom(dialog);
+            if (dialog.isVisible())
+                Close(dialog);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void EditAtRandom(QDialog& dialog)
+    {
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        std::vector<QWidget*> controls;
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            const bool closes = buttons && buttons->isAncestorOf(widget);
+            if (!closes && widget->isVisibleTo(&dialog) && widget->isEnabled() &&
+                widget->findChildren<QWidget*>().empty())
+                controls.push_back(widget);
+        }
+        if (controls.empty())
+            return;
+        QWidget* control = AnyOf<QWidget*>(controls);
+        Tell("    %s %s", control->metaObject()->className(), qPrintable(control->accessibleName()));
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            constexpr const char* kTexts[] = {"0", "-1", "1", "12x", "", "99999999999", "3.5", "-32768", "abc", "500"};
+            const char* text = AnyOf<const char*>(kTexts);
+            Tell("      typed %s", text);
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, QString::fromLatin1(text));
+            QTest::keyClick(line, Chance(50) ? Qt::Key_Tab : Qt::Key_Return);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->count() > 0) {
+            PickRow(combo, Below(combo->count()));
+        } else if (auto* tabs = qobject_cast<QTabBar*>(control); tabs && tabs->count() > 0) {
+            tabs->setCurrentIndex(Below(tabs->count()));
+        } else {
+            const QPoint point(Below(std::max(1, control->width())), Below(std::max(1, control->height())));
+            QTest::mouseClick(control, Qt::LeftButton, {}, point);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void Close(QDialog& dialog)
+    {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (Chance(60) && ok && ok->isEnabled()) {
+            Tell("    OK");
+            ok->click();
+        } else if (Chance(70)) {
+            Tell("    cancel");
+            dialog.reject();
+        } else {
+            Tell("    accept");
+            dialog.accept();
+        }
+    }
+
+    void CheckPage()
+    {
+        if (View().GetMouseMode() != MOUSE_NONE)
+            return;
+        EXPECT_TRUE(ShowsFreshDrawing()) << "stale pixels";
+
+        CArchive ar;
+        ObjectList objects = Page();
+        SerializeObjects(objects, ar);
+        EXPECT_EQ(ar.NonFiniteStored(), 0) << "a stored number is not finite";
+
+        const auto file = WriteDocument(Page());
+        ASSERT_TRUE(file) << "the page does not fit into a file";
+        if (!g_pagesFolder.isEmpty())
+            KeepPage(*file);
+        try {
+            const auto again = WriteDocument(ReadDocument(*file));
+            EXPECT_TRUE(again == file) << "the page reopens differently: "
+                                       << Difference(ReadCompoundStream(*again, "Contents").value_or(""),
+                                                     ReadCompoundStream(*file, "Contents").value_or(""));
+        } catch (const ArchiveError&) {
+            ADD_FAILURE() << "the saved page does not open";
+        }
+    }
+
+    void KeepPage(const QByteArray& file)
+    {
+        const QString name = u"%1-%2"_s.arg(m_nSeed).arg(m_nStep);
+        for (const auto& [kind, bytes] : {std::pair{u"document"_s, file}, {u"clipboard"_s, Contents()}}) {
+            QDir(g_pagesFolder).mkpath(kind);
+            QFile page(u"%1/%2/%3"_s.arg(g_pagesFolder, kind, name));
+            if (page.open(QIODevice::WriteOnly))
+                page.write(bytes);
+        }
+    }
+
+    // From the latest state down to where the history began, and back.
+    void CheckHistory()
+    {
+        View().EndGesture();
+        const auto step = [this](tCommandId command) {
+            int steps = 0;
+            for (; IsEnabled(command) && steps < kMostUndoSteps; ++steps)
+                Command(command);
+            return steps;
+        };
+        step(ID_EDIT_REDO);
+        const QByteArray latest = Contents();
+        const int steps = step(ID_EDIT_UNDO);
+        EXPECT_TRUE(ObjectsOf(Contents()) == ObjectsOf(m_start))
+            << "undoing all " << steps << " steps: " << Difference(Contents(), m_start);
+        EXPECT_TRUE(ShowsFreshDrawing()) << "stale pixels after undoing everything";
+        step(ID_EDIT_REDO);
+        EXPECT_TRUE(ObjectsOf(Contents()) == ObjectsOf(latest))
+            << "redoing all " << steps << " steps: " << Difference(Contents(), latest);
+        EXPECT_TRUE(ShowsFreshDrawing()) << "stale pixels after redoing everything";
+    }
+
+    QTemporaryDir m_folder;
+    std::mt19937 m_random;
+    int m_nSeed;
+    int m_nSteps;
+    int m_nStep = 0;
+    int m_nDialogDepth = 0;
+    int m_nFailuresBefore = Failures();
+    std::vector<PointF> m_recent;
+    std::vector<QWidget*> m_controls;
+    std::vector<QAction*> m_commands;
+    QByteArray m_start; // the page where its history begins
+};
+
+} // namespace
+
+TEST(RandomUser, BreaksNothing)
+{
+    const Watchdog watchdog;
+    auto [first, last] = SeedsFromEnvironment();
+    const int steps = StepsFromEnvironment();
+    std::vector<int> seeds(std::begin(kFixedSeeds), std::end(kFixedSeeds));
+    if (first > 0) {
+        seeds.clear();
+        for (int seed = first; seed <= last; ++seed)
+            seeds.push_back(seed);
+    }
+    std::string failed;
+    for (const int seed : seeds) {
+        std::fprintf(stderr, "seed %d\n", seed);
+        RandomUser user(seed, steps > 0 ? steps : kFixedSteps);
+        user.Run();
+        if (user.HasFailure())
+            failed += std::to_string(seed) + ' ';
+    }
+    EXPECT_THAT(failed, IsEmpty()) << "the seeds that failed";
+}
