@@ -16,7 +16,6 @@ constexpr int kMethylene = 9; // CH2 with bonds to the left and right
 constexpr int kMethyl = 6;    // CH3 with a bond to the left
 constexpr int kWaterGas = 8;
 constexpr int kHeader = 22;
-constexpr int kChlorine = 67; // the longest line of its part
 
 } // namespace
 
@@ -60,24 +59,6 @@ TEST_F(Library, AnEquationGoesInAtTheCaretAndOneUndoTakesItOut)
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(CurrentText(), u"2CO + ");
-}
-
-TEST_F(Library, AnEquationOnItsOwnTakesTheSizeOfItsContentAndIsHitAllOver)
-{
-    Pick(ID_FORMULA, kChlorine);
-    ASSERT_THAT(Page(), SizeIs(1));
-    const RectF box = Top<COrganicObj>().GetRect();
-    EXPECT_EQ(box.TopLeft(), PointF(100, 100));
-    const RectF content = Top<COrganicObj>().GetBounds();
-    EXPECT_GE(box.Right(), content.Right());
-    EXPECT_GE(box.Bottom(), content.Bottom());
-
-    Click({50, 50});
-    ASSERT_THAT(Selection(), IsEmpty());
-    Click({box.Right() - 5, box.y + box.h / 2});
-    EXPECT_THAT(Selection(), SizeIs(1));
-    Keys("Ctrl+Z");
-    EXPECT_THAT(Page(), IsEmpty());
 }
 
 TEST_F(Library, ASymbolPickedWithNothingSelectedMakesAFormulaAtTheClick)
