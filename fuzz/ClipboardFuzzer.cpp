@@ -3,18 +3,6 @@
 #include "FuzzPage.h"
 #include "objects/ObjectFactory.h"
 
-namespace {
-
-ObjectList Read(const QByteArray& bytes)
-{
-    ObjectList objects = ReadObjects(bytes);
-    for (const ObjectPtr& object : objects)
-        object->Settle();
-    return objects;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzing(argc, argv);
@@ -23,5 +11,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    return FuzzOne(data, size, Read, WriteObjects);
+    return FuzzOne(data, size, ReadSettledObjects, WriteObjects);
 }

@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     fonts-liberation fonts-noto-cjk
 )
 # With the word processor that Insert into Word reaches, for its test: the editor itself runs without it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libreoffice-writer python3-uno)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libreoffice-writer python3-uno)
 # dpkg-shlibdeps, which finds the package's dependencies, needs file to tell programs from other files.
 PACKAGE_PACKAGES=(dpkg-dev file)
 

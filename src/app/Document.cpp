@@ -43,10 +43,7 @@ ObjectList ReadDocument(const QByteArray& file)
     const auto contents = IsCompoundFile(file) ? ReadCompoundStream(file, kStreamName) : file;
     if (!contents)
         throw ArchiveError();
-    ObjectList objects = ReadObjects(*contents);
-    for (const ObjectPtr& object : objects)
-        object->Settle();
-    return objects;
+    return ReadSettledObjects(*contents);
 }
 
 std::optional<QByteArray> WriteDocument(const ObjectList& objects)

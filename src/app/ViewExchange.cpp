@@ -26,10 +26,7 @@ ObjectList ReadTransferred(const QMimeData& data)
     const QByteArray bytes = data.data(CF_Stelvarion);
     if (bytes.isEmpty())
         throw ArchiveError();
-    ObjectList objects = ReadObjects(bytes);
-    for (const ObjectPtr& object : objects)
-        object->Settle();
-    return objects;
+    return ReadSettledObjects(bytes);
 }
 
 QString DescribeFailure(WordResult result)

@@ -63,3 +63,11 @@ ObjectList ReadObjects(const QByteArray& bytes)
     }
     return objects;
 }
+
+ObjectList ReadSettledObjects(const QByteArray& bytes)
+{
+    ObjectList objects = ReadObjects(bytes);
+    for (const ObjectPtr& object : objects)
+        object->Settle();
+    return objects;
+}

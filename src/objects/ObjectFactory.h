@@ -11,3 +11,5 @@ std::shared_ptr<Serializable> CreateObject(std::string_view className);
 QByteArray WriteObjects(const ObjectList& objects);
 // New top-level objects; none for no bytes. Throws ArchiveError, in which case nothing was made.
 ObjectList ReadObjects(const QByteArray& bytes);
+// The same, settled as the page keeps them.
+ObjectList ReadSettledObjects(const QByteArray& bytes);

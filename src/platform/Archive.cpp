@@ -63,12 +63,24 @@ QByteArrayView CArchive::Take(qsizetype size)
     return QByteArrayView(m_bytes).sliced(std::exchange(m_nPosition, m_nPosition + size), size);
 }
 
+// Appending a few bytes at a time to a QByteArray costs many times what the bytes themselves do, so storing writes
+// into room that it makes ahead of the end.
+char* CArchive::Extend(qsizetype size)
+{
+    if (m_bytes.size() - m_nPosition < size)
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_nPosition + size));
+    return m_bytes.data() + std::exchange(m_nPosition, m_nPosition + size);
+}
+
+QByteArray CArchive::Bytes() const
+{
+    return m_bLoading ? m_bytes : m_bytes.first(m_nPosition);
+}
+
 template <class T>
 void CArchive::Write(T value)
 {
-    char bytes[sizeof value];
-    qToLittleEndian(value, bytes);
-    m_bytes.append(bytes, sizeof bytes);
+    qToLittleEndian(value, Extend(sizeof value));
 }
 
 template <class T>
@@ -150,8 +162,7 @@ void CArchive::WriteString(const QString& text)
             Write<std::uint32_t>(text.size());
         }
     }
-    for (const QChar unit : text)
-        Write<std::uint16_t>(unit.unicode());
+    qToLittleEndian<std::uint16_t>(text.utf16(), text.size(), Extend(text.size() * sizeof(std::uint16_t)));
 }
 
 QString CArchive::ReadString()
@@ -196,8 +207,8 @@ void CArchive::WriteObject(Serializable& object)
         Write<std::uint32_t>(index | (isClass ? kLargeClassBit : 0));
     };
 
-    if (const auto stored = m_storedObjects.find(&object); stored != m_storedObjects.end())
-        return writeIndex(stored->second, false);
+    if (const auto stored = m_storedObjects.constFind(&object); stored != m_storedObjects.cend())
+        return writeIndex(*stored, false);
 
     const std::string_view name = object.ClassName();
     if (const auto [entry, isNew] = m_storedClasses.try_emplace(name, m_nNextIndex); isNew) {
@@ -205,11 +216,11 @@ void CArchive::WriteObject(Serializable& object)
         Write(kNewClassTag);
         Write(kSchema);
         Write<std::uint16_t>(name.size());
-        m_bytes.append(name.data(), static_cast<qsizetype>(name.size()));
+        std::ranges::copy(name, Extend(static_cast<qsizetype>(name.size())));
     } else {
         writeIndex(entry->second, true);
     }
-    m_storedObjects[&object] = m_nNextIndex++;
+    m_storedObjects.insert(&object, m_nNextIndex++);
     object.Serialize(*this);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -58,7 +59,8 @@ public:
 
     bool IsLoading() const { return m_bLoading; }
     bool IsStoring() const { return !m_bLoading; }
-    const QByteArray& Bytes() const { return m_bytes; }
+    // What was stored, or what is being loaded.
+    QByteArray Bytes() const;
     // The numbers stored so far that were not finite. Loading reads each of them as 0, so a page that stores one does
     // not come back as it was.
     int NonFiniteStored() const { return m_nNonFinite; }
@@ -121,6 +123,8 @@ private:
         value = static_cast<Enum>(number);
     }
 
+    // The place of `size` new bytes at the end.
+    char* Extend(qsizetype size);
     template <class T>
     void Write(T value);
     template <class T>
@@ -134,7 +138,7 @@ private:
 
     QByteArray m_bytes;
     bool m_bLoading = false;
-    qsizetype m_nPosition = 0;
+    qsizetype m_nPosition = 0; // Where the next field is read or written.
     Factory m_factory = nullptr;
     int m_nDepth = 0;
     int m_nNonFinite = 0;
@@ -142,6 +146,7 @@ private:
     // Classes and objects are numbered together, from 1, in the order in which they first appear.
     std::uint32_t m_nNextIndex = 1;
     std::unordered_map<std::string_view, std::uint32_t> m_storedClasses;
-    std::unordered_map<const Serializable*, std::uint32_t> m_storedObjects;
+    // A page holds tens of thousands of objects, which QHash keeps closer together than the standard map does.
+    QHash<const Serializable*, std::uint32_t> m_storedObjects;
     std::unordered_map<std::uint32_t, std::string> m_loadedClasses;
 };

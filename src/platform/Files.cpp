@@ -35,7 +35,15 @@ void ReplaceFile(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
     // Unbuffered, because commit() does not notice when its own flush meets a full disk.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileError(file.errorString());
+    // A disk that is nearly full takes part of the bytes without an error; the next write tells why it stopped.
+    for (qsizetype written = 0; written < contents.size();) {
+        const qint64 step = file.write(contents.constData() + written, contents.size() - written);
+        if (step <= 0)
+            throw FileError(file.errorString());
+        written += step;
+    }
+    if (!file.commit())
         throw FileError(file.errorString());
 }

@@ -47,3 +47,12 @@ TEST(LinkerPalette, OnlyElbowsLookTheSameOnTheFaceAsInACell)
     for (int kind = 0; kind <= LK_STRAIGHT_TWO_ARROWS; ++kind)
         EXPECT_EQ(Icon(kind) == Icon(kind, true), LinkerKindInfo(kind).IsElbow()) << kind;
 }
+
+TEST(LinkerPalette, TheTipsOfLeftAndRightBendsTellTheSides)
+{
+    for (const auto& [first, side] :
+         {std::pair{LK_LEFT_ARC, u'左'}, {LK_RIGHT_ARC, u'右'}, {LK_LEFT_BOW, u'左'}, {LK_RIGHT_BOW, u'右'}}) {
+        for (int kind = first; kind < first + 4; ++kind)
+            EXPECT_TRUE(LinkerKindInfo(kind).name.startsWith(QChar(side))) << kind;
+    }
+}

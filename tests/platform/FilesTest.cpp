@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 using namespace testing;
 
@@ -75,7 +76,12 @@ TEST_F(SavedFile, StaysWholeWhenTheDiskIsFull)
     small.rlim_cur = 4096;
     const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(ReplaceFile(path, QByteArray(100000, 'x')), FileError);
+    try {
+        ReplaceFile(path, QByteArray(100000, 'x'));
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), std::strerror(EFBIG)); // not an unknown error
+    }
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, signalBefore);
 

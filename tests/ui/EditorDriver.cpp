@@ -73,7 +73,9 @@ QWindow* EditorDriver::ActiveWindow()
 {
     if (!frame.isActiveWindow()) {
         frame.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+        // Usually no wait is needed, and every wait lasts at least 10 ms.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame.isActiveWindow() || QTest::qWaitForWindowActive(&frame));
     }
     return frame.windowHandle();
 }

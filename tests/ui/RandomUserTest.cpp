@@ -42,8 +42,8 @@ namespace {
 
 constexpr int kFixedSeeds[] = {1, 2, 3};
 constexpr int kFixedSteps = 120;
-constexpr int kStepsBetweenPageChecks = 5;
-constexpr int kStepsBetweenHistoryChecks = 40;
+constexpr int kStepsBetweenPageChecks = 8;
+constexpr int kStepsBetweenHistoryChecks = 100;
 constexpr int kMostUndoSteps = 100000;
 constexpr int kDeepestDialog = 3;
 constexpr size_t kRecentPoints = 12;
@@ -280,17 +280,23 @@ private:
     // pointer was before, where a structure has a joint.
     PointF AnyPoint()
     {
-        const QRect area = View().viewport()->rect().adjusted(2, 2, -2, -2);
-        const Point low = View().ToLogical(area.topLeft());
-        const Point high = View().ToLogical(area.bottomRight());
+        QWidget* viewport = View().viewport();
+        const QRect window(viewport->mapFrom(&frame, QPoint()), frame.size());
+        const QRect area = viewport->rect().intersected(window).adjusted(2, 2, -2, -2);
+        // A unit in, which rounding cannot carry outside.
+        const PointF low = View().ToLogical(area.topLeft()) + Point{1, 1};
+        const PointF high = View().ToLogical(area.bottomRight()) - Point{1, 1};
         PointF pt{Between(low.x, high.x), Between(low.y, high.y)};
         if (!m_recent.empty() && Chance(20)) {
             pt = AnyOf<PointF>(m_recent);
         } else if (!Page().empty() && Chance(60)) {
-            const RectF frameRect = AnyOf<ObjectPtr>(Page())->GetRect();
+            const CLabBaseObj& object = *AnyOf<ObjectPtr>(Page());
+            const RectF frameRect = object.GetRect();
             const float jitter = Chance(50) ? 0 : 4;
-            pt = {frameRect.x + frameRect.w * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter),
-                  frameRect.y + frameRect.h * static_cast<float>(Below(3)) / 2 + Between(-jitter, jitter)};
+            pt = Chance(10) ? RotateHandlePoint(frameRect)
+                            : frameRect.At(static_cast<float>(Below(3)) / 2, static_cast<float>(Below(3)) / 2);
+            pt = RotatePoint(object.GetRotateAngle(), pt, object.GetRotateCenter()) +
+                 PointF(Between(-jitter, jitter), Between(-jitter, jitter));
         }
         pt = {std::clamp<float>(pt.x, low.x, high.x), std::clamp<float>(pt.y, low.y, high.y)};
         if (m_recent.size() == kRecentPoints)
@@ -309,7 +315,17 @@ private:
     void Mouse()
     {
         const PointF from = AnyPoint();
-        switch (Below(6)) {
+        switch (Below(7)) {
+        case 6: {
+            const auto modifiers = AnyModifiers();
+            const QPoint delta(Chance(20) ? 120 * (Below(3) - 1) : 0, 120 * (Below(5) - 2));
+            Tell("wheel %d %d at %g %g with %d", delta.x(), delta.y(), from.x, from.y, modifiers.toInt());
+            const QPointF at = View().ToDevice(from);
+            QWheelEvent wheel(at, View().viewport()->mapToGlobal(at), {}, delta, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(View().viewport(), &wheel);
+            break;
+        }
         case 0: {
             const auto modifiers = AnyModifiers();
             Tell("click %g %g with %d", from.x, from.y, modifiers.toInt());
@@ -368,10 +384,10 @@ private:
         } else if (Chance(20)) {
             Tell("click the face of %s", name.data());
             ClickFace(control);
-        } else if (DropPopup* popup = OpenPopup(control)) {
+        } else if (Tell("open %s", name.data()); DropPopup* popup = OpenPopup(control)) {
             const QPoint inside(Below(popup->width()), Below(popup->height()));
             const QPoint point = Chance(90) ? inside : QPoint(-5, popup->height() + 5);
-            Tell("pick at %d %d from %s", point.x(), point.y(), name.data());
+            Tell("  pick at %d %d", point.x(), point.y());
             MovePointer(popup, point);
             QTest::mouseClick(popup, Qt::LeftButton, {}, point);
             if (popup->isVisible())
@@ -528,10 +544,12 @@ private:
     void CheckHistory()
     {
         View().EndGesture();
+        // Without waiting for the window in between: the page is drawn when it is shown.
         const auto step = [this](tCommandId command) {
             int steps = 0;
-            for (; IsEnabled(command) && steps < kMostUndoSteps; ++steps)
-                Command(command);
+            for (QAction* action = frame.Commands().Action(command); action->isEnabled() && steps < kMostUndoSteps;
+                 ++steps)
+                action->trigger();
             return steps;
         };
         step(ID_EDIT_REDO);

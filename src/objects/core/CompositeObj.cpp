@@ -62,8 +62,15 @@ void CCompositeObj::ActivateChildAt(PointF pt)
 void CCompositeObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
     const PointF offset = rc.TopLeft() - m_rcObj.TopLeft();
-    for (const ObjectPtr& child : m_arrChildren)
-        child->DrawAt(canvas, child->GetRect().Translated(offset));
+    // A large group is mostly out of sight, and then its members are passed over by their areas. The margin covers
+    // the truncation of both rectangles.
+    const RectF visible = canvas.VisibleArea();
+    const bool allInSight = visible.United(GetBounds().Translated(offset)) == visible;
+    const Rect seen = visible.Truncated().Inflated(2);
+    for (const ObjectPtr& child : m_arrChildren) {
+        if (allInSight || child->GetInvalidRect().Translated(offset.Truncated()).Intersects(seen))
+            child->DrawAt(canvas, child->GetRect().Translated(offset));
+    }
 }
 
 void CCompositeObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const

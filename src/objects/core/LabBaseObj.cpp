@@ -17,11 +17,6 @@ bool IsFrameHandle(int handle)
     return handle >= HANDLE_TOP_LEFT && handle <= HANDLE_LEFT;
 }
 
-PointF RotateHandlePoint(const RectF& frame)
-{
-    return frame.At(0.5, 0) + PointF(0, frame.h > 0 ? -kRotateHandleDistance : kRotateHandleDistance);
-}
-
 // Moves the edge at fraction 0 or 1 of an extent to a coordinate, and keeps the other edge.
 void DragEdge(float fraction, float to, float& start, float& extent)
 {
@@ -36,6 +31,11 @@ void DragEdge(float fraction, float to, float& start, float& extent)
 int g_nNextObjID = 0;
 
 } // namespace
+
+PointF RotateHandlePoint(const RectF& frame)
+{
+    return frame.At(0.5, 0) + PointF(0, frame.h > 0 ? -kRotateHandleDistance : kRotateHandleDistance);
+}
 
 CLabBaseObj::CLabBaseObj(ObjFlag classTag) : m_nObjID(g_nNextObjID++), m_nObjFlags(classTag) {}
 

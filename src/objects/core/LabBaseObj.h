@@ -195,3 +195,5 @@ private:
 void SerializeObjects(ObjectList& objects, CArchive& ar);
 // The union of the objects' CalcBounds; all zero when there are none.
 RectF UnitedBounds(const ObjectList& objects);
+// Where the rotation handle of an object with that frame lies before it is turned.
+PointF RotateHandlePoint(const RectF& frame);

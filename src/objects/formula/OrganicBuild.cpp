@@ -6,6 +6,13 @@ NodeId COrganicObj::AddText(const QString& text)
     return AddFragment(NodeGraph({ORG_TEXT, text}));
 }
 
+// Like one read from a file, a formula always holds at least a text to type into.
+void COrganicObj::AddEmptyTextIfNone()
+{
+    if (m_content.m_arrSequence.empty())
+        AddEmptyText();
+}
+
 void COrganicObj::AddLineBreak()
 {
     AddFragment(NodeGraph({ORG_LINE_BREAK, u"R"_s}));

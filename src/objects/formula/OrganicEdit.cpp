@@ -81,6 +81,7 @@ void COrganicObj::RemoveElementBeforeRun()
     m_edit = {.m_nSeqPos = sequence.empty() ? -1 : 0};
     if (element > 0)
         MakeCurrent(sequence[element - 1], GetNodes()[sequence[element - 1]].m_strText.size());
+    AddEmptyTextIfNone();
 }
 
 bool COrganicObj::DeleteInner()
@@ -117,6 +118,7 @@ bool COrganicObj::DeleteNode()
         if (neighbour == kNoNode) {
             m_content.m_arrSequence.erase(topLevel);
             m_edit = {.m_nSeqPos = m_edit.m_nSeqPos - 1};
+            AddEmptyTextIfNone();
             return;
         }
         const Port freed = GetNodes()[neighbour].PortTo(id);

@@ -62,8 +62,7 @@ void COrganicObj::Serialize(CArchive& ar)
     nodes = {};
     m_edit = {};
     ar.Sequence(sequence, kMinNodeSize, [&](NodeId& root) { root = m_content.m_nodes.LoadTree(ar); });
-    if (sequence.empty())
-        AddEmptyText();
+    AddEmptyTextIfNone();
     MakeCurrent(sequence.front());
 }
 

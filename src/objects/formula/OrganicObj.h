@@ -77,6 +77,7 @@ public:
     // Builder steps. Each adds after the current top-level node, and records nothing.
 
     NodeId AddEmptyText() { return AddText({}); }
+    void AddEmptyTextIfNone();
     NodeId AddText(const QString& text);
     // With an empty run after it.
     void AddLineBreak();

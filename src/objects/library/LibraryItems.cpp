@@ -8,22 +8,22 @@ namespace {
 
 constexpr tLibraryItem Header(QStringView name, QStringView caption)
 {
-    return {LibraryItemKind::Header, name, caption, {}};
+    return {LibraryItemKind::Header, name, caption, {}, {}};
 }
 
-constexpr tLibraryItem Equation(QStringView name, QStringView pieces, QStringView picture = {})
+constexpr tLibraryItem Equation(QStringView name, QStringView pieces, QStringView picture = {}, QStringView preset = {})
 {
-    return {LibraryItemKind::Equation, name, pieces, picture};
+    return {LibraryItemKind::Equation, name, pieces, picture, preset};
 }
 
 constexpr tLibraryItem Structure(QStringView name, QStringView graph)
 {
-    return {LibraryItemKind::Structure, name, graph, {}};
+    return {LibraryItemKind::Structure, name, graph, {}, {}};
 }
 
 constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Header(u"碳元素有关方程式", u"C,Si(碳，硅元素有关方程式)"),
-    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO"),
+    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO", {}, u"2C + O2|=点燃;|2CO"),
     Equation(u"碳与氧气反应生成二氧化碳", u"C + O2 |=点燃;| CO2"),
     Equation(u"碳与氧化铜反应", u"2CuO + C|=高温;| 2Cu + CO2|↑|"),
     Equation(u"碳与氧化铁反应", u"2Fe2O3 + 3C |=高温;| 4Fe + 3CO2|↑|"),

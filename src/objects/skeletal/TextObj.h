@@ -96,6 +96,7 @@ private:
     bool IsLineStart(int index) const;
     void PlaceCaret(int index) { m_cursor.m_nCaret = m_cursor.m_nSelEnd = index; }
     void Erase(int start, int end);
+    void KeepOnlyTypingFontWhenEmpty();
     void Type(TextNodeType type, char16_t character);
     void SetTypingLevel(TextNodeType level);
 

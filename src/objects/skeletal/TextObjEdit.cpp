@@ -90,6 +90,16 @@ void CTextObj::Erase(int start, int end)
 {
     m_text.m_arrNodes.erase(m_text.m_arrNodes.begin() + start, m_text.m_arrNodes.begin() + end);
     PlaceCaret(start);
+    KeepOnlyTypingFontWhenEmpty();
+}
+
+// An empty text is as large as the font of what is typed next, which a file keeps only as the last of its fonts.
+void CTextObj::KeepOnlyTypingFontWhenEmpty()
+{
+    if (m_text.Count() == 0) {
+        m_text.m_arrFonts = {m_text.m_arrFonts[m_cursor.m_nFont]};
+        m_cursor.m_nFont = 0;
+    }
 }
 
 // Replaces the selection.
@@ -214,6 +224,7 @@ void CTextObj::ChangeFont(Scope scope, const std::function<void(tFontProp&)>& ed
     for (tTextNode& node : std::span(m_text.m_arrNodes).subspan(start, end - start))
         change(node.m_nFont, node.m_nType);
     change(m_cursor.m_nFont, m_cursor.m_nScriptMode);
+    KeepOnlyTypingFontWhenEmpty();
 }
 
 void CTextObj::ApplyFont(const tFontProp& font)
@@ -221,4 +232,5 @@ void CTextObj::ApplyFont(const tFontProp& font)
     m_cursor.m_nFont = m_text.FindOrAddFont(font);
     for (int i = SelectionStart(); i < SelectionEnd(); ++i)
         m_text.m_arrNodes[i].m_nFont = m_cursor.m_nFont;
+    KeepOnlyTypingFontWhenEmpty();
 }

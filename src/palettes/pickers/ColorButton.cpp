@@ -88,6 +88,8 @@ CColorButton::CColorButton(tPickerFace face, QWidget* parent) : CLabButton(paren
 
 void CColorButton::SetColor(ColorRef color, int alpha)
 {
+    if (color == m_crColor && alpha == m_nAlpha)
+        return;
     m_crColor = color;
     m_nAlpha = alpha;
     update();

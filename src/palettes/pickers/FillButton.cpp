@@ -18,6 +18,8 @@ CBrushColorButton::CBrushColorButton(tPickerFace face, StyleEditor<tFillStyle> e
 
 void CBrushColorButton::SetFillStyle(const tFillStyle& fill)
 {
+    if (fill == m_FillStyle)
+        return;
     m_FillStyle = fill;
     update();
 }

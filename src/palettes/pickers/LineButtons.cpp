@@ -50,6 +50,8 @@ void OpenList(QWidget* owner, const std::function<void(int row)>& pick)
 
 void LineButton::SetLineStyle(const tLineStyle& line)
 {
+    if (line == m_LineStyle)
+        return;
     m_LineStyle = line;
     update();
 }

@@ -2,7 +2,10 @@
 
 #include "platform/TextMetrics.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+
+#include <map>
 
 namespace {
 
@@ -36,8 +39,12 @@ void DrawPickerFace(Canvas& canvas, const Rect& rect, const tPickerFace& face, C
 
 void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name)
 {
-    const QIcon icon(u":/icons/%1.png"_s.arg(name));
-    canvas.DrawImage(icon.pixmap(kIconSize).toImage(), RectF(topLeft.x, topLeft.y, kIconSize, kIconSize));
+    // Buttons paint their icons whenever the selection changes, and a QIcon is slow to make from a file.
+    static std::map<std::pair<QString, qreal>, QImage> icons;
+    QImage& image = icons[{name.toString(), qApp->devicePixelRatio()}];
+    if (image.isNull())
+        image = QIcon(u":/icons/%1.png"_s.arg(name)).pixmap(kIconSize).toImage();
+    canvas.DrawImage(image, RectF(topLeft.x, topLeft.y, kIconSize, kIconSize));
 }
 
 void DrawCaption(Canvas& canvas, const Rect& rect, QStringView text)

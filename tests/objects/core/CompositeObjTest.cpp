@@ -103,3 +103,22 @@ TEST_F(Group, ASelectionDrawsFromAnOriginWithoutMovingAnything)
     EXPECT_EQ(picture.InkBounds(), (Rect{3, 3, 204, 104}));
     EXPECT_EQ(Saved(group), before);
 }
+
+TEST_F(Group, DrawsTheMembersThatCanBeSeenAsTheyDrawThemselves)
+{
+    const PointF back(-400, -300);
+    group->Offset(-back);
+    const auto members = [&](Canvas& canvas, PointF moved) {
+        for (const ObjectPtr& member : {first, second})
+            member->DrawAt(canvas, member->GetRect().Translated(moved));
+    };
+    // The whole group, a corner of the second arrow, and the first arrow alone; out of sight, and moved back.
+    for (const auto& [width, height] : {std::pair{300, 200}, {120, 60}, {60, 40}}) {
+        for (const PointF moved : {PointF(0, 0), back}) {
+            const Picture grouped(width, height,
+                                  [&](Canvas& canvas) { group->DrawAt(canvas, group->GetRect().Translated(moved)); });
+            EXPECT_EQ(grouped, Picture(width, height, [&](Canvas& canvas) { members(canvas, moved); })) << width;
+            EXPECT_EQ(grouped.IsBlank(), moved == PointF(0, 0)) << width;
+        }
+    }
+}

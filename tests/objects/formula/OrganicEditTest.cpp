@@ -175,3 +175,14 @@ TEST(OrganicEdit, RandomEditsAreUndoneAndRedoneExactly)
         EXPECT_EQ(Saved(formula), states.back());
     }
 }
+
+TEST(OrganicEdit, AFormulaWhoseLastNodeGoesKeepsATextToTypeInto)
+{
+    const Formula formula = FormulaOf(Sign());
+    formula->SetCaretFromPoint(formula->Layout().m_items.back().m_body.Center());
+    Type(formula, u"\b");
+    formula->Settle();
+    EXPECT_EQ(Saved(formula), Saved(Reopened(formula))) << Outline(formula);
+    Type(formula, u"H2");
+    EXPECT_EQ(Outline(formula), "H2");
+}

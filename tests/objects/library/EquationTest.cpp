@@ -140,7 +140,7 @@ TEST(Library, EveryStructureHasItsValences)
 
 TEST(Library, PresetsEndWithTheCaretAfterTheirLastPiece)
 {
-    for (const auto& [index, outline, nodes] : {std::tuple{1, "2C + O2 |== 点燃 | 2CO", 5},
+    for (const auto& [index, outline, nodes] : {std::tuple{1, "2C + O2|== 点燃 |2CO", 5},
                                                 {3, "2CuO + C|== 高温 | 2Cu + CO2|B  |", 9},
                                                 {43, "NH4HCO3 |==    | NH3|B  | + H2O|B  | + CO2|B  |", 17},
                                                 {108, "C H H H H|", 6},
@@ -157,6 +157,13 @@ TEST(Library, PresetsEndWithTheCaretAfterTheirLastPiece)
             EXPECT_EQ(edit.SelectedPort(), PORT_NONE);
         }
     }
+}
+
+TEST(Library, TheFirstEquationGoesInAtTheCaretWithBlanksThatItsPresetLacks)
+{
+    const Formula formula = FormulaOf(u"x"_s);
+    ASSERT_TRUE(InsertLibraryItem(*formula, 1));
+    EXPECT_EQ(Outline(formula), "x2C + O2 |== 点燃 | 2CO");
 }
 
 TEST(Library, HeatingMarksAndShortBondsStandWhereTheRowsPutThem)

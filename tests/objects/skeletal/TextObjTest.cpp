@@ -101,3 +101,23 @@ TEST_F(RichText, NodesThatAFileGotWrongAreMadeUsable)
     bytes.replace(bytes.size() - 20, 8, QByteArray(8, '\x7F'));
     EXPECT_EQ(WriteObjects(ReadObjects(bytes)), Saved(text));
 }
+
+TEST_F(RichText, AnEmptyTextKeepsItsSizeWhenReopened)
+{
+    const auto italic = [](bool on) { return [on](tFontProp& font) { font.m_lf.lfItalic = on; }; };
+    for (const auto& edits : {std::vector{italic(true), italic(false)}, {italic(true)}}) {
+        for (const auto& edit : edits)
+            text->ChangeFont(CTextObj::Scope::All, edit);
+        text->Settle();
+        const auto reopened = Reopened(text);
+        reopened->Settle();
+        EXPECT_EQ(reopened->GetRect(), text->GetRect());
+    }
+    Type(u"ab");
+    Select(0, 1);
+    text->DeleteInner();
+    text->Settle();
+    const auto reopened = Reopened(text);
+    reopened->Settle();
+    EXPECT_EQ(Saved(reopened), Saved(text));
+}

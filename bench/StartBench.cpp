@@ -1,0 +1,94 @@
+// Starting the editor until its window shows, against a bare Qt main window; and the memory that a large page takes.
+#include "Bench.h"
+#include "Ratios.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kStarts = 10;
+
+struct tVisible
+{
+    double seconds = 0;
+    double kibibytes = 0;
+};
+
+// Starts one of the programs that print when their window first shows, and ends it then.
+std::optional<tVisible> StartUntilVisible(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = OriginalEnvironment();
+    // The editor enters itself in the desktop's menus and keeps settings; here that stays in the scratch folder.
+    for (const QString& variable : {u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s})
+        environment.insert(variable, ScratchPath(u"home"_s));
+    if (!environment.contains(u"DISPLAY"_s) && !environment.contains(u"WAYLAND_DISPLAY"_s))
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
+    process.start(QCoreApplication::applicationDirPath() + u'/' + program, arguments);
+    if (!process.waitForFinished(60'000))
+        return {};
+    const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 3 || words[0] != "visible")
+        return {};
+    const double seconds = (words[1].toDouble() - std::chrono::nanoseconds(started).count()) * 1e-9;
+    return tVisible{seconds, words[2].toDouble()};
+}
+
+void Start(benchmark::State& state, const QString& program, const QStringList& arguments)
+{
+    double kibibytes = 0;
+    for (auto _ : state) {
+        const std::optional<tVisible> visible = StartUntilVisible(program, arguments);
+        if (!visible)
+            return state.SkipWithError("the program did not show its window");
+        state.SetIterationTime(visible->seconds);
+        kibibytes += visible->kibibytes;
+    }
+    state.counters["resident_KiB"] = benchmark::Counter(kibibytes, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StartBareWindow(benchmark::State& state)
+{
+    Start(state, u"bench-start-bare"_s, {});
+}
+
+void BM_StartEditor(benchmark::State& state)
+{
+    Start(state, u"bench-start-editor"_s, {});
+}
+
+void BM_StartEditorWithLargePage(benchmark::State& state)
+{
+    const QString file = PageFile(kLargePage);
+    Start(state, u"bench-start-editor"_s, {file});
+    state.counters["file_KiB"] = static_cast<double>(QFileInfo(file).size()) / 1024;
+}
+
+BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(kStarts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEditor)->UseManualTime()->Iterations(kStarts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEditorWithLargePage)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+const Ratio kStartTime{"start to visible window: time, editor against bare window", 1.5,
+                       TimeRatio("BM_StartEditor", "BM_StartBareWindow")};
+const Ratio kStartMemory{"start to visible window: resident memory, editor against bare window", 2,
+                         CounterRatio("BM_StartEditor", "BM_StartBareWindow", "resident_KiB")};
+const Ratio kPageMemory{"memory of the large page over the empty editor, against its file's size", 10,
+                        [](const Measurements& measured) -> std::optional<double> {
+                            const std::string withPage = "BM_StartEditorWithLargePage";
+                            const auto full = measured.Counter(withPage, "resident_KiB");
+                            const auto file = measured.Counter(withPage, "file_KiB");
+                            const auto empty = measured.Counter("BM_StartEditor", "resident_KiB");
+                            if (!full || !file || !empty)
+                                return {};
+                            return (*full - *empty) / *file;
+                        }};
+
+} // namespace
