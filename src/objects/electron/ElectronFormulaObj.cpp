@@ -27,16 +27,14 @@ CElectronFormulaObj::CElectronFormulaObj() : CFormulaObj(LABOBJ_ELECTRONFORMULA)
 }
 
 CElectronFormulaObj::CElectronFormulaObj(const CElectronFormulaObj& other)
-    : CFormulaObj(other), m_clrBorder(other.m_clrBorder), m_fBorderWidth(other.m_fBorderWidth), m_style(other.m_style),
+    : CFormulaObj(other), m_style(other.m_style),
       m_content(other.m_content), m_edit{.m_nSelNode = other.m_edit.m_nSelNode, .m_nRootSel = other.m_edit.m_nRootSel}
 {}
 
 void CElectronFormulaObj::Serialize(CArchive& ar)
 {
     CLabBaseObj::Serialize(ar);
-    ar.Fields(m_clrBorder, m_fBorderWidth);
-    SerializeLogFont(m_font.m_lf, ar);
-    ar.Fields(m_font.m_clrText, m_font.m_clrUnderline, m_font.m_nUnderlineStyle);
+    SerializeBorderAndFont(ar);
     SerializeFillStyle(m_style.m_DotFill, ar);
     SerializeLineStyle(m_style.m_CrossLine, ar);
     ar.Fields(m_style.m_nElectronSize, m_style.m_nElectronGap, m_style.m_nTextGap, m_style.m_nLayerGap,

@@ -149,8 +149,6 @@ private:
     void DrawAtomElectrons(Canvas& canvas, const tElectronItem& item, Point origin) const;
     void DrawHighlight(Canvas& canvas) const;
 
-    Color m_clrBorder = kBlack; // Nothing draws with these two, but files hold them.
-    float m_fBorderWidth = 6;
     tElectronStyleProp m_style;
     tElectronContent m_content;
     tElectronEditState m_edit;

@@ -42,3 +42,10 @@ void DrawEditMark(Canvas& canvas, const Rect& rc)
 {
     canvas.DrawPolygon(RectF(rc).Corners(), {.dotted = true}, kTransparent);
 }
+
+void CFormulaObj::SerializeBorderAndFont(CArchive& ar)
+{
+    ar.Fields(m_clrBorder, m_fBorderWidth);
+    SerializeLogFont(m_font.m_lf, ar);
+    ar.Fields(m_font.m_clrText, m_font.m_clrUnderline, m_font.m_nUnderlineStyle);
+}

@@ -29,8 +29,13 @@ protected:
     void GrowFrame(float spare = 0);
     // The eight handles of the unturned frame.
     void DrawUprightHandles(Canvas& canvas) const;
+    // Both kinds of formula store these first, after the base part. Not in the order of other classes' fonts:
+    // existing files depend on it.
+    void SerializeBorderAndFont(CArchive& ar);
 
     tFontProp m_font;
+    Color m_clrBorder = kBlack; // Nothing draws with these two, but files hold them.
+    float m_fBorderWidth = 6;
 };
 
 // One of the dotted rectangles that show what is being edited.

@@ -42,17 +42,14 @@ COrganicObj::COrganicObj(const NodeGraph& structure) : CFormulaObj(LABOBJ_ORGANI
 }
 
 COrganicObj::COrganicObj(const COrganicObj& other)
-    : CFormulaObj(other), m_clrBorder(other.m_clrBorder), m_fBorderWidth(other.m_fBorderWidth), m_style(other.m_style),
+    : CFormulaObj(other), m_style(other.m_style),
       m_content(other.m_content), m_edit{.m_nCurNode = other.m_edit.m_nCurNode, .m_nSeqPos = other.m_edit.m_nSeqPos}
 {}
 
 void COrganicObj::Serialize(CArchive& ar)
 {
     CLabBaseObj::Serialize(ar);
-    ar.Fields(m_clrBorder, m_fBorderWidth);
-    // Not in the order of other classes' fonts: existing files depend on it.
-    SerializeLogFont(m_font.m_lf, ar);
-    ar.Fields(m_font.m_clrText, m_font.m_clrUnderline, m_font.m_nUnderlineStyle);
+    SerializeBorderAndFont(ar);
     SerializeOrganicStyle(m_style, ar);
 
     auto& [nodes, sequence] = m_content;

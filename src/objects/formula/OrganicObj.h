@@ -172,8 +172,6 @@ private:
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
     // Nothing draws with these two, but files hold them.
-    Color m_clrBorder = kBlack;
-    float m_fBorderWidth = 6;
 
     tOrganicStyle m_style;
     tOrganicContent m_content;
