@@ -69,6 +69,14 @@ Form::Form(QWidget* parent) : QWidget(parent), m_pBands(new QVBoxLayout)
     page->addStretch();
 }
 
+// The controls are hidden and lose their focus after the form is gone: what they report then must not reach the
+// record, which may be gone too.
+Form::~Form()
+{
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 void Form::Group(QStringView title)
 {
     StartBand();

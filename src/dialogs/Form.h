@@ -40,6 +40,7 @@ class Form : public QWidget
 
 public:
     explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
 
     // The rows that follow go into a titled box, below the last one or beside it.
     void Group(QStringView title);

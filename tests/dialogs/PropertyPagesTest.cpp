@@ -179,6 +179,20 @@ TEST(PropertyPages, CombosTakeWhatIsTypedAndLeft)
     }
 }
 
+TEST(PropertyPages, AClosedPageStoresNothingMore)
+{
+    // The record may be gone by the time the page's controls are hidden and lose their focus.
+    tAtomProp atom;
+    auto page = Show<CModelAtomPropertyPage>(atom);
+    page->activateWindow();
+    auto* content = Labelled<QComboBox>(*page, u"内容");
+    content->setFocus();
+    TypeInto(content->lineEdit(), "Fe");
+    atom.m_strText = u"Cl"_s;
+    page.reset();
+    EXPECT_EQ(atom.m_strText, u"Cl"_s);
+}
+
 TEST(PropertyPages, TheFontPageReadsAnyWeightAsBoldAndLimitsTheSize)
 {
     for (const auto& [weight, italic, shown] : {std::tuple{0, 0, 0}, {0, 1, 1}, {400, 0, 2}, {700, 255, 3}}) {

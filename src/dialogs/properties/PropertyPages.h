@@ -18,6 +18,9 @@ Field<int> OneOrOther(int& member, int one, int other);
 // What the pages share: the rows of a line, of a fill, and of a number in pixels.
 class PropertyPage : public Form
 {
+public:
+    ~PropertyPage() override;
+
 protected:
     // Colour, dash style, width and transparency. The labels differ from page to page.
     void AddLineRows(tLineStyle& line, std::initializer_list<QStringView> labels = {u"颜色", u"线型", u"粗细"});

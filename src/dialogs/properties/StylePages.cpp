@@ -96,6 +96,14 @@ QComboBox* PropertyPage::TextCombo(const QStringList& entries, const Field<QStri
     return combo;
 }
 
+PropertyPage::~PropertyPage()
+{
+    for (QObject* child : findChildren<QObject*>()) {
+        if (dynamic_cast<HideFilter*>(child))
+            delete child;
+    }
+}
+
 void PropertyPage::StoreTypedText(QComboBox* combo, const std::function<void(const QString&)>& store)
 {
     const auto commit = [=, this] {
