@@ -21,12 +21,17 @@ QString UserDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+// A value of the file keeps its backslashes and line breaks as escapes.
+QString EscapedValue(QString text)
+{
+    return text.replace(u"\\"_s, u"\\\\"_s).replace(u"\n"_s, u"\\n"_s);
+}
+
 // An argument of an Exec line is escaped twice: inside its quotes, and then as a value of the file.
 QString QuotedForExec(QString path)
 {
     path.replace(QRegularExpression(uR"((["`$\\]))"_s), uR"(\\1)"_s);
-    path.replace(u"\\"_s, u"\\\\"_s).replace(u"\n"_s, u"\\n"_s).replace(u"%"_s, u"%%"_s);
-    return u'"' + path + u'"';
+    return u'"' + EscapedValue(path).replace(u"%"_s, u"%%"_s) + u'"';
 }
 
 } // namespace
@@ -38,10 +43,12 @@ Type=Application
 Name=%1
 Comment=%2
 Exec=%3 %f
-Icon=%4
+TryExec=%4
+Icon=%5
 Categories=Education;Chemistry;
-MimeType=%5;
-)"_s.arg(entry.name, entry.comment, QuotedForExec(entry.program), entry.id, entry.mimeType);
+MimeType=%6;
+)"_s.arg(entry.name, entry.comment, QuotedForExec(entry.program), EscapedValue(entry.program), entry.id,
+         entry.mimeType);
 
     // The weight lets the extension win over the compound file's signature, which other programs claim.
     const QString fileType = uR"(<?xml version="1.0" encoding="UTF-8"?>

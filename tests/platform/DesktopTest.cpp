@@ -24,6 +24,9 @@ TEST(Desktop, FilesGoBelowAnyDataFolderOnceWithTheProgramQuotedForTheLauncher)
 
     EXPECT_THAT(ReadWholeFile(folder.filePath(u"applications/demo.desktop"_s)).toStdString(),
                 HasSubstr(R"(Exec="/opt/my apps/a\\"b\\$c\\\\d%%e" %f)"));
+    // Menus leave the launcher out once the program is gone, as after its package is removed.
+    EXPECT_THAT(ReadWholeFile(folder.filePath(u"applications/demo.desktop"_s)).toStdString(),
+                HasSubstr(R"(TryExec=/opt/my apps/a"b$c\\d%e)"));
     EXPECT_THAT(ReadWholeFile(folder.filePath(u"mime/packages/demo.xml"_s)).toStdString(),
                 HasSubstr(R"(<glob pattern="*.demo")"));
     EXPECT_EQ(ReadWholeFile(folder.filePath(u"icons/hicolor/48x48/apps/demo.png"_s)), "picture");
