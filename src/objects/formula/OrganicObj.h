@@ -163,8 +163,6 @@ private:
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
-    // Nothing draws with these two, but files hold them.
-
     tOrganicStyle m_style;
     tOrganicContent m_content;
     tOrganicEditState m_edit;
