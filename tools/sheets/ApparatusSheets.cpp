@@ -24,7 +24,7 @@ void AddEquipment(SheetCells& cells)
             AdminicleProportions(kind).width.Applied(lies ? RectF(0, 0, 120, 30) : RectF(0, 0, 60, 100));
         auto object = std::make_shared<CAdminicleObj>(kind);
         object->ApplyProperties({.m_sizeRotate = {frame, frame.Center()}});
-        AddViews(cells, u"%1 %2"_s.arg(kind).arg(AdminicleName(kind)), object, false);
+        AddViews(cells, KindLabel(kind, AdminicleName(kind)), object, false);
     }
 }
 

@@ -6,7 +6,7 @@ namespace {
 void AddArrows(SheetCells& cells)
 {
     for (int kind = 0; kind < ARK_COUNT; ++kind) {
-        const QString name = u"%1 %2"_s.arg(kind).arg(ArrowKindInfo(kind).name);
+        const QString name = KindLabel(kind, ArrowKindInfo(kind).name);
         const RectF frame(0, 0, 100, 80);
 
         auto plain = std::make_shared<CArrowObj>(kind);

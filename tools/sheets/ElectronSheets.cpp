@@ -106,8 +106,7 @@ void AddShellDiagrams(SheetCells& cells)
     }
 }
 
-constexpr Sheet::Grid kFormulaGrid{.columns = 9, .width = 140, .height = 120};
-const Sheet kCommonFormulas{"electrons", kFormulaGrid, AddCommonFormulas};
+const Sheet kCommonFormulas{"electrons", {.columns = 9, .width = 140, .height = 120}, AddCommonFormulas};
 const Sheet kAtomStyles{"electron-styles", {.columns = 5, .width = 140, .height = 120}, AddAtomStyles};
 const Sheet kElectronParts{"electron-parts", {.columns = 4, .width = 160, .height = 100}, AddElectronParts};
 const Sheet kReactionItems{"electron-reactions", {.columns = 6, .width = 140, .height = 110}, AddReactionItems};

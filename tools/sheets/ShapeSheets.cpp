@@ -16,7 +16,7 @@ void AddFreeShapes(SheetCells& cells, const QString& label, tUniformProp propert
         properties.m_bStartArrow = shape->GetProperties().m_bStartArrow;
         properties.m_bEndArrow = shape->GetProperties().m_bEndArrow;
         shape->SetProperties(properties);
-        cells.Add(u"%1 %2"_s.arg(kind).arg(label), shape, selected);
+        cells.Add(KindLabel(kind, label), shape, selected);
     }
 }
 

@@ -22,6 +22,12 @@ private:
     std::vector<std::pair<QString, Painter>> m_cells;
 };
 
+// A cell's label: the kind's number, then its name.
+inline QString KindLabel(int kind, QStringView name)
+{
+    return u"%1 %2"_s.arg(kind).arg(name);
+}
+
 struct Sheet
 {
     struct Grid

@@ -11,7 +11,7 @@ void AddPipes(SheetCells& cells)
             auto pipe = std::make_shared<CPipeObj>(kind);
             pipe->ApplyProperties({.m_sizeRotate = {frame, frame.Center()}});
             pipe->SettleWhileSizing();
-            cells.Add(u"%1 %2"_s.arg(kind).arg(PipeName(kind)), pipe);
+            cells.Add(KindLabel(kind, PipeName(kind)), pipe);
         }
     }
 }

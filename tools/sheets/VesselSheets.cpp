@@ -40,7 +40,7 @@ auto EveryVessel(float solidLevel, Routine addCell)
             properties.m_sizeRotate = {UsualFrame(kind), UsualFrame(kind).Center()};
             vessel->ApplyProperties(properties);
             vessel->Settle();
-            addCell(cells, u"%1 %2"_s.arg(kind).arg(VesselKindInfo(kind).name), vessel);
+            addCell(cells, KindLabel(kind, VesselKindInfo(kind).name), vessel);
         }
     };
 }

@@ -14,8 +14,11 @@ public:
     void SetSolidFill(const tFillStyle& fill) override;
 
 protected:
-    using CStyledObj::CStyledObj;
+    // With the liquid and solid that a new vessel or shape shows once it is given a level.
+    explicit CContentsObj(ObjFlag classTag);
 
+    // All five styles and both levels, in the order in which files hold them after the base part.
+    void SerializeStylesAndLevels(CArchive& ar);
     // All five styles and both levels, from and into the class's property record.
     template <class Properties>
     void TakeStylesAndLevels(const Properties& properties)

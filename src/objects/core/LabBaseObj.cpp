@@ -53,6 +53,13 @@ void CLabBaseObj::Serialize(CArchive& ar)
     ar.Require((m_nObjFlags & kClassBits) == classTag);
 }
 
+void CLabBaseObj::SerializeUnturned(CArchive& ar, double& storedAngle)
+{
+    m_dRotateAngle = storedAngle;
+    CLabBaseObj::Serialize(ar);
+    storedAngle = std::exchange(m_dRotateAngle, 0);
+}
+
 void CLabBaseObj::DrawFrameHandles(Canvas& canvas, Color fill) const
 {
     for (const PointF handle : kFrameHandles)

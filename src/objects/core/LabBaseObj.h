@@ -167,6 +167,9 @@ protected:
     // Puts the geometry back as it was at BeginReshape; does nothing outside a drag.
     void RestoreDragStart() const { m_dragStart.Restore(); }
 
+    // The base part of a class that is never turned, though its dialog and file hold an angle: that angle is stored in
+    // the base's place, and the base's own stays 0.
+    void SerializeUnturned(CArchive& ar, double& storedAngle);
     // Takes the geometry that a dialog edited. Dialogs leave the rotation centre alone, so a new frame brings its own.
     void ApplyEditedGeometry(const tSizeRotateProp& geometry);
 

@@ -69,9 +69,7 @@ bool CElectronFormulaObj::Edit(ElectronCommand kind, const std::function<void()>
 
 const tElectronLayout& CElectronFormulaObj::Layout() const
 {
-    if (!m_cache || m_cache->m_content != m_content || m_cache->m_style != m_style || m_cache->m_lf != m_font.m_lf)
-        m_cache = {m_content, m_style, m_font.m_lf, LayOutElectrons(m_content, m_style, m_font.m_lf)};
-    return m_cache->m_layout;
+    return m_cache.Get(m_content, m_style, m_font.m_lf, LayOutElectrons);
 }
 
 RectF CElectronFormulaObj::GetBounds() const

@@ -104,14 +104,6 @@ public:
     bool DeleteInner() override;
 
 private:
-    struct tLayoutCache
-    {
-        tElectronContent m_content;
-        tElectronStyleProp m_style;
-        LogFont m_lf;
-        tElectronLayout m_layout;
-    };
-
     // Makes a change of the content one undo step, unless it changed nothing. The step also takes the selection back.
     bool Edit(ElectronCommand kind, const std::function<void()>& change);
 
@@ -152,7 +144,7 @@ private:
     tElectronStyleProp m_style;
     tElectronContent m_content;
     tElectronEditState m_edit;
-    mutable std::optional<tLayoutCache> m_cache;
+    mutable LayoutCache<tElectronContent, tElectronStyleProp, tElectronLayout> m_cache;
 };
 
 // The part that a caret in the text of a node of this kind has.

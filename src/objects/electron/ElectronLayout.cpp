@@ -304,10 +304,7 @@ void Layouter::PlaceBracket(size_t item, Point at, Extent& extent)
         bracket.m_nHeight = metrics.Height();
         bracket.m_nWidth = 2 * half;
     }
-    bracket.m_nTextX = bracket.m_nX;
-    bracket.m_nTextY = bracket.m_nY;
-    bracket.m_nTextWidth = bracket.m_nWidth;
-    bracket.m_nTextHeight = bracket.m_nLabelHeight = bracket.m_nHeight;
+    bracket.TextFillsBox();
     const tElectronItem placed = bracket;
     extent.Add(placed.Box());
 
@@ -329,10 +326,7 @@ void Layouter::PlaceValenceBase(size_t item, Point at, Extent& extent)
     base.m_nWidth = inner.rect ? inner.rect->Width() : metrics.Width(u"A");
     base.m_nHeight = inner.rect ? inner.rect->Height() : metrics.Height();
     base.m_nY = at.y - base.m_nHeight / 2;
-    base.m_nTextX = base.m_nX;
-    base.m_nTextY = base.m_nY;
-    base.m_nTextWidth = base.m_nWidth;
-    base.m_nTextHeight = base.m_nLabelHeight = base.m_nHeight;
+    base.TextFillsBox();
     const tElectronItem placed = base;
 
     const size_t content = item + 1;
@@ -425,6 +419,14 @@ void tElectronItem::Move(int dx, int dy)
     m_nY += dy;
     m_nTextX += dx;
     m_nTextY += dy;
+}
+
+void tElectronItem::TextFillsBox()
+{
+    m_nTextX = m_nX;
+    m_nTextY = m_nY;
+    m_nTextWidth = m_nWidth;
+    m_nTextHeight = m_nLabelHeight = m_nHeight;
 }
 
 const tElectronItem* tElectronLayout::Find(ENodeId node) const

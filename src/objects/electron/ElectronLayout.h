@@ -55,6 +55,8 @@ struct tElectronItem
     Rect Box() const { return {m_nX, m_nY, m_nX + m_nWidth, m_nY + m_nHeight}; }
     Rect TextRect() const { return {m_nTextX, m_nTextY, m_nTextX + m_nTextWidth, m_nTextY + m_nLabelHeight}; }
     void Move(int dx, int dy);
+    // Gives the text the whole box, as brackets and valence bases have it round their content.
+    void TextFillsBox();
 };
 
 struct tElectronLayout

@@ -38,5 +38,31 @@ protected:
     float m_fBorderWidth = 6;
 };
 
+// A formula's layout, made again only when its content, style or font differ from those it was made of.
+template <class Content, class Style, class Layout>
+class LayoutCache
+{
+public:
+    using LayOut = Layout (*)(const Content&, const Style&, const LogFont&);
+
+    const Layout& Get(const Content& content, const Style& style, const LogFont& lf, LayOut layOut)
+    {
+        if (!m_entry || m_entry->m_content != content || m_entry->m_style != style || m_entry->m_lf != lf)
+            m_entry = {content, style, lf, layOut(content, style, lf)};
+        return m_entry->m_layout;
+    }
+
+private:
+    struct tEntry
+    {
+        Content m_content;
+        Style m_style;
+        LogFont m_lf;
+        Layout m_layout;
+    };
+
+    std::optional<tEntry> m_entry;
+};
+
 // One of the dotted rectangles that show what is being edited.
 void DrawEditMark(Canvas& canvas, const Rect& rc);

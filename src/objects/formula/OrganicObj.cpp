@@ -65,9 +65,7 @@ void COrganicObj::Serialize(CArchive& ar)
 
 const tOrganicLayout& COrganicObj::Layout() const
 {
-    if (!m_cache || m_cache->m_content != m_content || m_cache->m_style != m_style || m_cache->m_lf != m_font.m_lf)
-        m_cache = {m_content, m_style, m_font.m_lf, LayOutFormula(m_content, m_style, m_font.m_lf)};
-    return m_cache->m_layout;
+    return m_cache.Get(m_content, m_style, m_font.m_lf, LayOutFormula);
 }
 
 RectF COrganicObj::GetBounds() const

@@ -131,14 +131,6 @@ public:
     bool PasteInner() override;
 
 private:
-    struct tLayoutCache
-    {
-        tOrganicContent m_content;
-        tOrganicStyle m_style;
-        LogFont m_lf;
-        tOrganicLayout m_layout;
-    };
-
     // Makes a change of the content one undo step, which also leads the caret back to it.
     void Edit(OrganicCommand kind, const std::function<void()>& change);
 
@@ -171,12 +163,10 @@ private:
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
-    // Nothing draws with these two, but files hold them.
-
     tOrganicStyle m_style;
     tOrganicContent m_content;
     tOrganicEditState m_edit;
     QString m_strClipText;
     std::optional<tOrganicNode> m_clipNode;
-    mutable std::optional<tLayoutCache> m_cache;
+    mutable LayoutCache<tOrganicContent, tOrganicStyle, tOrganicLayout> m_cache;
 };

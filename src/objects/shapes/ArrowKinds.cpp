@@ -66,6 +66,51 @@ Path RoundedArrow(const RectF& rc, double headBase, double shaftTop)
     return PlaceFigure(figure, rc);
 }
 
+// The adjust handles stand at the same fractions of the frame whichever way an arrow points, so the kinds that point
+// the other way exchange only the tip and the far edge.
+
+Path UpDownArrow(const RectF& rc, const ArrowAdjust& adjust, double tip, double tail)
+{
+    const auto [a0, a1, a2, a3, a4, a5] = adjust;
+    return PlacePolygon({{0, a1}, {0.5, tip}, {1, a1}, {1 - a0, a1}, {1 - a0, tail}, {a0, tail}, {a0, a1}}, rc);
+}
+
+// A box with an arrow out of its left or right side.
+Path SideCallout(const RectF& rc, const ArrowAdjust& adjust, double tip, double back)
+{
+    const auto [a0, a1, a2, a3, a4, a5] = adjust;
+    return PlacePolygon({{a2, a3},
+                         {a2, a5},
+                         {tip, 0.5},
+                         {a2, 1 - a5},
+                         {a2, 1 - a3},
+                         {a0, 1 - a3},
+                         {a0, 1},
+                         {back, 1},
+                         {back, 0},
+                         {a0, 0},
+                         {a0, a3}},
+                        rc);
+}
+
+// A box with an arrow out of its top or bottom.
+Path EndCallout(const RectF& rc, const ArrowAdjust& adjust, double tip, double back)
+{
+    const auto [a0, a1, a2, a3, a4, a5] = adjust;
+    return PlacePolygon({{a2, a3},
+                         {a4, a3},
+                         {0.5, tip},
+                         {1 - a4, a3},
+                         {1 - a2, a3},
+                         {1 - a2, a1},
+                         {1, a1},
+                         {1, back},
+                         {0, back},
+                         {0, a1},
+                         {a2, a1}},
+                        rc);
+}
+
 constexpr tAdjustHandle Free(tAdjustRange across, tAdjustRange down)
 {
     return {across, down};
@@ -107,9 +152,9 @@ std::vector<Path> ArrowFigures(int kind, const RectF& rc, const ArrowAdjust& adj
     case ARK_LEFT:
         return {PlacePolygon({{a0, 0}, {0, 0.5}, {a0, 1}, {a0, 1 - a1}, {1, 1 - a1}, {1, a1}, {a0, a1}}, rc)};
     case ARK_UP:
-        return {PlacePolygon({{0, a1}, {0.5, 0}, {1, a1}, {1 - a0, a1}, {1 - a0, 1}, {a0, 1}, {a0, a1}}, rc)};
+        return {UpDownArrow(rc, adjust, 0, 1)};
     case ARK_DOWN:
-        return {PlacePolygon({{0, a1}, {0.5, 1}, {1, a1}, {1 - a0, a1}, {1 - a0, 0}, {a0, 0}, {a0, a1}}, rc)};
+        return {UpDownArrow(rc, adjust, 1, 0)};
     case ARK_LEFT_RIGHT:
         return {PlacePolygon({{a0, 0},
                               {0, 0.5},
@@ -204,57 +249,13 @@ std::vector<Path> ArrowFigures(int kind, const RectF& rc, const ArrowAdjust& adj
     case ARK_CHEVRON:
         return {PlacePolygon({{a0, a1}, {1, 0.5}, {a0, 1}, {0, 1}, {1 - a0, 0.5}, {0, 0}}, rc)};
     case ARK_CALLOUT_RIGHT:
-        return {PlacePolygon({{a2, a3},
-                              {a2, a5},
-                              {1, 0.5},
-                              {a2, 1 - a5},
-                              {a2, 1 - a3},
-                              {a0, 1 - a3},
-                              {a0, 1},
-                              {0, 1},
-                              {0, 0},
-                              {a0, 0},
-                              {a0, a3}},
-                             rc)};
+        return {SideCallout(rc, adjust, 1, 0)};
     case ARK_CALLOUT_LEFT:
-        return {PlacePolygon({{a2, a3},
-                              {a2, a5},
-                              {0, 0.5},
-                              {a2, 1 - a5},
-                              {a2, 1 - a3},
-                              {a0, 1 - a3},
-                              {a0, 1},
-                              {1, 1},
-                              {1, 0},
-                              {a0, 0},
-                              {a0, a3}},
-                             rc)};
+        return {SideCallout(rc, adjust, 0, 1)};
     case ARK_CALLOUT_UP:
-        return {PlacePolygon({{a2, a3},
-                              {a4, a3},
-                              {0.5, 0},
-                              {1 - a4, a3},
-                              {1 - a2, a3},
-                              {1 - a2, a1},
-                              {1, a1},
-                              {1, 1},
-                              {0, 1},
-                              {0, a1},
-                              {a2, a1}},
-                             rc)};
+        return {EndCallout(rc, adjust, 0, 1)};
     case ARK_CALLOUT_DOWN:
-        return {PlacePolygon({{a2, a3},
-                              {a4, a3},
-                              {0.5, 1},
-                              {1 - a4, a3},
-                              {1 - a2, a3},
-                              {1 - a2, a1},
-                              {1, a1},
-                              {1, 0},
-                              {0, 0},
-                              {0, a1},
-                              {a2, a1}},
-                             rc)};
+        return {EndCallout(rc, adjust, 1, 0)};
     case ARK_CALLOUT_LEFT_RIGHT:
         return {PlacePolygon({{a2, a3},
                               {a2, a5},

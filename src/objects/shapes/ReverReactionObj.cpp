@@ -4,9 +4,7 @@
 
 void CReverReactionObj::Serialize(CArchive& ar)
 {
-    m_dRotateAngle = m_dStoredAngle;
-    CLabBaseObj::Serialize(ar);
-    m_dStoredAngle = std::exchange(m_dRotateAngle, 0);
+    SerializeUnturned(ar, m_dStoredAngle);
     SerializeLineStyle(m_line, ar);
     ar.Fields(m_nKind, m_nArrowType);
 }

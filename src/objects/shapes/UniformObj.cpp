@@ -4,29 +4,11 @@ namespace {
 
 constexpr size_t kStoredNodeSize = 6 * sizeof(float);
 
-constexpr tLineStyle kLiquidLine{
-    .m_fWidth = 10, .m_clrLine{0xFF00C800}, .m_clrPatternFore = kRed, .m_clrPatternBack = kBlue};
-
-tFillStyle ContentsFill(FillType type, Color color, int pattern, Color fore, Color back)
-{
-    return {.m_nFillType = type,
-            .m_clrSolid = color,
-            .m_nPattern = pattern,
-            .m_clrPatternFore = fore,
-            .m_clrPatternBack = back,
-            .m_nTexture = 1,
-            .m_clrGradient1 = kBlue,
-            .m_clrGradient2 = kRed};
-}
-
 } // namespace
 
 CUniformObj::CUniformObj(int shapeKind)
     : CContentsObj(LABOBJ_UNIFORM), m_nShapeKind(shapeKind), m_bClosed(IsClosedShape(shapeKind))
 {
-    m_liquidLine = kLiquidLine;
-    m_liquidFill = ContentsFill(FILL_NONE, kBlue, 5, kYellow, kBlack);
-    m_solidFill = ContentsFill(FILL_PATTERN, Color{0xC8000000}, 41, kBlack, kWhite);
     m_fill.m_nFillType = FILL_SOLID;
     BuildShapeNodes();
 }
@@ -34,12 +16,8 @@ CUniformObj::CUniformObj(int shapeKind)
 void CUniformObj::Serialize(CArchive& ar)
 {
     CLabBaseObj::Serialize(ar);
-    SerializeStyles(ar);
-    SerializeLineStyle(m_liquidLine, ar);
-    SerializeFillStyle(m_liquidFill, ar);
-    SerializeFillStyle(m_solidFill, ar);
-    ar.Fields(m_fLiquidLevel, m_fSolidLevel, m_nShapeKind, m_nEdgeCount, m_bClosed, m_nHandleMode, m_bStartArrow,
-              m_bEndArrow, m_nArrowType);
+    SerializeStylesAndLevels(ar);
+    ar.Fields(m_nShapeKind, m_nEdgeCount, m_bClosed, m_nHandleMode, m_bStartArrow, m_bEndArrow, m_nArrowType);
     m_arrNodes.resize(ar.Count(m_arrNodes.size(), kStoredNodeSize));
     for (CUniformNode& node : m_arrNodes)
         ar.Fields(node.m_ptIn, node.m_ptAnchor, node.m_ptOut);

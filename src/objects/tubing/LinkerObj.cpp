@@ -13,10 +13,7 @@ constexpr int kHandleMargin = 8;
 
 void CLinkerObj::Serialize(CArchive& ar)
 {
-    m_dRotateAngle = m_dStoredAngle;
-    CLabBaseObj::Serialize(ar);
-    m_dStoredAngle = std::exchange(m_dRotateAngle, 0);
-
+    SerializeUnturned(ar, m_dStoredAngle);
     SerializeLineStyle(m_line, ar);
     ar.Fields(m_nArrowType, m_ptControl);
     ar.Sequence(m_arrPoints, kStoredPointSize, [&](PointF& point) { ar.Fields(point); });

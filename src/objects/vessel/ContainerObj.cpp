@@ -3,13 +3,6 @@
 namespace {
 
 constexpr float kUsualLiquidLevel = 0.4f;
-constexpr tLineStyle kUsualLiquidLine{
-    .m_fWidth = 10, .m_clrLine{0xFF00C800}, .m_clrPatternFore = kRed, .m_clrPatternBack = kBlue};
-
-tFillStyle ContentsFill(FillType type, Color color, int pattern, Color fore, Color back)
-{
-    return {type, color, pattern, fore, back, 1, 0, GRADIENT_TWO_COLORS, 1, kBlue, kRed};
-}
 
 void TintBrown(tFillStyle& fill)
 {
@@ -24,20 +17,14 @@ void TintBrown(tFillStyle& fill)
 
 CContainerObj::CContainerObj(int kind) : CContentsObj(LABOBJ_CONTAINER), m_nKind(kind)
 {
-    m_liquidLine = kUsualLiquidLine;
-    m_liquidFill = ContentsFill(FILL_NONE, kBlue, 5, kYellow, kBlack);
-    m_solidFill = ContentsFill(FILL_PATTERN, kBlack.WithAlpha(200), 41, kBlack, kWhite);
     m_fLiquidLevel = kUsualLiquidLevel;
 }
 
 void CContainerObj::Serialize(CArchive& ar)
 {
     CLabBaseObj::Serialize(ar);
-    SerializeStyles(ar);
-    SerializeLineStyle(m_liquidLine, ar);
-    SerializeFillStyle(m_liquidFill, ar);
-    SerializeFillStyle(m_solidFill, ar);
-    ar.Fields(m_fLiquidLevel, m_fSolidLevel, m_nKind, m_nCapacity, m_nTemperature);
+    SerializeStylesAndLevels(ar);
+    ar.Fields(m_nKind, m_nCapacity, m_nTemperature);
     SerializeLogFont(m_lfLabel, ar);
     ar.Fields(m_clrText);
 }

@@ -32,7 +32,7 @@ TEST(ShellCounts, FillTheShellsInOrderWithChromiumAndCopperAsTheyAre)
     EXPECT_EQ(ShellCounts(-3), std::vector<int>{-3});
 }
 
-TEST(ElectronStructObj, FrameFollowsTheChargeTheSizesAndTheAngle)
+TEST(ShellDiagram, FrameFollowsTheChargeTheSizesAndTheAngle)
 {
     const auto withAngle = [](int angle) {
         const auto diagram = MakeDiagram(20);
@@ -60,7 +60,7 @@ TEST(ElectronStructObj, FrameFollowsTheChargeTheSizesAndTheAngle)
     EXPECT_EQ(diagram->GetRect(), RectF(183, 97, 79, 106));
 }
 
-TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
+TEST(ShellDiagram, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
 {
     const auto diagram = MakeDiagram(11);
     ExpectSoundObject(diagram);
@@ -88,7 +88,7 @@ TEST(ElectronStructObj, DrawsEachShellWithItsCountAndSurvivesAbsurdSizes)
     }
 }
 
-TEST(ElectronStructObj, APictureFillsTheNucleusOnly)
+TEST(ShellDiagram, APictureFillsTheNucleusOnly)
 {
     const QTemporaryDir folder;
     const QString picture = folder.filePath(u"red.png"_s);
@@ -105,13 +105,13 @@ TEST(ElectronStructObj, APictureFillsTheNucleusOnly)
     EXPECT_EQ(drawn.At(100 - 13, 100 - 13), kWhite) << "in the corner of its bounds";
 }
 
-TEST(ElectronStructObj, AChargeWiderThanTheNucleusStaysInsideTheInvalidRectangle)
+TEST(ShellDiagram, AChargeWiderThanTheNucleusStaysInsideTheInvalidRectangle)
 {
     for (const int charge : {37, 99999, std::numeric_limits<int>::max()})
         ExpectSoundObject(MakeDiagram(charge));
 }
 
-TEST(ElectronStructObj, EveryEditIsOneUndoStep)
+TEST(ShellDiagram, EveryEditIsOneUndoStep)
 {
     const auto diagram = MakeDiagram(20);
     ExpectOneUndoStep(diagram, [&] {
@@ -134,7 +134,7 @@ TEST(ElectronStructObj, EveryEditIsOneUndoStep)
     EXPECT_EQ(diagram->GetCommandIndex(), steps + 1) << "an equal value is recorded too";
 }
 
-TEST(ElectronStructObj, ACloneHasItsFrameAndAReopenedOneItsBytes)
+TEST(ShellDiagram, ACloneHasItsFrameAndAReopenedOneItsBytes)
 {
     const auto diagram = MakeDiagram(29, {150, 120});
     diagram->SetFontItalic(true);

@@ -16,7 +16,7 @@ constexpr int kEmptyString = 0x00FFFEFF;
 
 } // namespace
 
-TEST(OrganicObj, EveryKindOfNodeIsSound)
+TEST(Formula, EveryKindOfNodeIsSound)
 {
     for (const NodeGraph& fragment : FragmentsOfEveryKind()) {
         SCOPED_TRACE(fragment[NodeGraph::kRoot].m_nKind);
@@ -27,7 +27,7 @@ TEST(OrganicObj, EveryKindOfNodeIsSound)
     }
 }
 
-TEST(OrganicObj, NodesAreStoredDepthFirstWithoutTheirBackLinks)
+TEST(Formula, NodesAreStoredDepthFirstWithoutTheirBackLinks)
 {
     NodeGraph graph({ORG_ATOM});
     const NodeId ring = graph.Add({ORG_RING_6, {}, 0, {0, 0, 0, 0, 0, 1}});
@@ -52,7 +52,7 @@ TEST(OrganicObj, NodesAreStoredDepthFirstWithoutTheirBackLinks)
     EXPECT_EQ(Saved(ReadObjects(WithNodes({0})).at(0)), Saved(FormulaOf(QString())));
 }
 
-TEST(OrganicObj, DamagedNodesAreRefused)
+TEST(Formula, DamagedNodesAreRefused)
 {
     std::vector<int> absent(40), endless{1};
     absent[0] = 1;
@@ -62,7 +62,7 @@ TEST(OrganicObj, DamagedNodesAreRefused)
         EXPECT_THROW(ReadObjects(WithNodes(words)), ArchiveError);
 }
 
-TEST(OrganicObj, ChainGrowsNoLongerThanCanBeReopened)
+TEST(Formula, ChainGrowsNoLongerThanCanBeReopened)
 {
     NodeGraph chain = Atom(u"C"_s, {});
     while (chain.Size() < kMaxLinkedNodes - 1)
@@ -126,7 +126,7 @@ TEST(OrganicCaret, ClickOnADrawnBondSelectsItsPort)
     }
 }
 
-TEST(OrganicObj, LengthOfTheSelectedBondIsUndoneAndCloned)
+TEST(Formula, LengthOfTheSelectedBondIsUndoneAndCloned)
 {
     const Formula formula = FormulaOf(Atom(u"C"_s, {0, 0, 0, 2}));
     tOrganicProp properties = formula->GetProperties();
