@@ -14,8 +14,14 @@ struct tCell
     bool onFace = false;
     bool disabled = false;
 
+    // On a face, a picture keeps clear of the button's frame by this much; in a popup it fills its cell.
+    static constexpr int kFaceMargin = 2;
+
     // For the palettes whose face turns grey with the button.
     constexpr Color Ink() const { return disabled ? kGrey : kBlack; }
+    // The rectangle that the picture may take: on a face, the margin off all four sides or only off the left and right.
+    constexpr Rect WithFaceMargin() const { return onFace ? rect.Inflated(-kFaceMargin) : rect; }
+    constexpr Rect WithFaceMarginAtSides() const { return onFace ? rect.Inflated(-kFaceMargin, 0) : rect; }
 };
 
 // The item is always one of the palette's.

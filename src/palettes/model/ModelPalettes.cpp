@@ -63,7 +63,7 @@ void DrawFaceBall(Canvas& canvas, const tCell& cell, Point center, Color color)
 // Level sticks at the given heights, between two red balls; or, for a group, ending in one blue ball.
 void DrawBondFace(Canvas& canvas, const tCell& cell, std::initializer_list<int> heights, bool isGroup = false)
 {
-    const Rect box = cell.rect.Inflated(-2);
+    const Rect box = cell.WithFaceMargin();
     const Point left{box.left + kFaceBallRadius, box.Center().y};
     const Point right{box.right - kFaceBallRadius, box.Center().y};
     for (const int dy : heights)
