@@ -103,19 +103,14 @@ void CLineColorButton::OpenPopup()
 
 void CLineColorButton::OnColorPicked(Color color)
 {
-    if (m_LineStyle.m_nLineType == LINE_SOLID && m_LineStyle.m_clrLine.Opaque() == color)
-        return;
-    m_LineStyle.m_nLineType = LINE_SOLID;
-    m_LineStyle.m_clrLine = color;
-    OnLineChanged();
+    if (PickSolid(m_LineStyle.m_nLineType, LINE_SOLID, m_LineStyle.m_clrLine, color))
+        OnLineChanged();
 }
 
 void CLineColorButton::OnPatternPicked()
 {
-    if (const auto edited = m_editPattern(m_LineStyle, this)) {
-        m_LineStyle = *edited;
+    if (PickEdited(m_LineStyle, m_editPattern, this))
         OnLineChanged();
-    }
 }
 
 const tPalette CLineStylePopup::kPalette{

@@ -120,6 +120,15 @@ int SwatchPopup::ItemAt(QPoint point) const
     return kNoItem;
 }
 
+bool PickSolid(int& type, int solid, Color& color, Color picked)
+{
+    if (type == solid && color.Opaque() == picked)
+        return false;
+    type = solid;
+    color = picked;
+    return true;
+}
+
 StyleColorPopup::StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more,
                                  const QString& effects)
     : SwatchPopup(owner)
