@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr tNumberFormat kBondLengthFormat{0, 1000, u" 像素"};
+constexpr tNumberFormat kBondLengthFormat = PixelFormat(0, 1000);
 constexpr tScale kLevelScale{100, 5, 20};
 
 const QStringList kAtomLabels{u"C"_s,  u"H"_s,   u"O"_s,   u"N"_s,   u"NO2"_s, u"Cl"_s,  u"Br"_s,
@@ -55,12 +55,11 @@ Field<int> OneOrOther(int& member, int one, int other)
     return {[&member, one, other] { return member == one ? one : other; }, Field<int>(member).set};
 }
 
-void PropertyPage::AddLineRows(tLineStyle& line, std::initializer_list<QStringView> labels)
+void PropertyPage::AddLineRows(tLineStyle& line, const tLineLabels& labels)
 {
-    const auto* label = labels.begin();
-    Row(label[0], LineColorPicker(line));
-    Row(label[1], DashPicker(line));
-    Row(label[2], WidthPicker(line));
+    Row(labels.color, LineColorPicker(line));
+    Row(labels.dash, DashPicker(line));
+    Row(labels.width, WidthPicker(line));
     Row(u"透明度", Transparency(line));
 }
 
@@ -122,7 +121,7 @@ CLinkerPropertyPage::CLinkerPropertyPage(tLinkerProp& linker)
     Group(u"箭头类型");
     Row(Palette(new CArrowTypeButton, linker.m_nArrowType));
     Group(u"线条");
-    AddLineRows(linker.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(linker.m_line, kSpacedLineLabels);
 }
 
 CReactionPropertyPage::CReactionPropertyPage(tSignStyleProp& sign)
@@ -132,7 +131,7 @@ CReactionPropertyPage::CReactionPropertyPage(tSignStyleProp& sign)
     GroupBeside(u"可逆符号类型");
     Row(Palette(new CReverseTypeButton, sign.m_nReversibleType));
     Group(u"线条");
-    AddLineRows(sign.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(sign.m_line, kSpacedLineLabels);
 }
 
 CLiquidPropertyPage::CLiquidPropertyPage(tFillStyle& fill, tLineStyle& line, float& level)
@@ -158,14 +157,14 @@ CSolidPropertyPage::CSolidPropertyPage(tFillStyle& fill, float& level)
 CBondPropertyPage::CBondPropertyPage(tBondLineProp& single, tBondLineProp& doubled, tBondLineProp& triple,
                                      int* selectedLength)
 {
-    const auto addBond = [this](tBondLineProp& bond, std::initializer_list<QStringView> labels) {
+    const auto addBond = [this](tBondLineProp& bond, const tLineLabels& labels) {
         AddLineRows(bond.m_Line, labels);
         AddPixels(u"长  度", bond.m_fLength, kBondLengthFormat);
     };
     Group(u"单键");
-    addBond(single, {u"颜  色", u"线  型", u"粗  细"});
+    addBond(single, kSpacedLineLabels);
     GroupBeside(u"双键");
-    addBond(doubled, {u"颜  色", u"线  型", u"粗  细"});
+    addBond(doubled, kSpacedLineLabels);
     Group(u"叁键");
     addBond(triple, {u"颜   色", u"线  型", u"粗   细"});
 
@@ -180,7 +179,7 @@ CBondPropertyPage::CBondPropertyPage(tBondLineProp& single, tBondLineProp& doubl
 CPhenylPropertyPage::CPhenylPropertyPage(tRingStyleProp& ring)
 {
     Group(u"苯环线条");
-    AddLineRows(ring.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(ring.m_line, kSpacedLineLabels);
     AddPixels(u"长  度", ring.m_fBondLen, kBondLengthFormat);
     // Any type but the first is drawn with a circle.
     Group(u"苯环类型");
@@ -191,7 +190,7 @@ CPhenylPropertyPage::CPhenylPropertyPage(tRingStyleProp& ring)
 CModelAtomPropertyPage::CModelAtomPropertyPage(tAtomProp& atom)
 {
     Group(u"线条");
-    AddLineRows(atom.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(atom.m_line, kSpacedLineLabels);
     GroupBeside(u"填充");
     AddFillRows(atom.m_fill);
 
