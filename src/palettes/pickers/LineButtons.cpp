@@ -7,7 +7,7 @@ namespace {
 const QString kNoLineText = u"无线条颜色"_s;
 
 // In the order of DashStyle.
-constexpr const char16_t* g_DashStyleNames[] = {u"实线", u"点线", u"方块线", u"点划线", u"双点划线"};
+constexpr QStringView g_DashStyleNames[] = {u"实线", u"点线", u"方块线", u"点划线", u"双点划线"};
 constexpr int kDashStyleCount = std::size(g_DashStyleNames);
 constexpr int kWidthCount = 10;
 

@@ -77,7 +77,7 @@ void SwatchPopup::AddSwatches(Point topLeft, int cellSize, const ColorAction& pi
             painter.fillRect(frame.ToQRect(), QColor(kSwatchFrameColor));
             painter.fillRect(frame.Inflated(-1).ToQRect(), swatch.color.ToQColor());
         };
-        AddItem({cell, [=] { pick(swatch.color); }, paint, QString::fromUtf16(swatch.name)});
+        AddItem({cell, [=] { pick(swatch.color); }, paint, swatch.name.toString()});
     }
 }
 

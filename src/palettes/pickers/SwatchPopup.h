@@ -14,7 +14,7 @@
 struct tSwatch
 {
     Color color;
-    const char16_t* name;
+    QStringView name;
 };
 
 constexpr int kSwatchCount = 40;
