@@ -1,3 +1,4 @@
+// The pages of position, size and rotation, and the rows of a frame that other pages share.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/model/ModelObj.h"
 

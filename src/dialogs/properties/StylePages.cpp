@@ -1,3 +1,4 @@
+// The pages of lines, fills, liquids, bonds and atoms, and the rows that many pages share.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/formula/OrganicStyle.h"
 #include "objects/model/Balls.h"
@@ -19,7 +20,7 @@ const QStringList kLabelSizes{u"6"_s,  u"8"_s,  u"10"_s, u"12"_s, u"14"_s, u"16"
                               u"22"_s, u"24"_s, u"30"_s, u"42"_s, u"48"_s, u"60"_s, u"72"_s};
 
 // The nearest whole percent, so that every percentage reads back as it was set.
-Field<int> InPercent(float& fraction)
+Field<int> PercentOf(float& fraction)
 {
     return {[&fraction] { return Trunc(std::round(fraction * 100.0)); },
             [&fraction](int percent) { fraction = static_cast<float>(percent) / 100; }};
@@ -76,7 +77,7 @@ void PropertyPage::AddPixels(QStringView label, float& member, const tNumberForm
 
 void PropertyPage::AddLevel(float& level)
 {
-    const Field<int> percent = InPercent(level);
+    const Field<int> percent = PercentOf(level);
     Row(u"比例", SideBySide({Bar(percent, kLevelScale), Number(percent, kPercentFormat)}));
 }
 

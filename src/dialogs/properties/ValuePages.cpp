@@ -1,3 +1,4 @@
+// The font page, and the pages of single values: capacity, edges, arrows and bond sizes.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "palettes/pickers/FontFaceCombo.h"
