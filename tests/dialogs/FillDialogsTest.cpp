@@ -37,6 +37,8 @@ protected:
     bool complained = false;
 };
 
+} // namespace
+
 TEST_F(FillEffects, TheFamiliesAndTheirVariantsReachEveryGradientStyle)
 {
     int style = 0;
@@ -130,5 +132,3 @@ TEST(PatternedLine, ThePickerOfAFormOpensItAndKeepsOnlyWhatIsAccepted)
         EXPECT_EQ(line, expected);
     }
 }
-
-} // namespace

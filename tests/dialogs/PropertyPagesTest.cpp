@@ -38,6 +38,8 @@ bool IsChecked(const QWidget& page, QStringView text)
     throw std::runtime_error("no button " + text.toString().toStdString());
 }
 
+} // namespace
+
 TEST(PropertyPages, AnglesAndLevelsReadBackAsTheyWereSet)
 {
     for (const int degrees : {11, 15, 22, 30, 44, 60, -90, 359}) {
@@ -225,5 +227,3 @@ TEST(PropertyPages, APickedLiquidColourIsOpaqueAndTheTransparencyFollows)
     EXPECT_EQ(percent->text(), u"0%"_s);
     EXPECT_EQ(Labelled<QScrollBar>(*page, u"透明度", 1)->value(), 0);
 }
-
-} // namespace

@@ -40,6 +40,8 @@ protected:
     Reports<tFillStyle> fills{&hub, &PaletteHub::FillChanged};
 };
 
+} // namespace
+
 TEST_F(Pickers, EachLineButtonKeepsWhatTheOthersPicked)
 {
     emit hub.ShowLine({.m_nPattern = 7});
@@ -199,5 +201,3 @@ TEST(UnderlinePicker, ItsFaceRepeatsTheStyleAndNotTheColour)
     EXPECT_THAT(styles, ElementsAre(UNDERLINE_NONE, 3, 3));
     EXPECT_THAT(colors, ElementsAre(ColorRef::From(kRed)));
 }
-
-} // namespace
