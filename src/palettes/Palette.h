@@ -69,6 +69,12 @@ QStringView NameIn(int item)
     return names[item];
 }
 
+// The box of a dot, a ball or a handle mark: the radius out from the point each way.
+constexpr Rect SquareAround(Point center, int radius)
+{
+    return Rect{center.x, center.y, center.x, center.y}.Inflated(radius);
+}
+
 // The middle two thirds of a cell each way, in which most pictures are drawn.
 constexpr Rect InnerBox(const Rect& cell)
 {

@@ -170,10 +170,8 @@ std::vector<Rect> Dots(const tLinkerKindInfo& info, const Rect& box, const std::
     if (!info.HasChord())
         return {};
     std::vector<Rect> dots;
-    for (const PointF p : {points.front(), points.back()}) {
-        const Point centre = p.Truncated();
-        dots.push_back(Rect{centre.x, centre.y, centre.x, centre.y}.Inflated(kDotRadius));
-    }
+    for (const PointF p : {points.front(), points.back()})
+        dots.push_back(SquareAround(p.Truncated(), kDotRadius));
     return dots;
 }
 
