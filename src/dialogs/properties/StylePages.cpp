@@ -87,11 +87,7 @@ QComboBox* PropertyPage::TextCombo(const QStringList& entries, const Field<QStri
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(entries);
-    Watch([=] {
-        const QSignalBlocker quiet(combo);
-        combo->setEditText(field.get());
-    });
-    Store(combo, &QComboBox::textActivated, field);
+    Bind(combo, field, &QComboBox::setEditText, &QComboBox::textActivated);
     StoreTypedText(combo, field.set);
     return combo;
 }
