@@ -16,6 +16,12 @@ struct tNumberFormat
 
 constexpr tNumberFormat kPercentFormat{0, 100, u"%"};
 
+// A length on the page.
+constexpr tNumberFormat PixelFormat(int least, int most)
+{
+    return {least, most, u" 像素"};
+}
+
 class NumberBox : public QAbstractSpinBox
 {
     Q_OBJECT

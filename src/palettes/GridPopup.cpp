@@ -21,11 +21,6 @@ Rect GridPopup::HitRect(int cell) const
     return m_palette.grid.CellRect(cell).Translated({kHitOffset, kHitOffset});
 }
 
-void GridPopup::PaintCell(Canvas& canvas, const tCell& cell) const
-{
-    m_palette.paint(canvas, cell);
-}
-
 void GridPopup::DrawContents(QPainter& painter)
 {
     if (m_nHover != kNoCell)
@@ -33,7 +28,7 @@ void GridPopup::DrawContents(QPainter& painter)
 
     Canvas canvas(painter);
     for (int item = 0; item < m_palette.itemCount; ++item)
-        PaintCell(canvas, {item == m_nHover ? HitRect(item).Inflated(-1) : m_palette.grid.CellRect(item), item});
+        m_palette.paint(canvas, {item == m_nHover ? HitRect(item).Inflated(-1) : m_palette.grid.CellRect(item), item});
 }
 
 void GridPopup::OnMouseMove(QPoint point)

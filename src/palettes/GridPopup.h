@@ -19,9 +19,6 @@ signals:
     void Picked(int item);
 
 protected:
-    // Calls the palette's painter. For a popup whose pictures depend on more than the item to replace.
-    virtual void PaintCell(Canvas& canvas, const tCell& cell) const;
-
     void DrawContents(QPainter& painter) override;
     void OnMouseMove(QPoint point) override;
     void EndSelection() override;

@@ -14,8 +14,14 @@ struct tCell
     bool onFace = false;
     bool disabled = false;
 
+    // On a face, a picture keeps clear of the button's frame by this much; in a popup it fills its cell.
+    static constexpr int kFaceMargin = 2;
+
     // For the palettes whose face turns grey with the button.
     constexpr Color Ink() const { return disabled ? kGrey : kBlack; }
+    // The rectangle that the picture may take: on a face, the margin off all four sides or only off the left and right.
+    constexpr Rect WithFaceMargin() const { return onFace ? rect.Inflated(-kFaceMargin) : rect; }
+    constexpr Rect WithFaceMarginAtSides() const { return onFace ? rect.Inflated(-kFaceMargin, 0) : rect; }
 };
 
 // The item is always one of the palette's.
@@ -61,6 +67,12 @@ template <const auto& names>
 QStringView NameIn(int item)
 {
     return names[item];
+}
+
+// The box of a dot, a ball or a handle mark: the radius out from the point each way.
+constexpr Rect SquareAround(Point center, int radius)
+{
+    return Rect{center.x, center.y, center.x, center.y}.Inflated(radius);
 }
 
 // The middle two thirds of a cell each way, in which most pictures are drawn.

@@ -8,8 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace {
-
 TEST(ElectronPropertyPage, EditsSizesTypeScopeAndTextWithinTheirRanges)
 {
     tElectronStyleProp properties{.m_nApplyScope = 0};
@@ -90,5 +88,3 @@ TEST(ShellDiagramPages, KeepChargeRadiusSpacingAndAngleInTheirRanges)
     Enter(Labelled<NumberBox>(shells, u"电子层角度"), "-30");
     EXPECT_EQ(properties.m_shell.m_nLayerAngle, 0);
 }
-
-} // namespace

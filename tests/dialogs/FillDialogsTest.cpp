@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kRedItem = 17;
-
 class FillEffects : public testing::Test
 {
 protected:
@@ -36,6 +34,8 @@ protected:
     CBrushFillDlg dialog{fill, nullptr};
     bool complained = false;
 };
+
+} // namespace
 
 TEST_F(FillEffects, TheFamiliesAndTheirVariantsReachEveryGradientStyle)
 {
@@ -70,9 +70,9 @@ TEST_F(FillEffects, OneColourShadesToAGreyAndAnEqualPickKeepsItsTransparency)
     Labelled<QScrollBar>(dialog, u"深")->setValue(255);
     EXPECT_EQ(fill.m_clrGradient2, kWhite);
 
-    PickItem(Labelled(dialog, u"颜色(1)"), kRedItem);
+    PickItem(Labelled(dialog, u"颜色(1)"), swatch_item::kRed);
     Enter(Labelled<NumberBox>(dialog, u"从"), "100");
-    PickItem(Labelled(dialog, u"颜色(1)"), kRedItem);
+    PickItem(Labelled(dialog, u"颜色(1)"), swatch_item::kRed);
     EXPECT_EQ(fill.m_clrGradient1, kRed.WithAlpha(0));
 }
 
@@ -111,7 +111,6 @@ TEST_F(FillEffects, OnlyAPictureThatCanBeReadBecomesTheFill)
 
 TEST(PatternedLine, ThePickerOfAFormOpensItAndKeepsOnlyWhatIsAccepted)
 {
-    constexpr int kPatternRow = 42;
     tLineStyle line{.m_fWidth = 3};
     tLineStyle expected = line;
     Form form;
@@ -119,10 +118,10 @@ TEST(PatternedLine, ThePickerOfAFormOpensItAndKeepsOnlyWhatIsAccepted)
     form.show();
 
     for (const bool accept : {false, true}) {
-        WithDialog([&] { PickItem(Labelled(form, u"颜色"), kPatternRow); },
+        WithDialog([&] { PickItem(Labelled(form, u"颜色"), swatch_item::kEffectsRow); },
                    [&](QWidget& dialog) {
                        PressSample(dialog, u"图案", 47);
-                       PickItem(Labelled(dialog, u"前景"), kRedItem);
+                       PickItem(Labelled(dialog, u"前景"), swatch_item::kRed);
                        ClickButton(dialog, accept ? u"确定" : u"取消");
                    });
         if (accept)
@@ -130,5 +129,3 @@ TEST(PatternedLine, ThePickerOfAFormOpensItAndKeepsOnlyWhatIsAccepted)
         EXPECT_EQ(line, expected);
     }
 }
-
-} // namespace

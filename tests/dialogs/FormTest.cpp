@@ -4,8 +4,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace {
-
 TEST(NumberBox, ReadsLeadingDigitsWithinItsRangeAndStepsFromWhatItShows)
 {
     CViewZoomDlg dialog(100, nullptr);
@@ -93,5 +91,3 @@ TEST(Transparency, IsKeptWhereTheFillsTypeHasIt)
         EXPECT_EQ(fill, expected) << "type " << expected.m_nFillType;
     }
 }
-
-} // namespace

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kRedItem = 17;
-
 // A page on view, as a dialog shows it.
 template <class Page, class... Parts>
 std::unique_ptr<Page> Show(Parts&... parts)
@@ -37,6 +35,8 @@ bool IsChecked(const QWidget& page, QStringView text)
     }
     throw std::runtime_error("no button " + text.toString().toStdString());
 }
+
+} // namespace
 
 TEST(PropertyPages, AnglesAndLevelsReadBackAsTheyWereSet)
 {
@@ -234,10 +234,8 @@ TEST(PropertyPages, APickedLiquidColourIsOpaqueAndTheTransparencyFollows)
     auto page = Show<CLiquidPropertyPage>(fill, line, level);
     auto* percent = Labelled<NumberBox>(*page, u"透明度", 1);
     EXPECT_EQ(percent->text(), u"61%"_s);
-    PickItem(Labelled(*page, u"颜色", 1), kRedItem);
+    PickItem(Labelled(*page, u"颜色", 1), swatch_item::kRed);
     EXPECT_EQ(line.m_clrLine.Alpha(), 255);
     EXPECT_EQ(percent->text(), u"0%"_s);
     EXPECT_EQ(Labelled<QScrollBar>(*page, u"透明度", 1)->value(), 0);
 }
-
-} // namespace

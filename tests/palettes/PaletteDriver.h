@@ -14,5 +14,13 @@ void MovePointer(QWidget* popup, QPoint point);
 void PickCell(QWidget* button, int cell);
 // Opens a colour, fill or underline picker and clicks an item, counted from its first row.
 void PickItem(QWidget* button, int item);
+
+// Items of the colour, fill and line-colour popups, which have one row above their swatches.
+namespace swatch_item {
+constexpr int kFirstRow = 0;
+constexpr int kBlack = 1;
+constexpr int kRed = 17;
+constexpr int kEffectsRow = 42; // of a fill or a line
+} // namespace swatch_item
 // Opens a combo's list and chooses a row.
 void PickRow(QWidget* combo, int row);

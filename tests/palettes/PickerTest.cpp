@@ -12,12 +12,6 @@ using testing::IsEmpty;
 
 namespace {
 
-// The items of a popup that has one row above its swatches.
-constexpr int kFirstRow = 0;
-constexpr int kBlackItem = 1;
-constexpr int kRedItem = 17;
-constexpr int kEffectsRow = 42;
-
 // Collects what a signal carries.
 template <class Value>
 struct Reports : std::vector<Value>
@@ -40,12 +34,14 @@ protected:
     Reports<tFillStyle> fills{&hub, &PaletteHub::FillChanged};
 };
 
+} // namespace
+
 TEST_F(Pickers, EachLineButtonKeepsWhatTheOthersPicked)
 {
     emit hub.ShowLine({.m_nPattern = 7});
     PickCell(Control(ID_LINEWIDTH), 4);
     PickCell(Control(ID_LINESTYLE), DASH_DOT);
-    PickItem(Control(ID_LINECOLOR), kRedItem);
+    PickItem(Control(ID_LINECOLOR), swatch_item::kRed);
     PickCell(Control(ID_LINEWIDTH), 4);
 
     const tLineStyle expected{.m_nDashStyle = DASH_DOT, .m_fWidth = 4, .m_clrLine = kRed, .m_nPattern = 7};
@@ -58,7 +54,7 @@ TEST_F(Pickers, EachLineButtonKeepsWhatTheOthersPicked)
 
 TEST_F(Pickers, AHiddenLineComesBackInItsOwnColour)
 {
-    for (const int item : {kFirstRow, kFirstRow, kBlackItem, kBlackItem})
+    for (const int item : {swatch_item::kFirstRow, swatch_item::kFirstRow, swatch_item::kBlack, swatch_item::kBlack})
         PickItem(Control(ID_LINECOLOR), item);
     EXPECT_THAT(lines, ElementsAre(tLineStyle{.m_nLineType = LINE_NONE}, tLineStyle{}));
 }
@@ -67,12 +63,12 @@ TEST_F(Pickers, ASwatchMakesAFillSolidAndOpaqueUnlessItHasThatColour)
 {
     const Color faintRed = kRed.WithAlpha(90);
     emit hub.ShowFill({FILL_SOLID, faintRed});
-    PickItem(Control(ID_BRUSHCOLOR), kRedItem);
+    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kRed);
     EXPECT_THAT(fills, IsEmpty());
 
     emit hub.ShowFill({FILL_PATTERN, faintRed});
-    PickItem(Control(ID_BRUSHCOLOR), kRedItem);
-    PickItem(Control(ID_BRUSHCOLOR), kFirstRow);
+    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kRed);
+    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kFirstRow);
     EXPECT_THAT(fills, ElementsAre(tFillStyle{FILL_SOLID, kRed}, tFillStyle{FILL_NONE, kRed}));
 }
 
@@ -86,9 +82,9 @@ TEST_F(Pickers, TheEffectsRowReportsOnlyAnAcceptedDialog)
     };
     emit hub.ShowSolidFill({.m_nPattern = 41});
 
-    PickItem(Control(ID_SOLIDCOLOR), kEffectsRow);
+    PickItem(Control(ID_SOLIDCOLOR), swatch_item::kEffectsRow);
     answer = tFillStyle{FILL_TEXTURE};
-    PickItem(Control(ID_SOLIDCOLOR), kEffectsRow);
+    PickItem(Control(ID_SOLIDCOLOR), swatch_item::kEffectsRow);
     EXPECT_THAT(solids, ElementsAre(*answer));
     EXPECT_THAT(fills, IsEmpty());
 }
@@ -97,7 +93,7 @@ TEST_F(Pickers, ColoursReachTheViewInTheEncodingOfTheirRecords)
 {
     const Reports<std::uint32_t> text(&hub, &PaletteHub::FontColorChanged);
     const Reports<std::uint32_t> liquid(&hub, &PaletteHub::LiquidColorChanged);
-    for (const int item : {kRedItem, kRedItem, kFirstRow}) {
+    for (const int item : {swatch_item::kRed, swatch_item::kRed, swatch_item::kFirstRow}) {
         PickItem(Control(ID_FONTCOLOR), item);
         PickItem(Control(ID_LIQUIDCOLOR), item);
     }
@@ -199,5 +195,3 @@ TEST(UnderlinePicker, ItsFaceRepeatsTheStyleAndNotTheColour)
     EXPECT_THAT(styles, ElementsAre(UNDERLINE_NONE, 3, 3));
     EXPECT_THAT(colors, ElementsAre(ColorRef::From(kRed)));
 }
-
-} // namespace

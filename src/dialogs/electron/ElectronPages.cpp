@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr tNumberFormat kSpacing{0, 200, u" 像素"};
-constexpr tNumberFormat kLength{0, 2000, u" 像素"};
+constexpr tNumberFormat kSpacing = PixelFormat(0, 200);
+constexpr tNumberFormat kLength = PixelFormat(0, 2000);
 constexpr tNumberFormat kCharge{kLeastCharge, kMostCharge, u" 电荷"};
 constexpr tNumberFormat kAngle{0, 360, u" 度"};
 

@@ -1,3 +1,4 @@
+// The gradient page: two colours or a preset, their transparencies, and the families of styles and their variants.
 #include "dialogs/fill/FillPages.h"
 #include "dialogs/fill/Previews.h"
 #include "objects/core/Gradients.h"
@@ -6,7 +7,7 @@ namespace {
 
 struct tGradientPreset
 {
-    const char16_t* name;
+    QStringView name;
     Color color1;
     Color color2;
 };
@@ -50,7 +51,7 @@ QStringList PresetNames()
 {
     QStringList names;
     for (const tGradientPreset& preset : kPresets)
-        names << QString::fromUtf16(preset.name);
+        names << preset.name.toString();
     return names;
 }
 

@@ -1,3 +1,4 @@
+// The picture page: a file that becomes the fill only once it has been read.
 #include "dialogs/fill/FillPages.h"
 #include "dialogs/fill/Previews.h"
 #include "objects/core/Paint.h"

@@ -1,3 +1,4 @@
+// The pattern and texture pages, which offer their tiles in a grid of samples.
 #include "dialogs/fill/FillPages.h"
 #include "dialogs/fill/Previews.h"
 #include "objects/core/Paint.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char16_t*, kPatternCount> kPatternNames{
+constexpr std::array<QStringView, kPatternCount> kPatternNames{
     u"5%",  u"50%", u"浅色下对角线", u"浅色竖线", u"下对角虚线", u"之字形",       u"草皮",     u"小网格",
     u"10%", u"60%", u"浅色上对角线", u"浅色横线", u"上对角虚线", u"波浪线",       u"虚线网格", u"大网格",
     u"20%", u"70%", u"深色下对角线", u"窄竖线",   u"横虚线",     u"对角砖形",     u"点式菱形", u"小棋盘",
@@ -18,7 +19,7 @@ constexpr std::array<const char16_t*, kPatternCount> kPatternNames{
     u"40%", u"90%", u"宽上对角线",   u"深色横线", u"大纸屑",     u"苏格兰方格呢", u"球体",     u"实心菱形",
 };
 
-constexpr std::array<const char16_t*, kTextureCount> kTextureNames{
+constexpr std::array<QStringView, kTextureCount> kTextureNames{
     u"新闻纸", u"再生纸",     u"羊皮纸",     u"信纸",     u"绿色大理石", u"白色大理石", u"褐色大理石",
     u"花岗岩", u"蓝色面巾纸", u"粉色面巾纸", u"紫色网格", u"花束",       u"纸莎草纸",   u"画布",
     u"斜纹布", u"编织物",     u"水滴",       u"纸袋",     u"鱼类化石",   u"沙滩",       u"软木塞",
@@ -58,7 +59,7 @@ CPatternPropertyPage::CPatternPropertyPage(tFillStyle& fill) : FillPage(fill)
     connect(grid, &SampleGrid::Picked, this, [=, this](int pattern) {
         m_fill.m_nFillType = FILL_PATTERN;
         m_fill.m_nPattern = pattern;
-        name->setText(QString::fromUtf16(kPatternNames[pattern]));
+        name->setText(kPatternNames[pattern].toString());
         OnEdited();
     });
 }
@@ -95,7 +96,7 @@ CTexturePropertyPage::CTexturePropertyPage(tFillStyle& fill) : FillPage(fill)
     connect(grid, &SampleGrid::Picked, this, [=, this](int texture) {
         m_fill.m_nFillType = FILL_TEXTURE;
         m_fill.m_nTexture = texture;
-        name->setText(QString::fromUtf16(kTextureNames[texture]));
+        name->setText(kTextureNames[texture].toString());
         OnEdited();
     });
 }

@@ -1,3 +1,4 @@
+// The pages of position, size and rotation, and the rows of a frame that other pages share.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/model/ModelObj.h"
 
@@ -6,7 +7,7 @@
 namespace {
 
 constexpr int kFarthest = 5000;
-constexpr tNumberFormat kPixelFormat{-kFarthest, kFarthest, u" 像素"};
+constexpr tNumberFormat kPixelFormat = PixelFormat(-kFarthest, kFarthest);
 constexpr int kFullTurn = 360;
 constexpr tNumberFormat kDegreeFormat{-kFullTurn, kFullTurn, u" 度"};
 constexpr tScale kTurnScale{kFullTurn, 10, 50};

@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr std::u16string_view kLineAndFill = u"线条和填充";
-constexpr std::u16string_view kColorAndLine = u"颜色和线条";
-constexpr std::u16string_view kSizeAndRotation = u"大小和旋转";
-constexpr std::u16string_view kFont = u"字体";
-constexpr std::u16string_view kBondFont = u"键字体";
-constexpr std::u16string_view kTextFont = u"文本节点字体";
+constexpr QStringView kLineAndFill = u"线条和填充";
+constexpr QStringView kColorAndLine = u"颜色和线条";
+constexpr QStringView kSizeAndRotation = u"大小和旋转";
+constexpr QStringView kFont = u"字体";
+constexpr QStringView kBondFont = u"键字体";
+constexpr QStringView kTextFont = u"文本节点字体";
 
 } // namespace
 

@@ -15,6 +15,17 @@ struct tUniformOrganicProp;
 // Shows `other` for any value but `one`.
 Field<int> OneOrOther(int& member, int one, int other);
 
+// The labels of a line's colour, dash style and width.
+struct tLineLabels
+{
+    QStringView color;
+    QStringView dash;
+    QStringView width;
+};
+
+constexpr tLineLabels kLineLabels{u"颜色", u"线型", u"粗细"};
+constexpr tLineLabels kSpacedLineLabels{u"颜  色", u"线  型", u"粗  细"};
+
 // What the pages share: the rows of a line, of a fill, and of a number in pixels.
 class PropertyPage : public Form
 {
@@ -22,8 +33,8 @@ public:
     ~PropertyPage() override;
 
 protected:
-    // Colour, dash style, width and transparency. The labels differ from page to page.
-    void AddLineRows(tLineStyle& line, std::initializer_list<QStringView> labels = {u"颜色", u"线型", u"粗细"});
+    // Colour, dash style, width and transparency.
+    void AddLineRows(tLineStyle& line, const tLineLabels& labels = kLineLabels);
     void AddFillRows(tFillStyle& fill);
     void AddPixels(QStringView label, float& member, const tNumberFormat& format);
     // The frame's position and its size, side by side.

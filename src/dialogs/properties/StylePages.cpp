@@ -1,3 +1,4 @@
+// The pages of lines, fills, liquids, bonds and atoms, and the rows that many pages share.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/formula/OrganicStyle.h"
 #include "objects/model/Balls.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr tNumberFormat kBondLengthFormat{0, 1000, u" 像素"};
+constexpr tNumberFormat kBondLengthFormat = PixelFormat(0, 1000);
 constexpr tScale kLevelScale{100, 5, 20};
 
 const QStringList kAtomLabels{u"C"_s,  u"H"_s,   u"O"_s,   u"N"_s,   u"NO2"_s, u"Cl"_s,  u"Br"_s,
@@ -19,7 +20,7 @@ const QStringList kLabelSizes{u"6"_s,  u"8"_s,  u"10"_s, u"12"_s, u"14"_s, u"16"
                               u"22"_s, u"24"_s, u"30"_s, u"42"_s, u"48"_s, u"60"_s, u"72"_s};
 
 // The nearest whole percent, so that every percentage reads back as it was set.
-Field<int> InPercent(float& fraction)
+Field<int> PercentOf(float& fraction)
 {
     return {[&fraction] { return Trunc(std::round(fraction * 100.0)); },
             [&fraction](int percent) { fraction = static_cast<float>(percent) / 100; }};
@@ -55,12 +56,11 @@ Field<int> OneOrOther(int& member, int one, int other)
     return {[&member, one, other] { return member == one ? one : other; }, Field<int>(member).set};
 }
 
-void PropertyPage::AddLineRows(tLineStyle& line, std::initializer_list<QStringView> labels)
+void PropertyPage::AddLineRows(tLineStyle& line, const tLineLabels& labels)
 {
-    const auto* label = labels.begin();
-    Row(label[0], LineColorPicker(line));
-    Row(label[1], DashPicker(line));
-    Row(label[2], WidthPicker(line));
+    Row(labels.color, LineColorPicker(line));
+    Row(labels.dash, DashPicker(line));
+    Row(labels.width, WidthPicker(line));
     Row(u"透明度", Transparency(line));
 }
 
@@ -77,7 +77,7 @@ void PropertyPage::AddPixels(QStringView label, float& member, const tNumberForm
 
 void PropertyPage::AddLevel(float& level)
 {
-    const Field<int> percent = InPercent(level);
+    const Field<int> percent = PercentOf(level);
     Row(u"比例", SideBySide({Bar(percent, kLevelScale), Number(percent, kPercentFormat)}));
 }
 
@@ -87,11 +87,7 @@ QComboBox* PropertyPage::TextCombo(const QStringList& entries, const Field<QStri
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(entries);
-    Watch([=] {
-        const QSignalBlocker quiet(combo);
-        combo->setEditText(field.get());
-    });
-    Store(combo, &QComboBox::textActivated, field);
+    Bind(combo, field, &QComboBox::setEditText, &QComboBox::textActivated);
     StoreTypedText(combo, field.set);
     return combo;
 }
@@ -130,7 +126,7 @@ CLinkerPropertyPage::CLinkerPropertyPage(tLinkerProp& linker)
     Group(u"箭头类型");
     Row(Palette(new CArrowTypeButton, linker.m_nArrowType));
     Group(u"线条");
-    AddLineRows(linker.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(linker.m_line, kSpacedLineLabels);
 }
 
 CReactionPropertyPage::CReactionPropertyPage(tSignStyleProp& sign)
@@ -140,7 +136,7 @@ CReactionPropertyPage::CReactionPropertyPage(tSignStyleProp& sign)
     GroupBeside(u"可逆符号类型");
     Row(Palette(new CReverseTypeButton, sign.m_nReversibleType));
     Group(u"线条");
-    AddLineRows(sign.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(sign.m_line, kSpacedLineLabels);
 }
 
 CLiquidPropertyPage::CLiquidPropertyPage(tFillStyle& fill, tLineStyle& line, float& level)
@@ -166,14 +162,14 @@ CSolidPropertyPage::CSolidPropertyPage(tFillStyle& fill, float& level)
 CBondPropertyPage::CBondPropertyPage(tBondLineProp& single, tBondLineProp& doubled, tBondLineProp& triple,
                                      int* selectedLength)
 {
-    const auto addBond = [this](tBondLineProp& bond, std::initializer_list<QStringView> labels) {
+    const auto addBond = [this](tBondLineProp& bond, const tLineLabels& labels) {
         AddLineRows(bond.m_Line, labels);
         AddPixels(u"长  度", bond.m_fLength, kBondLengthFormat);
     };
     Group(u"单键");
-    addBond(single, {u"颜  色", u"线  型", u"粗  细"});
+    addBond(single, kSpacedLineLabels);
     GroupBeside(u"双键");
-    addBond(doubled, {u"颜  色", u"线  型", u"粗  细"});
+    addBond(doubled, kSpacedLineLabels);
     Group(u"叁键");
     addBond(triple, {u"颜   色", u"线  型", u"粗   细"});
 
@@ -188,7 +184,7 @@ CBondPropertyPage::CBondPropertyPage(tBondLineProp& single, tBondLineProp& doubl
 CPhenylPropertyPage::CPhenylPropertyPage(tRingStyleProp& ring)
 {
     Group(u"苯环线条");
-    AddLineRows(ring.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(ring.m_line, kSpacedLineLabels);
     AddPixels(u"长  度", ring.m_fBondLen, kBondLengthFormat);
     // Any type but the first is drawn with a circle.
     Group(u"苯环类型");
@@ -199,7 +195,7 @@ CPhenylPropertyPage::CPhenylPropertyPage(tRingStyleProp& ring)
 CModelAtomPropertyPage::CModelAtomPropertyPage(tAtomProp& atom)
 {
     Group(u"线条");
-    AddLineRows(atom.m_line, {u"颜  色", u"线  型", u"粗  细"});
+    AddLineRows(atom.m_line, kSpacedLineLabels);
     GroupBeside(u"填充");
     AddFillRows(atom.m_fill);
 

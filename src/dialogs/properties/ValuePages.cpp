@@ -1,3 +1,4 @@
+// The font page, and the pages of single values: capacity, edges, arrows and bond sizes.
 #include "dialogs/properties/PropertyPages.h"
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "palettes/pickers/FontFaceCombo.h"
@@ -82,7 +83,7 @@ CUniformArrowPropertyPage::CUniformArrowPropertyPage(tUniformProp& shape)
 
 CUniformBondPropertyPage::CUniformBondPropertyPage(tUniformOrganicProp& structure)
 {
-    AddPixels(u"键长", structure.m_fBondLength, {0, 1000, u" 像素"});
-    AddPixels(u"键寛", structure.m_fBondWidth, {0, 100, u" 像素"});
-    AddPixels(u"键距", structure.m_fBondSpacing, {0, 100, u" 像素"});
+    AddPixels(u"键长", structure.m_fBondLength, PixelFormat(0, 1000));
+    AddPixels(u"键寛", structure.m_fBondWidth, PixelFormat(0, 100));
+    AddPixels(u"键距", structure.m_fBondSpacing, PixelFormat(0, 100));
 }

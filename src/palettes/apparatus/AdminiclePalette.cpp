@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kFaceMargin = 2;
 constexpr int kGauzeTeeth = 5;
 constexpr double kTickPitch = 5;
 constexpr int kPowderTransparency = 20;
@@ -213,7 +212,7 @@ const tPalette CAdminiclePopup::kPalette{
 void CAdminiclePopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
     const tIcon icon = IconOf(cell.item);
-    const RectF box = FigureBox(icon, cell.rect.Inflated(cell.onFace ? -kFaceMargin : 0, 0), cell.onFace);
+    const RectF box = FigureBox(icon, cell.WithFaceMarginAtSides(), cell.onFace);
     if (icon.look == Painted || icon.look == FillOnly)
         DrawPainted(canvas, icon, box);
     else

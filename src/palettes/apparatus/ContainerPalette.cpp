@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kFaceInset = 2;
 constexpr int kDryingAgentPattern = 5;
 
 // The part of a cell or a face in which a kind's figure is drawn.
@@ -142,7 +141,7 @@ const tPalette CContainerPopup::kPalette{
 void CContainerPopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
     const int kind = cell.item;
-    const RectF box = IconBox(kind, cell.onFace ? cell.rect.Inflated(-kFaceInset) : cell.rect, cell.onFace);
+    const RectF box = IconBox(kind, cell.WithFaceMargin(), cell.onFace);
     const tVesselShape shape = VesselKindInfo(kind).shape(box);
     switch (kind) {
     case CK_SPHERICAL_VESSEL:

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kFaceMargin = 2;
-
 // A little off a new stand's places, so that the parts are clear at this size.
 tHobDeskRatio IconRatio(int kind)
 {
@@ -29,8 +27,7 @@ const tPalette CHobDeskPopup::kPalette{
 
 void CHobDeskPopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
-    const Rect rect = cell.onFace ? cell.rect.Inflated(-kFaceMargin) : cell.rect;
-    for (const Path& piece : HobDeskPieces(cell.item, rect, IconRatio(cell.item))) {
+    for (const Path& piece : HobDeskPieces(cell.item, cell.WithFaceMargin(), IconRatio(cell.item))) {
         // The centre clamp's only curves are its circles.
         if (cell.item == HK_CENTER_CLAMP && piece.ToQPainterPath().elementAt(1).isCurveTo())
             canvas.DrawEllipse(piece.Bounds().Truncated());

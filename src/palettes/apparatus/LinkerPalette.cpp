@@ -14,17 +14,6 @@ constexpr int kBridgeHeadGap = 2;
 constexpr int kHeadLength = 3;
 constexpr int kHeadHalfWidth = 3;
 
-// The box in which a figure is laid out, with the integer rules of the icons.
-struct tBox
-{
-    int l, t, r, b;
-
-    int w() const { return r - l; }
-    int h() const { return b - t; }
-    int cx() const { return l + w() / 2; }
-    int cy() const { return t + h() / 2; }
-};
-
 // a·extent/n in fractions of a cell's side, each computed as one integer quotient.
 struct tFraction
 {
@@ -38,7 +27,7 @@ struct tBoxRule
 {
     tFraction left, top, right, bottom;
 
-    tBox In(const Rect& rc) const
+    Rect In(const Rect& rc) const
     {
         const int w = rc.Width();
         const int h = rc.Height();
@@ -48,8 +37,9 @@ struct tBoxRule
 
 constexpr tBoxRule kElbowBox{{1, 6}, {1, 6}, {5, 6}, {5, 6}};
 
-// The face shows level arcs and straight lines taller than a cell does.
-tBox FigureBox(const tLinkerKindInfo& info, const Rect& rc, bool onFace)
+// The box in which a figure is laid out, in whole pixels. The face shows level arcs and straight lines taller than a
+// cell does.
+Rect FigureBox(const tLinkerKindInfo& info, const Rect& rc, bool onFace)
 {
     if (info.IsElbow())
         return kElbowBox.In(rc);
@@ -61,10 +51,11 @@ tBox FigureBox(const tLinkerKindInfo& info, const Rect& rc, bool onFace)
 }
 
 // Arcs are two Bézier curves; the other figures are polylines.
-std::vector<PointF> FigurePoints(const tLinkerKindInfo& info, const tBox& x)
+std::vector<PointF> FigurePoints(const tLinkerKindInfo& info, const Rect& box)
 {
     using enum LinkerHeading;
-    const int l = x.l, t = x.t, r = x.r, b = x.b, cx = x.cx(), cy = x.cy(), w = x.w(), h = x.h();
+    const int l = box.left, t = box.top, r = box.right, b = box.bottom, w = box.Width(), h = box.Height();
+    const auto [cx, cy] = box.Center();
     switch (info.shape) {
     case Arc:
         switch (info.heading) {
@@ -148,7 +139,7 @@ tTriangle StraightHead(PointF tip, int length, int sign)
             PointF(tip.x + sign * length, cut(tip.y + sign * spread))};
 }
 
-tTriangle HeadAt(const tLinkerKindInfo& info, const tBox& box, const std::vector<PointF>& points, bool atLast)
+tTriangle HeadAt(const tLinkerKindInfo& info, const Rect& box, const std::vector<PointF>& points, bool atLast)
 {
     const PointF end = atLast ? points.back() : points.front();
     const PointF neighbour = atLast ? points[points.size() - 2] : points[1];
@@ -164,25 +155,23 @@ tTriangle HeadAt(const tLinkerKindInfo& info, const tBox& box, const std::vector
         return HeadAlong(neighbour, end, kBridgeHeadGap);
     case Straight: {
         const int sign = atLast ? -1 : 1;
-        return StraightHead(end + PointF(kStraightInset, kStraightInset) * sign, box.w() / 4, sign);
+        return StraightHead(end + PointF(kStraightInset, kStraightInset) * sign, box.Width() / 4, sign);
     }
     default:
         return HeadAlong(neighbour, end, 0);
     }
 }
 
-std::vector<Rect> Dots(const tLinkerKindInfo& info, const tBox& box, const std::vector<PointF>& points)
+std::vector<Rect> Dots(const tLinkerKindInfo& info, const Rect& box, const std::vector<PointF>& points)
 {
     if (info.shape == Straight)
-        return {{box.l, box.t, box.l + kStraightDot, box.t + kStraightDot},
-                {box.r - kStraightDot, box.b - kStraightDot, box.r, box.b}};
+        return {{box.left, box.top, box.left + kStraightDot, box.top + kStraightDot},
+                {box.right - kStraightDot, box.bottom - kStraightDot, box.right, box.bottom}};
     if (!info.HasChord())
         return {};
     std::vector<Rect> dots;
-    for (const PointF p : {points.front(), points.back()}) {
-        const Point centre = p.Truncated();
-        dots.push_back(Rect{centre.x, centre.y, centre.x, centre.y}.Inflated(kDotRadius));
-    }
+    for (const PointF p : {points.front(), points.back()})
+        dots.push_back(SquareAround(p.Truncated(), kDotRadius));
     return dots;
 }
 
@@ -201,7 +190,7 @@ const tPalette CLinkerPopup::kPalette{
 void CLinkerPopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
     const tLinkerKindInfo info = LinkerKindInfo(cell.item);
-    const tBox box = FigureBox(info, cell.rect, cell.onFace);
+    const Rect box = FigureBox(info, cell.rect, cell.onFace);
     const std::vector<PointF> points = FigurePoints(info, box);
     if (points.empty())
         return;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kFaceInset = 2;
-
 // The bends of the icons keep these lengths in pixels, so that a bend stays round in a small cell.
 constexpr double kAcuteBend = 5;
 constexpr double kObtuseBend = 10;
@@ -200,6 +198,5 @@ const tPalette CPipePopup::kPalette{
 
 void CPipePopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
-    const Rect rect = cell.onFace ? cell.rect.Inflated(-kFaceInset, 0) : cell.rect;
-    canvas.DrawPath(IconOutline(cell.item, rect).Truncated());
+    canvas.DrawPath(IconOutline(cell.item, cell.WithFaceMarginAtSides()).Truncated());
 }

@@ -12,8 +12,9 @@ constexpr int kFaceFormula = 2;
 constexpr int kOneDot = 4;
 
 // A formula drawn as the palette's pick builds it, centred in the cell.
-void DrawReadyFormula(Canvas& canvas, const tCell& cell, int index)
+void DrawReadyFormula(Canvas& canvas, const tCell& cell)
 {
+    const int index = cell.onFace ? kFaceFormula : cell.item;
     CElectronFormulaObj formula;
     formula.SetFontProp({.m_lf = LogFont{.lfHeight = cell.onFace ? cell.rect.Height() * 2 / 3 : kCellFontHeight},
                          .m_clrText = ColorRef::From(cell.Ink())});
@@ -23,7 +24,7 @@ void DrawReadyFormula(Canvas& canvas, const tCell& cell, int index)
     formula.DrawAt(canvas, content.Translated(PointF(offset)));
 }
 
-// The open sides as slotBoxes around the atom's square, dotted.
+// The open sides as dotted boxes around the atom's square.
 void DrawStyle(Canvas& canvas, const tCell& cell)
 {
     const Rect& r = cell.rect;
@@ -81,8 +82,7 @@ const tPalette CECommonPopup::kPalette{
     .message = WM_PICK_ECOMMON,
     .grid = {.rows = 3, .cols = 9, .cellWidth = 90, .cellHeight = 90},
     .itemCount = kCommonElectronCount,
-    .paint = [](Canvas& canvas,
-                const tCell& cell) { DrawReadyFormula(canvas, cell, cell.onFace ? kFaceFormula : cell.item); },
+    .paint = DrawReadyFormula,
 };
 
 const tPalette CEStylePopup::kPalette{

@@ -34,7 +34,6 @@ public:
     using GridPopup::GridPopup;
 
     static const tPalette kPalette;
-
     static void DrawCell(Canvas& canvas, const tCell& cell);
 };
 

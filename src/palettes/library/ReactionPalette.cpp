@@ -1,3 +1,4 @@
+// The palette of reaction symbols: each is drawn in whole pixels, or as its character.
 #include "objects/core/ArrowHeads.h"
 #include "palettes/library/LibraryPalettes.h"
 #include "platform/TextMetrics.h"
@@ -5,11 +6,6 @@
 namespace {
 
 constexpr int kGlyphHeight = 18;
-
-QStringView NameOf(int item)
-{
-    return FindReactionSymbol(item)->name;
-}
 
 // The places of a sign's conditions, of scripts, valences and isotope numbers are small bars.
 void Bar(Canvas& canvas, int left, int top, int right, int bottom, Color color)
@@ -135,7 +131,7 @@ const tPalette CReactionPopup::kPalette{
     .message = WM_PICK_REACTION,
     .grid = {.rows = 6, .cols = 7, .cellWidth = 32, .cellHeight = 32},
     .itemCount = kReactionSymbolCount,
-    .nameOf = NameOf,
+    .nameOf = [](int item) { return FindReactionSymbol(item)->name; },
     .paint = DrawCell,
 };
 

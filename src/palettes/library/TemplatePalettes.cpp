@@ -1,3 +1,4 @@
+// The six structure palettes. A cell draws the fragment that its template inserts: an atom, a group or a ring.
 #include "objects/formula/FormulaText.h"
 #include "palettes/library/LibraryPalettes.h"
 

@@ -34,11 +34,6 @@ constexpr const tPaletteLook& LookOf(PieceFamily family)
     return kLooks[static_cast<size_t>(family)];
 }
 
-Rect BallBox(Point center, int radius)
-{
-    return Rect{center.x, center.y, center.x, center.y}.Inflated(radius);
-}
-
 void DrawPiece(Canvas& canvas, PieceFamily family, const tPiece& piece, Point center)
 {
     for (const tPieceBond& bond : piece.m_bonds) {
@@ -49,7 +44,7 @@ void DrawPiece(Canvas& canvas, PieceFamily family, const tPiece& piece, Point ce
     for (const auto& [label, place] : piece.m_balls) {
         const bool onBondEnd = label == u"H" && piece.m_balls.size() > 1;
         const int radius = onBondEnd ? look.hydrogenRadius : look.ballRadius + (label == u"COOH" ? 1 : 0);
-        FillPath(canvas, Path().AddEllipse(BallBox(center + place, radius)), BallFill(label));
+        FillPath(canvas, Path().AddEllipse(SquareAround(center + place, radius)), BallFill(label));
         if (family != PieceFamily::Benzene)
             DrawBallLabel(canvas, center + place, label, {.lfHeight = kLabelHeight}, kBlack);
     }
@@ -57,13 +52,13 @@ void DrawPiece(Canvas& canvas, PieceFamily family, const tPiece& piece, Point ce
 
 void DrawFaceBall(Canvas& canvas, const tCell& cell, Point center, Color color)
 {
-    canvas.DrawEllipse(BallBox(center, kFaceBallRadius), {}, cell.disabled ? kGrey : color);
+    canvas.DrawEllipse(SquareAround(center, kFaceBallRadius), {}, cell.disabled ? kGrey : color);
 }
 
 // Level sticks at the given heights, between two red balls; or, for a group, ending in one blue ball.
 void DrawBondFace(Canvas& canvas, const tCell& cell, std::initializer_list<int> heights, bool isGroup = false)
 {
-    const Rect box = cell.rect.Inflated(-2);
+    const Rect box = cell.WithFaceMargin();
     const Point left{box.left + kFaceBallRadius, box.Center().y};
     const Point right{box.right - kFaceBallRadius, box.Center().y};
     for (const int dy : heights)

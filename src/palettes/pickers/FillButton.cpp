@@ -56,20 +56,14 @@ void CBrushColorButton::OnNonePicked()
 
 void CBrushColorButton::OnColorPicked(Color color)
 {
-    // Picking its own colour leaves a translucent fill translucent.
-    if (m_FillStyle.m_nFillType == FILL_SOLID && m_FillStyle.m_clrSolid.Opaque() == color)
-        return;
-    m_FillStyle.m_nFillType = FILL_SOLID;
-    m_FillStyle.m_clrSolid = color;
-    OnFillChanged();
+    if (PickSolid(m_FillStyle.m_nFillType, FILL_SOLID, m_FillStyle.m_clrSolid, color))
+        OnFillChanged();
 }
 
 void CBrushColorButton::OnEffectsPicked()
 {
-    if (const auto edited = m_editEffects(m_FillStyle, this)) {
-        m_FillStyle = *edited;
+    if (PickEdited(m_FillStyle, m_editEffects, this))
         OnFillChanged();
-    }
 }
 
 void CBrushColorButton::OnFillChanged()

@@ -6,15 +6,17 @@
 class CArrowTypePopup : public GridPopup
 {
 public:
-    static const tPalette kPalette;
     using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
 };
 
 class CReverseTypePopup : public GridPopup
 {
 public:
-    static const tPalette kPalette;
     using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
 };
 
 using CArrowTypeButton = PaletteButtonFor<CArrowTypePopup>;

@@ -7,7 +7,7 @@ namespace {
 const QString kNoLineText = u"无线条颜色"_s;
 
 // In the order of DashStyle.
-constexpr const char16_t* g_DashStyleNames[] = {u"实线", u"点线", u"方块线", u"点划线", u"双点划线"};
+constexpr QStringView g_DashStyleNames[] = {u"实线", u"点线", u"方块线", u"点划线", u"双点划线"};
 constexpr int kDashStyleCount = std::size(g_DashStyleNames);
 constexpr int kWidthCount = 10;
 
@@ -103,19 +103,14 @@ void CLineColorButton::OpenPopup()
 
 void CLineColorButton::OnColorPicked(Color color)
 {
-    if (m_LineStyle.m_nLineType == LINE_SOLID && m_LineStyle.m_clrLine.Opaque() == color)
-        return;
-    m_LineStyle.m_nLineType = LINE_SOLID;
-    m_LineStyle.m_clrLine = color;
-    OnLineChanged();
+    if (PickSolid(m_LineStyle.m_nLineType, LINE_SOLID, m_LineStyle.m_clrLine, color))
+        OnLineChanged();
 }
 
 void CLineColorButton::OnPatternPicked()
 {
-    if (const auto edited = m_editPattern(m_LineStyle, this)) {
-        m_LineStyle = *edited;
+    if (PickEdited(m_LineStyle, m_editPattern, this))
         OnLineChanged();
-    }
 }
 
 const tPalette CLineStylePopup::kPalette{

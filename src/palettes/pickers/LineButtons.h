@@ -64,8 +64,9 @@ private:
 class CLineStylePopup : public GridPopup
 {
 public:
-    static const tPalette kPalette;
     using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
 };
 
 class CLineStyleButton : public LineButton
@@ -82,8 +83,9 @@ protected:
 class CLineWidthPopup : public GridPopup
 {
 public:
-    static const tPalette kPalette;
     using GridPopup::GridPopup;
+
+    static const tPalette kPalette;
 };
 
 class CLineWidthButton : public LineButton

@@ -77,7 +77,7 @@ void SwatchPopup::AddSwatches(Point topLeft, int cellSize, const ColorAction& pi
             painter.fillRect(frame.ToQRect(), QColor(kSwatchFrameColor));
             painter.fillRect(frame.Inflated(-1).ToQRect(), swatch.color.ToQColor());
         };
-        AddItem({cell, [=] { pick(swatch.color); }, paint, QString::fromUtf16(swatch.name)});
+        AddItem({cell, [=] { pick(swatch.color); }, paint, swatch.name.toString()});
     }
 }
 
@@ -118,6 +118,15 @@ int SwatchPopup::ItemAt(QPoint point) const
             return item;
     }
     return kNoItem;
+}
+
+bool PickSolid(int& type, int solid, Color& color, Color picked)
+{
+    if (type == solid && color.Opaque() == picked)
+        return false;
+    type = solid;
+    color = picked;
+    return true;
 }
 
 StyleColorPopup::StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more,

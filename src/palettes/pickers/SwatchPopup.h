@@ -3,6 +3,7 @@
 #pragma once
 
 #include "palettes/DropPopup.h"
+#include "palettes/pickers/StyleEditor.h"
 #include "platform/Canvas.h"
 
 #include <array>
@@ -13,7 +14,7 @@
 struct tSwatch
 {
     Color color;
-    const char16_t* name;
+    QStringView name;
 };
 
 constexpr int kSwatchCount = 40;
@@ -82,3 +83,16 @@ signals:
 protected:
     StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more, const QString& effects);
 };
+
+// What a swatch and the effects row of that popup do to a fill or a line record. Each returns whether it changed it.
+// A swatch makes the record solid in its colour; picking the colour that a solid record has leaves its transparency.
+bool PickSolid(int& type, int solid, Color& color, Color picked);
+// The record becomes what the dialog returns, unless the user cancels.
+template <class Style>
+bool PickEdited(Style& style, const StyleEditor<Style>& edit, QWidget* parent)
+{
+    const std::optional<Style> edited = edit(style, parent);
+    if (edited)
+        style = *edited;
+    return edited.has_value();
+}

@@ -6,7 +6,7 @@ namespace {
 
 struct tUnderlineSample
 {
-    const char16_t* name;
+    QStringView name;
     QList<qreal> dashes{}; // pixels on and off
     int width = 1;
     bool doubled = false;
@@ -66,7 +66,7 @@ CUnderlinePopup::CUnderlinePopup(QWidget* owner) : SwatchPopup(owner)
     for (int style = 0; style < kStyleCount; ++style) {
         AddItem({RowRect(style), [=, this] { emit StylePicked(style); },
                  [=](QPainter& painter) { DrawUnderlineSample(painter, RowRect(style), g_UnderlineStyleNames[style]); },
-                 QString::fromUtf16(g_UnderlineStyleNames[style].name)});
+                 g_UnderlineStyleNames[style].name.toString()});
     }
     AddSwatches(kSwatchesAt, kCellSize, [this](Color color) { emit ColorPicked(ColorRef::From(color)); });
     m_nHover = 0;

@@ -2,12 +2,6 @@
 
 #include "objects/shapes/ReverReactionKinds.h"
 
-namespace {
-
-constexpr int kFaceInset = 2;
-
-} // namespace
-
 const tPalette CReverReactionPopup::kPalette{
     .tooltip = u"化学反应曲线",
     .message = WM_PICK_REVERREACTION,
@@ -19,7 +13,7 @@ const tPalette CReverReactionPopup::kPalette{
 
 void CReverReactionPopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
-    const Rect box = cell.onFace ? cell.rect.Inflated(-kFaceInset) : cell.rect;
+    const Rect box = cell.WithFaceMargin();
     canvas.DrawPath(ReverReactionLines(cell.item, box).Truncated());
     for (const tArrowHead& head : ReverReactionHeads(cell.item, box))
         canvas.DrawPath(ArrowHeadFigure(head, ARROWHEAD_FILLED).Truncated(), {}, kBlack);

@@ -80,7 +80,7 @@ void DrawAdjustTool(Canvas& canvas, const Rect& cell, bool frame)
         DrawFigures(canvas, box, {kDiamond});
     }
     for (const Point handle : handles)
-        canvas.DrawEllipse(Rect().Translated(handle).Inflated(kMarkRadius), {}, kTransparent);
+        canvas.DrawEllipse(SquareAround(handle, kMarkRadius), {}, kTransparent);
 
     const Rect pointer = NarrowedBox(cell, 3);
     canvas.DrawPath(PlaceFigure(kPointer, pointer).Truncated(), {}, kGrey);
