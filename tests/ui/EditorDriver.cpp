@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +52,18 @@ void EditorDriver::Command(tCommandId id)
     if (IsEnabled(id))
         frame.Commands().Action(id)->trigger();
     QCoreApplication::processEvents();
+}
+
+void EditorDriver::SaveAndReopen()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"page.lbd"_s);
+    OnFileDialog(path);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_NEW);
+    EXPECT_THAT(Page(), testing::IsEmpty());
+    OnFileDialog(path);
+    Command(ID_FILE_OPEN);
 }
 
 bool EditorDriver::IsEnabled(tCommandId id)

@@ -39,6 +39,8 @@ public:
     void Pick(tCommandId control, int cell);
     // Does nothing when the command is grey.
     void Command(tCommandId id);
+    // Saves the page into a new file, starts an empty page and opens the file again.
+    void SaveAndReopen();
     bool IsEnabled(tCommandId id);
     bool IsChecked(tCommandId id);
 
