@@ -91,4 +91,13 @@ protected:
 
     // Each edit changes the page as one step, which undo and redo replay exactly, leaving no stale pixel.
     void ExpectEachStepUndoes(std::span<const std::function<void()>> edits);
+
+    // The same for a scenario written out step by step: it begins with an empty history, and ends each undo step. A
+    // step that only switches a mode, such as the typing level, leaves the file as it was.
+    void BeginSteps();
+    void EndStep(bool changesFile = true);
+    void ExpectStepsUndoAndRedo();
+
+private:
+    std::vector<QByteArray> m_steps; // the page before the first step and after each
 };
