@@ -1,5 +1,4 @@
 // Reads any bytes as the editor reads the objects on the clipboard or in a drop.
-
 #include "FuzzPage.h"
 #include "objects/ObjectFactory.h"
 

@@ -1,5 +1,4 @@
 // Opens any bytes as the editor opens a document file.
-
 #include "FuzzPage.h"
 #include "app/Document.h"
 
