@@ -2,12 +2,6 @@
 #include "FuzzPage.h"
 #include "objects/ObjectFactory.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    StartFuzzing(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     return FuzzOne(data, size, ReadSettledObjects, WriteObjects);

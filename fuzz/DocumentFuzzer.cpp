@@ -18,12 +18,6 @@ QByteArray Write(const ObjectList& objects)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    StartFuzzing(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     return FuzzOne(data, size, Read, Write);
