@@ -1,5 +1,4 @@
 // The yardstick for starting the editor: a plain Qt main window of the same size with one toolbar.
-
 #include <QApplication>
 #include <QMainWindow>
 #include <QToolBar>

@@ -1,7 +1,6 @@
 // Linked into a program, this ends it as soon as its main window has been painted for the first time, and prints the
 // moment and the resident memory then: "visible NANOSECONDS KIBIBYTES". The moment is on the steady clock, which all
 // processes share, so the benchmark that started the program takes the difference.
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

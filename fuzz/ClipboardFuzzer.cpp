@@ -1,13 +1,6 @@
 // Reads any bytes as the editor reads the objects on the clipboard or in a drop.
-
 #include "FuzzPage.h"
 #include "objects/ObjectFactory.h"
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    StartFuzzing(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {

@@ -1,5 +1,4 @@
 // Opens any bytes as the editor opens a document file.
-
 #include "FuzzPage.h"
 #include "app/Document.h"
 
@@ -18,12 +17,6 @@ QByteArray Write(const ObjectList& objects)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    StartFuzzing(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {

@@ -57,12 +57,14 @@ void HitTest(const ObjectList& objects)
 
 } // namespace
 
-void StartFuzzing(int* argc, char*** argv)
+// Makes the application that fonts and images need, without a display.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the caches that it clears at its end are static objects that may be gone by then.
     static const auto* application = new QApplication(*argc, *argv);
     (void)application;
+    return 0;
 }
 
 void Require(bool condition, const char* what)

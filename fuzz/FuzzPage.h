@@ -1,11 +1,9 @@
 // What the fuzz targets do with the objects that they managed to read: whatever the editor does with a page or a
-// paste, and a check that what it saves can be opened again as the same bytes. A fault aborts.
+// paste, and a check that what it saves can be opened again as the same bytes. A fault aborts. A target defines only
+// LLVMFuzzerTestOneInput; the application that they all need is made here.
 #pragma once
 
 #include "objects/core/LabBaseObj.h"
-
-// Makes the application that fonts and images need, without a display.
-void StartFuzzing(int* argc, char*** argv);
 
 using Reader = ObjectList (*)(const QByteArray& bytes);
 using Writer = QByteArray (*)(const ObjectList& objects);

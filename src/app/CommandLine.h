@@ -1,5 +1,4 @@
 // What the program was started for.
-
 #pragma once
 
 #include <QStringList>

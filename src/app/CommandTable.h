@@ -1,6 +1,5 @@
 // The one QAction of each command, shared by menus and toolbars, and the handlers behind them. A command without a
 // handler stays grey.
-
 #pragma once
 
 #include "palettes/Messages.h"

@@ -1,5 +1,4 @@
 // The message boxes and the two small dialogs of the help menu.
-
 #pragma once
 
 #include <QString>

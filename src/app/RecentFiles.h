@@ -1,5 +1,4 @@
 // The four most recently used files, kept in the user's settings, and their lines in the File menu.
-
 #pragma once
 
 #include <QObject>

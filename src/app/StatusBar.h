@@ -1,5 +1,4 @@
 // The status bar: the prompt of the command under the pointer, and a pane for each lock key.
-
 #pragma once
 
 #include <QStatusBar>

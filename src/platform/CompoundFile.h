@@ -1,5 +1,4 @@
 // The OLE compound file that wraps a document: a root storage with a class identifier and one stream.
-
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,4 @@
 // What the editor asks of the desktop: its own place in the menus and among the file types, and the lock keys.
-
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,4 @@
 // Whole files, read and written so that nothing hangs and nothing is lost.
-
 #pragma once
 
 #include <QByteArray>

@@ -9,6 +9,14 @@ double Scale(float from, float to)
     return from == 0 ? 1 : static_cast<double>(to) / from;
 }
 
+// The top-left and the bottom-right corner of the bounds of one point or more.
+Segment BoundingCorners(std::span<const PointF> points)
+{
+    const auto [left, right] = std::ranges::minmax(points, {}, &PointF::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &PointF::y);
+    return {PointF(left.x, top.y), PointF(right.x, bottom.y)};
+}
+
 } // namespace
 
 double NormalizeAngle(double angle)
@@ -41,9 +49,8 @@ RectF RectF::Bounding(std::span<const PointF> points)
 {
     if (points.empty())
         return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &PointF::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &PointF::y);
-    return Between({left.x, top.y}, {right.x, bottom.y});
+    const auto [topLeft, bottomRight] = BoundingCorners(points);
+    return Between(topLeft, bottomRight);
 }
 
 RectF RectF::Normalized() const
@@ -149,7 +156,6 @@ RectF GetPointsBounds(std::span<const PointF> points)
 {
     if (points.empty())
         return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &PointF::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &PointF::y);
-    return Rect{Trunc(left.x), Trunc(top.y), Trunc(right.x), Trunc(bottom.y)};
+    const auto [topLeft, bottomRight] = BoundingCorners(points);
+    return Rect{Trunc(topLeft.x), Trunc(topLeft.y), Trunc(bottomRight.x), Trunc(bottomRight.y)};
 }

@@ -1,5 +1,4 @@
 // The word processor that the user is running, LibreOffice Writer, as the target of "插入Word".
-
 #pragma once
 
 #include <functional>

@@ -5,8 +5,6 @@
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
-#include <QTemporaryDir>
-
 using Apparatus = EditorTest;
 
 using testing::IsEmpty;
@@ -57,15 +55,7 @@ TEST_F(Apparatus, EveryKindOfEachPaletteSurvivesSaveAndReopen)
     }
     ASSERT_EQ(Page().size(), placed);
     const QByteArray contents = Contents();
-
-    const QTemporaryDir folder;
-    const QString path = folder.filePath(u"apparatus.lbd"_s);
-    OnFileDialog(path);
-    Command(ID_FILE_SAVE);
-    Command(ID_FILE_NEW);
-    ASSERT_THAT(Page(), IsEmpty());
-    OnFileDialog(path);
-    Command(ID_FILE_OPEN);
+    SaveAndReopen();
     EXPECT_EQ(Contents(), contents);
     EXPECT_TRUE(ShowsFreshDrawing());
 }

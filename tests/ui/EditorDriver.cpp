@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +52,18 @@ void EditorDriver::Command(tCommandId id)
     if (IsEnabled(id))
         frame.Commands().Action(id)->trigger();
     QCoreApplication::processEvents();
+}
+
+void EditorDriver::SaveAndReopen()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"page.lbd"_s);
+    OnFileDialog(path);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_NEW);
+    EXPECT_THAT(Page(), testing::IsEmpty());
+    OnFileDialog(path);
+    Command(ID_FILE_OPEN);
 }
 
 bool EditorDriver::IsEnabled(tCommandId id)
@@ -193,23 +206,40 @@ void EditorTest::TearDown()
 
 void EditorTest::ExpectEachStepUndoes(std::span<const std::function<void()>> edits)
 {
-    std::vector states{Contents()};
+    BeginSteps();
     for (const auto& edit : edits) {
         edit();
-        ASSERT_NE(Contents(), states.back()) << "edit " << states.size();
-        EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << states.size();
-        states.push_back(Contents());
+        EndStep();
     }
+    ExpectStepsUndoAndRedo();
+}
 
-    for (size_t i = states.size() - 1; i-- > 0;) {
+void EditorTest::BeginSteps()
+{
+    m_steps = {Contents()};
+}
+
+void EditorTest::EndStep(bool changesFile)
+{
+    const size_t step = m_steps.size();
+    if (changesFile) {
+        EXPECT_NE(Contents(), m_steps.back()) << "edit " << step;
+    }
+    EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << step;
+    m_steps.push_back(Contents());
+}
+
+void EditorTest::ExpectStepsUndoAndRedo()
+{
+    for (size_t i = m_steps.size() - 1; i-- > 0;) {
         Command(ID_EDIT_UNDO);
-        ASSERT_EQ(Contents(), states[i]) << "undo to " << i;
+        ASSERT_EQ(Contents(), m_steps[i]) << "undo to " << i;
         EXPECT_TRUE(ShowsFreshDrawing()) << "undo to " << i;
     }
     EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
-    for (size_t i = 1; i < states.size(); ++i) {
+    for (size_t i = 1; i < m_steps.size(); ++i) {
         Command(ID_EDIT_REDO);
-        ASSERT_EQ(Contents(), states[i]) << "redo to " << i;
+        ASSERT_EQ(Contents(), m_steps[i]) << "redo to " << i;
     }
     EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
 }

@@ -39,6 +39,8 @@ public:
     void Pick(tCommandId control, int cell);
     // Does nothing when the command is grey.
     void Command(tCommandId id);
+    // Saves the page into a new file, starts an empty page and opens the file again.
+    void SaveAndReopen();
     bool IsEnabled(tCommandId id);
     bool IsChecked(tCommandId id);
 
@@ -89,4 +91,13 @@ protected:
 
     // Each edit changes the page as one step, which undo and redo replay exactly, leaving no stale pixel.
     void ExpectEachStepUndoes(std::span<const std::function<void()>> edits);
+
+    // The same for a scenario written out step by step: it begins with an empty history, and ends each undo step. A
+    // step that only switches a mode, such as the typing level, leaves the file as it was.
+    void BeginSteps();
+    void EndStep(bool changesFile = true);
+    void ExpectStepsUndoAndRedo();
+
+private:
+    std::vector<QByteArray> m_steps; // the page before the first step and after each
 };

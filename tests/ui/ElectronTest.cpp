@@ -57,48 +57,43 @@ PointF PointOn(const CElectronFormulaObj& formula, ENodeId node, std::optional<S
 
 TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
 {
-    std::vector states{Contents()};
+    BeginSteps();
     Pick(ID_ESTYLE, 2);
     Click({200, 200});
     ASSERT_EQ(Page().size(), 1u);
     const auto& formula = Top<CElectronFormulaObj>();
     EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
-    states.push_back(Contents());
+    EndStep();
     Pick(ID_EPART, 0);
-    states.push_back(Contents());
+    EndStep();
     Pick(ID_ESTYLE, 14);
     const ENodeId chlorine = formula.GetEditState().m_nSelNode;
     ASSERT_NE(chlorine, hydrogen);
-    states.push_back(Contents());
+    EndStep();
     // The first free side is selected; a click selects each further one.
     for (const std::optional<Side> side : {std::optional<Side>(), {SIDE_RIGHT}, {SIDE_BOTTOM}}) {
         if (side)
             Click(PointOn(formula, chlorine, side));
         EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT + int(side.value_or(SIDE_TOP)));
         Pick(ID_EPART, 0);
-        states.push_back(Contents());
+        EndStep();
     }
     Click(PointOn(formula, hydrogen));
     Type(u"H");
-    states.push_back(Contents());
+    EndStep();
     Click(PointOn(formula, chlorine));
     for (const char16_t* character : {u"C", u"l"}) {
         Type(character);
-        states.push_back(Contents());
+        EndStep();
     }
     EXPECT_EQ(formula.GetContent()[chlorine].m_strText, u"Cl"_s);
     EXPECT_EQ(formula.GetContent()[chlorine].m_nElectron, (std::array{2, 2, 2, 2}));
-    EXPECT_TRUE(ShowsFreshDrawing());
 
     const ObjectList reopened = ReadObjects(Contents());
     EXPECT_EQ(WriteObjects(reopened), Contents());
 
-    states.pop_back();
-    for (const QByteArray& state : states | std::views::reverse) {
-        Keys("Ctrl+Z");
-        EXPECT_EQ(Contents(), state);
-    }
+    ExpectStepsUndoAndRedo();
 }
 
 TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)

@@ -21,33 +21,24 @@ constexpr int kCopper = 42;
 
 TEST_F(Formulas, IsPlacedTypedIntoRestyledAndUndoneToTheStart)
 {
-    std::vector states{Contents()};
-    const auto step = [&](const std::function<void()>& edit) {
-        edit();
-        EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << states.size();
-        states.push_back(Contents());
-    };
-    step([&] { Pick(ID_COMMONTEXT, kSulphuricAcid), Click({300, 200}); });
+    BeginSteps();
+    Pick(ID_COMMONTEXT, kSulphuricAcid), Click({300, 200}), EndStep();
     EXPECT_EQ(Top().GetBounds().Center().Truncated().y, 200);
-    step([&] { Type(u"浓"); });
-    step([&] { Keys("Ctrl+C"), Type(u"+"); });
-    step([&] { Pick(ID_COMMONTEXT, kCopper); });
+    Type(u"浓"), EndStep();
+    Keys("Ctrl+C"), Type(u"+"), EndStep();
+    Pick(ID_COMMONTEXT, kCopper), EndStep();
     EXPECT_EQ(CurrentText(), u"H2SO4浓+Cu");
     EXPECT_EQ(Top().GetRect().United(Top().GetBounds()).Right(), Top().GetRect().Right());
 
     Keys("Del"); // At the end of the text: no step, and the formula stays.
     const RectF text = Top().GetBounds();
-    step([&] { Drag(text.At(0.99, 0.7) - PointF(6, 0), text.At(0.5, 0.7)), Keys("Backspace"); });
+    Drag(text.At(0.99, 0.7) - PointF(6, 0), text.At(0.5, 0.7)), Keys("Backspace"), EndStep();
     EXPECT_THAT(CurrentText().toStdString(), StartsWith("H2SO4"));
     EXPECT_LT(CurrentText().size(), 8);
-    step([&] { emit frame.Hub().FontSizeChanged(40); });
-    step([&] { Keys("Return"); });
+    emit frame.Hub().FontSizeChanged(40), EndStep();
+    Keys("Return"), EndStep();
 
-    for (; states.size() > 1; states.pop_back()) {
-        EXPECT_EQ(Contents(), states.back()) << "edit " << states.size() - 1;
-        Keys("Ctrl+Z");
-    }
-    EXPECT_THAT(Page(), IsEmpty());
+    ExpectStepsUndoAndRedo();
 }
 
 TEST_F(Formulas, AreaDraggedUpAndLeftIsTypedIntoAndClickedInto)

@@ -12,12 +12,11 @@
 #include "objects/shapes/UniformObj.h"
 #include "objects/skeletal/BondObj.h"
 #include "objects/skeletal/TextObj.h"
-#include "objects/skeletal/Tools.h"
-#include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
 #include "ui/EditorDriver.h"
+#include "ui/SkeletalScenes.h"
 
 #include <QScrollBar>
 #include <QTabWidget>
@@ -168,16 +167,6 @@ PointF OnOutline(const CLabBaseObj& object)
     while (!object.HitTest(pt) && pt.x < frame.Right())
         ++pt.x;
     return pt;
-}
-
-std::shared_ptr<CUniformOrganicObj> BondAndText()
-{
-    auto structure = std::make_shared<CUniformOrganicObj>();
-    structure->ApplyProperties({});
-    structure->AddAtJoint({100, 100}, BOND_SINGLE);
-    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
-    structure->Settle();
-    return structure;
 }
 
 TEST_F(Properties, AStructureInPartModeEditsItsSelectedBondOrText)

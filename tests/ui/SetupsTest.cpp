@@ -2,8 +2,6 @@
 
 #include "ui/EditorDriver.h"
 
-#include <QTemporaryDir>
-
 using namespace testing;
 
 using Setups = EditorTest;
@@ -96,14 +94,7 @@ TEST_F(Setups, AllOfThemAreSavedAndReopenedUnchanged)
     for (int id = 0; id < kSetupCount; ++id)
         Pick(ID_COMPOSITELABS, id);
     const QByteArray contents = Contents();
-    const QTemporaryDir folder;
-    const QString path = folder.filePath(u"setups.lbd"_s);
-    OnFileDialog(path);
-    Command(ID_FILE_SAVE);
-    Keys("Ctrl+N");
-    EXPECT_THAT(Page(), IsEmpty());
-    OnFileDialog(path);
-    Command(ID_FILE_OPEN);
+    SaveAndReopen();
     EXPECT_THAT(Page(), SizeIs(kSetupCount));
     EXPECT_TRUE(Contents() == contents);
 }

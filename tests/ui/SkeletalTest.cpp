@@ -23,35 +23,26 @@ protected:
 
 TEST_F(Skeletal, NaphthaleneWithAChainIsDrawnTypedDraggedAndUndoneToTheStart)
 {
-    std::vector states{Contents()};
-    // Each edit is one undo step. Switching the typing level need not change what is saved.
-    const auto step = [&](const std::function<void()>& edit, bool saved = true) {
-        edit();
-        EXPECT_TRUE(ShowsFreshDrawing()) << "edit " << states.size();
-        if (saved) {
-            EXPECT_NE(Contents(), states.back()) << "edit " << states.size();
-        }
-        states.push_back(Contents());
-    };
-    step([&] { Tool(UO_TOOL_BENZENE), Click({200, 200}); });
+    BeginSteps();
+    Tool(UO_TOOL_BENZENE), Click({200, 200}), EndStep();
     ASSERT_THAT(Structure().GetChildren(), SizeIs(6));
     const PointF farCorner = Bond(2).m_ptEnd;
-    step([&] { Tool(UO_TOOL_RING6), Click(Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd)); });
+    Tool(UO_TOOL_RING6), Click(Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd)), EndStep();
     ASSERT_THAT(Structure().GetChildren(), SizeIs(11));
-    step([&] { Tool(BOND_SINGLE), Click(farCorner); });
+    Tool(BOND_SINGLE), Click(farCorner), EndStep();
     const PointF chainEnd = Bond(11).m_ptEnd;
     EXPECT_GT(chainEnd.x, farCorner.x + 30);
-    step([&] { Tool(BOND_DOUBLE), Click(Midpoint(farCorner, chainEnd)); });
+    Tool(BOND_DOUBLE), Click(Midpoint(farCorner, chainEnd)), EndStep();
     EXPECT_EQ(Bond(11).m_nKind, BOND_DOUBLE);
-    step([&] { Tool(UO_TOOL_TEXT), Click(chainEnd); });
+    Tool(UO_TOOL_TEXT), Click(chainEnd), EndStep();
     ASSERT_TRUE(Text());
     for (const QChar character : u"CH2OH"_s) {
         // The digit is lowered by the subscript button, which then switches back.
         if (character.isDigit())
-            step([&] { Command(ID_FONT_SUBSCRIPT); }, false);
-        step([&] { Type({&character, 1}); });
+            Command(ID_FONT_SUBSCRIPT), EndStep(false);
+        Type({&character, 1}), EndStep();
         if (character.isDigit())
-            step([&] { Command(ID_FONT_SUBSCRIPT); }, false);
+            Command(ID_FONT_SUBSCRIPT), EndStep(false);
     }
     ASSERT_EQ(Text()->GetText().Count(), 5);
     EXPECT_THAT(Text()->GetText().m_arrNodes,
@@ -60,16 +51,12 @@ TEST_F(Skeletal, NaphthaleneWithAChainIsDrawnTypedDraggedAndUndoneToTheStart)
                             Field(&tTextNode::m_nType, TEXT_NORMAL)));
     // The text's frame lies on whole units, so its joint is the bond's end only to within one.
     EXPECT_LT(Distance(Text()->GetJointPoint(JOINT_LEFT), Bond(11).m_ptEnd), 1);
-    step([&] { Drag(chainEnd, chainEnd + PointF(10, 20)); });
+    Drag(chainEnd, chainEnd + PointF(10, 20)), EndStep();
     EXPECT_EQ(Bond(11).m_ptEnd, chainEnd + PointF(10, 20));
     EXPECT_LT(Distance(Text()->GetJointPoint(JOINT_LEFT), Bond(11).m_ptEnd), 1);
 
     EXPECT_EQ(WriteObjects(ReadObjects(Contents())), Contents());
-    for (; states.size() > 1; states.pop_back()) {
-        EXPECT_EQ(Contents(), states.back()) << "edit " << states.size() - 1;
-        Keys("Ctrl+Z");
-    }
-    EXPECT_THAT(Page(), IsEmpty());
+    ExpectStepsUndoAndRedo();
 }
 
 TEST_F(Skeletal, SelectionModesNeedAStructureAndPartModeDeletesOneChild)

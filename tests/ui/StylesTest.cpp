@@ -7,12 +7,11 @@
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformNodes.h"
 #include "objects/shapes/UniformObj.h"
-#include "objects/skeletal/Tools.h"
-#include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
 #include "ui/ArrowScenes.h"
+#include "ui/SkeletalScenes.h"
 
 #include <QComboBox>
 
@@ -111,15 +110,6 @@ std::function<ObjectPtr()> Placed(Arguments... arguments)
 ObjectPtr TwoArrowGroup()
 {
     return std::make_shared<CCompositeObj>(ObjectList{Placed<CArrowObj>()(), Placed<CArrowObj>(ARK_LEFT)()});
-}
-
-ObjectPtr BondAndText()
-{
-    auto structure = std::make_shared<CUniformOrganicObj>();
-    structure->ApplyProperties({});
-    structure->AddAtJoint({100, 100}, BOND_SINGLE);
-    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
-    return structure;
 }
 
 } // namespace

@@ -121,18 +121,6 @@ private:
     const bool m_bConvert;
 };
 
-void WireReactionCurves(CStelvarionView& view)
-{
-    view.OnPickArm(WM_PICK_REVERREACTION, ID_REVERREACTION);
-    view.OnTool(ID_REVERREACTION, [&view](int kind, Point pt) {
-        const auto graph = NewObjectAt<CReverReactionObj>(pt, kind);
-        tLinkerProp properties = graph->GetProperties();
-        properties.m_line = view.Defaults().m_line;
-        graph->ApplyProperties(properties);
-        view.DragOut(graph);
-    });
-}
-
 // The palette's shapes arm the tool; its node tools are modes of the selection tool, and its last two items switch the
 // handles of the selected shape.
 void OnShapePick(CStelvarionView& view, int kind)
@@ -271,7 +259,7 @@ void WireJoining(CStelvarionView& view)
 
 void WireShapes(CStelvarionView& view)
 {
-    WireReactionCurves(view);
+    WireStyledTool<CReverReactionObj>(view, WM_PICK_REVERREACTION, ID_REVERREACTION);
     WireShapeCreation(view);
     WireShapeMouse(view);
     WireJoining(view);

@@ -15,8 +15,8 @@ std::shared_ptr<T> NewObjectAt(Point pt, Arguments&&... arguments)
     return object;
 }
 
-// The tool of a palette whose objects are dragged out in the view's line and fill. They keep their other properties,
-// such as the places of a stand's parts.
+// The tool of a palette whose objects are dragged out in the view's line and, where they have one, its fill. They keep
+// their other properties, such as the places of a stand's parts.
 template <class Object>
 void WireStyledTool(CStelvarionView& view, tPaletteMessage message, tCommandId tool)
 {
@@ -25,7 +25,8 @@ void WireStyledTool(CStelvarionView& view, tPaletteMessage message, tCommandId t
         const auto object = NewObjectAt<Object>(pt, kind);
         auto properties = object->GetProperties();
         properties.m_line = view.Defaults().m_line;
-        properties.m_fill = view.Defaults().m_fill;
+        if constexpr (requires { properties.m_fill; })
+            properties.m_fill = view.Defaults().m_fill;
         object->ApplyProperties(properties);
         view.DragOut(object);
     });
