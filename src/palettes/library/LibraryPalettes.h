@@ -14,6 +14,14 @@ public:
     static const tPalette kPalette;
 };
 
+// The palettes are defined with their pictures, for each family.
+extern template class TemplatePopup<TemplateFamily::Single>;
+extern template class TemplatePopup<TemplateFamily::Double>;
+extern template class TemplatePopup<TemplateFamily::Triple>;
+extern template class TemplatePopup<TemplateFamily::Radical>;
+extern template class TemplatePopup<TemplateFamily::FunctionGroup>;
+extern template class TemplatePopup<TemplateFamily::Benzene>;
+
 using CCSinglePopup = TemplatePopup<TemplateFamily::Single>;
 using CCDoublePopup = TemplatePopup<TemplateFamily::Double>;
 using CCThreePopup = TemplatePopup<TemplateFamily::Triple>;

@@ -14,6 +14,13 @@ public:
     static const tPalette kPalette;
 };
 
+// The palettes are defined with their pictures, for each family.
+extern template class PiecePopup<PieceFamily::Single>;
+extern template class PiecePopup<PieceFamily::Double>;
+extern template class PiecePopup<PieceFamily::Triple>;
+extern template class PiecePopup<PieceFamily::Group>;
+extern template class PiecePopup<PieceFamily::Benzene>;
+
 using CSingleBondPopup = PiecePopup<PieceFamily::Single>;
 using CDoubleBondPopup = PiecePopup<PieceFamily::Double>;
 using CThreeBondPopup = PiecePopup<PieceFamily::Triple>;
