@@ -2,8 +2,6 @@
 
 #include "platform/Strings.h"
 
-#include <array>
-
 namespace {
 
 struct tSwitch
@@ -12,14 +10,11 @@ struct tSwitch
     ShellCommand command;
 };
 
-constexpr std::array<tSwitch, 6> kSwitches{{
-    {u"p", ShellCommand::Print},
-    {u"pt", ShellCommand::PrintTo},
-    {u"Register", ShellCommand::Register},
-    {u"Unregister", ShellCommand::Unregister},
-    {u"Embedding", ShellCommand::Serve},
-    {u"Automation", ShellCommand::Serve},
-}};
+constexpr tSwitch kSwitches[]{
+    {u"p", ShellCommand::Print},           {u"pt", ShellCommand::PrintTo},
+    {u"Register", ShellCommand::Register}, {u"Unregister", ShellCommand::Unregister},
+    {u"Embedding", ShellCommand::Serve},   {u"Automation", ShellCommand::Serve},
+};
 
 std::optional<ShellCommand> AsSwitch(const QString& argument)
 {

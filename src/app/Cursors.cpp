@@ -1,13 +1,13 @@
 #include "app/Cursors.h"
 
+#include "platform/Strings.h"
+
 #include <QIcon>
 #include <QPixmap>
 
-#include <array>
-
 namespace {
 
-struct CursorPicture
+struct tCursorPicture
 {
     const char* name;
     QPoint hotSpot;
@@ -18,7 +18,7 @@ constexpr QPoint kTip{1, 1};
 constexpr QPoint kCentre{15, 15};
 
 // In the order of ToolCursor.
-constexpr std::array<CursorPicture, 10> kPictures{{
+constexpr tCursorPicture kPictures[]{
     {"select", kTip},
     {"rotate-hover", kTip},
     {"rotate", kTip},
@@ -29,7 +29,7 @@ constexpr std::array<CursorPicture, 10> kPictures{{
     {"angle", kTip},
     {"join", kTip},
     {"ring", kTip},
-}};
+};
 
 } // namespace
 
@@ -37,6 +37,6 @@ QCursor MakeCursor(ToolCursor cursor)
 {
     const auto& [name, hotSpot] = kPictures[static_cast<size_t>(cursor)];
     // The icon chooses the picture that suits the screen's scale factor.
-    const QIcon icon(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(name)));
+    const QIcon icon(u":/cursors/%1.png"_s.arg(QLatin1String(name)));
     return QCursor(icon.pixmap(kCursorSize), hotSpot.x(), hotSpot.y());
 }

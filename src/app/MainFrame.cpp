@@ -1,3 +1,4 @@
+// The window around the view: its layout, menus and title, the bars that it shows or hides, and files dropped on it.
 #include "app/MainFrame.h"
 
 #include "app/Prompts.h"

@@ -139,6 +139,12 @@ public:
             Change(m_selLabObj.GetLast(), [&] { edit(*object); });
         return object != nullptr;
     }
+    // The same, but only when the T is all that is selected.
+    template <class T, class Edit>
+    bool ChangeSelectedAlone(Edit edit)
+    {
+        return SelectedAlone<T>() && ChangeSelected<T>(std::move(edit));
+    }
     // Records that objects have been moved, flipped or turned since they were captured.
     void CommitPlacement(ViewCommand kind, tPlacement before);
 
@@ -250,7 +256,6 @@ private:
     void BindFontMessages();
     void BindStyleMessages();
     void OnCommonTextMsg(const QString& text);
-    void ChangeSelectedFont(const std::function<void(FontStyled&)>& edit);
     void UpdateStyleBarFromSelection();
 
     // ViewExchange.cpp

@@ -57,35 +57,29 @@ void CStelvarionView::OnCommonTextMsg(const QString& text)
     setFocus();
 }
 
-void CStelvarionView::ChangeSelectedFont(const std::function<void(FontStyled&)>& edit)
-{
-    if (m_selLabObj.GetCount() == 1)
-        ChangeSelected<FontStyled>(edit);
-}
-
 void CStelvarionView::BindFontMessages()
 {
     LogFont& font = m_defaults.m_font.m_lf;
     Receive(*this, m_hub, &PaletteHub::FontColorChanged, [this](std::uint32_t colorRef) {
         m_defaults.m_font.m_clrText = {colorRef};
-        ChangeSelectedFont([=](FontStyled& object) { object.SetTextColor({colorRef}); });
+        ChangeSelectedAlone<FontStyled>([=](FontStyled& object) { object.SetTextColor({colorRef}); });
     });
     Receive(*this, m_hub, &PaletteHub::FontSizeChanged, [this, &font](int height) {
         font.lfHeight = height;
-        ChangeSelectedFont([=](FontStyled& object) { object.SetFontHeight(height); });
+        ChangeSelectedAlone<FontStyled>([=](FontStyled& object) { object.SetFontHeight(height); });
     });
     Receive(*this, m_hub, &PaletteHub::FontFaceChanged, [this, &font](const QString& face) {
         font.lfFaceName = face;
-        ChangeSelectedFont([&](FontStyled& object) { object.SetFaceName(face); });
+        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFaceName(face); });
     });
 
     const auto toggleBold = [this, &font] {
         font.lfWeight = font.lfWeight == kBoldWeight ? 0 : kBoldWeight;
-        ChangeSelectedFont([&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
+        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
     };
     const auto toggleItalic = [this, &font] {
         font.lfItalic = !font.lfItalic;
-        ChangeSelectedFont([&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
+        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
     };
     OnCommand(ID_FONT_BOLD, {.run = toggleBold, .checked = [&font] { return font.lfWeight != 0; }});
     OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [&font] { return font.lfItalic != 0; }});

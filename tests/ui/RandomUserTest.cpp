@@ -107,29 +107,29 @@ public:
               }
           })
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer's own report of a crash is worth more than a handler of ours.
-        __sanitizer_set_death_callback(PrintWhere);
-#else
-        for (const int signal : kCrashes)
-            std::signal(signal, PrintWhereAndDie);
-#endif
+        TellWhereOnCrash(true);
     }
 
     ~Watchdog()
     {
         m_done = true;
         m_thread.join();
-#if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback(nullptr);
-#else
-        for (const int signal : kCrashes)
-            std::signal(signal, SIG_DFL);
-#endif
+        TellWhereOnCrash(false);
     }
 
 private:
     static constexpr int kCrashes[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+
+    static void TellWhereOnCrash(bool telling)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's own report of a crash is worth more than a handler of ours.
+        __sanitizer_set_death_callback(telling ? PrintWhere : nullptr);
+#else
+        for (const int signal : kCrashes)
+            std::signal(signal, telling ? PrintWhereAndDie : SIG_DFL);
+#endif
+    }
 
     std::atomic<bool> m_done = false;
     std::thread m_thread;

@@ -133,10 +133,7 @@ void WireModels(CStelvarionView& view)
     view.OnCommand(ID_MODEL_AXES, {toggleAxes, hasModel, showsAxes});
 
     const auto scaleBy = [&view](float factor) {
-        return [&view, factor] {
-            if (view.SelectedAlone<CModelObj>())
-                view.ChangeSelected<CModelObj>([=](CModelObj& model) { model.Scale(factor); });
-        };
+        return [&view, factor] { view.ChangeSelectedAlone<CModelObj>([=](CModelObj& model) { model.Scale(factor); }); };
     };
     view.OnCommand(ID_MODEL_SHRINK, {scaleBy(0.8f), hasModel});
     view.OnCommand(ID_MODEL_ENLARGE, {scaleBy(1.5f), hasModel});

@@ -83,9 +83,8 @@ void WireScripts(CStelvarionView& view)
     for (const auto& [id, level] :
          {std::pair{ID_FONT_SUPERSCRIPT, TEXT_SUPERSCRIPT}, {ID_FONT_SUBSCRIPT, TEXT_SUBSCRIPT}}) {
         const auto setScript = [&view, level] {
-            if (view.SelectedAlone<CUniformOrganicObj>())
-                view.ChangeSelected<CUniformOrganicObj>(
-                    [=](CUniformOrganicObj& structure) { structure.SetScript(level); });
+            view.ChangeSelectedAlone<CUniformOrganicObj>(
+                [=](CUniformOrganicObj& structure) { structure.SetScript(level); });
         };
         view.OnCommand(id, {setScript, hasStructure});
     }
