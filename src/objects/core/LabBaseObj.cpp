@@ -97,13 +97,20 @@ PointF CLabBaseObj::GetHandlePoint(int handle) const
 
 std::optional<tHandleHit> CLabBaseObj::HitHandle(PointF pt)
 {
+    if (const auto hit = HitSizeHandle(pt))
+        return hit;
+    if (HitRoundHandle(RotateHandlePoint(m_rcObj), Unturned(pt)))
+        return tHandleHit{HANDLE_ROTATE, CURSOR_ROTATE};
+    return {};
+}
+
+std::optional<tHandleHit> CLabBaseObj::HitSizeHandle(PointF pt) const
+{
     const PointF unturned = Unturned(pt);
     for (int handle = HANDLE_TOP_LEFT; handle <= HANDLE_LEFT; ++handle) {
         if (HitRoundHandle(CLabBaseObj::GetHandlePoint(handle), unturned))
             return tHandleHit{handle, ResizeCursor(handle)};
     }
-    if (HitRoundHandle(RotateHandlePoint(m_rcObj), unturned))
-        return tHandleHit{HANDLE_ROTATE, CURSOR_ROTATE};
     return {};
 }
 

@@ -84,6 +84,8 @@ public:
 
     virtual bool HitTest(PointF pt) const = 0;
     virtual std::optional<tHandleHit> HitHandle(PointF pt);
+    // Only the eight that DrawSizeHandles shows, for a class that the mouse does not turn.
+    std::optional<tHandleHit> HitSizeHandle(PointF pt) const;
     // Whether the point lies on the frame's edge, by which formulas and models are dragged.
     bool HitTestBorder(PointF pt) const;
     // The object's joint within 3 units of the point.

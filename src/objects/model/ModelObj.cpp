@@ -154,12 +154,6 @@ bool CModelObj::HitTest(PointF pt) const
     return m_rcObj.Contains(pt) || HitTestBorder(pt) || Scene().BallAt(pt) != kNoIndex;
 }
 
-std::optional<tHandleHit> CModelObj::HitHandle(PointF pt)
-{
-    const auto hit = CLabBaseObj::HitHandle(pt);
-    return hit && hit->m_nHandle != HANDLE_ROTATE ? hit : std::nullopt;
-}
-
 void CModelObj::FollowGroup(const FrameMap& map)
 {
     m_rcObj = map(m_rcObj);

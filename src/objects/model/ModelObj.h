@@ -85,7 +85,7 @@ public:
     void SettleWhileSizing() override {}
 
     bool HitTest(PointF pt) const override;
-    std::optional<tHandleHit> HitHandle(PointF pt) override;
+    std::optional<tHandleHit> HitHandle(PointF pt) override { return HitSizeHandle(pt); }
     void FollowGroup(const FrameMap& map) override;
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;

@@ -53,12 +53,6 @@ bool CReverReactionObj::HitTest(PointF pt) const
            });
 }
 
-std::optional<tHandleHit> CReverReactionObj::HitHandle(PointF pt)
-{
-    const auto hit = CLabBaseObj::HitHandle(pt);
-    return hit && hit->m_nHandle == HANDLE_ROTATE ? std::nullopt : hit;
-}
-
 void CReverReactionObj::FollowGroup(const FrameMap& map)
 {
     m_rcObj = map(m_rcObj);

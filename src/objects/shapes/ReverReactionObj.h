@@ -29,7 +29,7 @@ public:
     Rect GetInvalidRect() const override;
 
     bool HitTest(PointF pt) const override;
-    std::optional<tHandleHit> HitHandle(PointF pt) override;
+    std::optional<tHandleHit> HitHandle(PointF pt) override { return HitSizeHandle(pt); }
     bool Rotate(double) override { return false; }
     void FollowGroup(const FrameMap& map) override;
 

@@ -28,7 +28,7 @@ void CLinkerObj::DrawSelection(Canvas& canvas) const
 std::optional<tHandleHit> CLinkerObj::HitHandle(PointF pt)
 {
     if (HasFrameHandles()) {
-        if (const auto hit = COutlinedObj::HitHandle(pt); hit && hit->m_nHandle != HANDLE_ROTATE)
+        if (const auto hit = HitSizeHandle(pt))
             return hit;
     }
     if (HasEndHandles()) {
