@@ -40,7 +40,8 @@ bool DropPopup::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), TooltipAt(help->pos()), this);
+    const int item = ItemAt(help->pos());
+    QToolTip::showText(help->globalPos(), item == kNoItem ? QString() : TooltipOf(item), this);
     return true;
 }
 
@@ -55,12 +56,12 @@ void DropPopup::paintEvent(QPaintEvent*)
 // Qt would close the popup on a press outside it, and the release would then reach whatever lies there.
 void DropPopup::mousePressEvent(QMouseEvent* event)
 {
-    OnMouseMove(event->pos());
+    HoverAt(event->pos());
 }
 
 void DropPopup::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(event->pos());
+    HoverAt(event->pos());
 }
 
 void DropPopup::mouseReleaseEvent(QMouseEvent* event)
@@ -77,4 +78,22 @@ void DropPopup::hideEvent(QHideEvent*)
     owner->setAttribute(Qt::WA_UnderMouse, owner->rect().contains(owner->mapFromGlobal(QCursor::pos())));
     owner->update();
     QToolTip::hideText();
+}
+
+int DropPopup::ItemAt(QPoint point) const
+{
+    for (int item = 0; item < ItemCount(); ++item) {
+        if (HitRect(item).Contains({point.x(), point.y()}))
+            return item;
+    }
+    return kNoItem;
+}
+
+// Between items, the last one stays hovered.
+void DropPopup::HoverAt(QPoint point)
+{
+    if (const int item = ItemAt(point); item != kNoItem && item != m_nHover) {
+        m_nHover = item;
+        update();
+    }
 }

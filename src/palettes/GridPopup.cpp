@@ -21,23 +21,19 @@ Rect GridPopup::HitRect(int cell) const
     return m_palette.grid.CellRect(cell).Translated({kHitOffset, kHitOffset});
 }
 
+int GridPopup::ItemCount() const
+{
+    return m_palette.grid.CellCount();
+}
+
 void GridPopup::DrawContents(QPainter& painter)
 {
-    if (m_nHover != kNoCell)
+    if (m_nHover != kNoItem)
         DrawHotFrame(painter, HitRect(m_nHover).Inflated(m_palette.grid.gap / 3).ToQRect());
 
     Canvas canvas(painter);
     for (int item = 0; item < m_palette.itemCount; ++item)
         m_palette.paint(canvas, {item == m_nHover ? HitRect(item).Inflated(-1) : m_palette.grid.CellRect(item), item});
-}
-
-void GridPopup::OnMouseMove(QPoint point)
-{
-    const int cell = CellAt(point);
-    if (cell != kNoCell && cell != m_nHover) {
-        m_nHover = cell;
-        update();
-    }
 }
 
 void GridPopup::EndSelection()
@@ -46,17 +42,7 @@ void GridPopup::EndSelection()
         emit Picked(m_nHover);
 }
 
-QString GridPopup::TooltipAt(QPoint point) const
+QString GridPopup::TooltipOf(int cell) const
 {
-    const int cell = CellAt(point);
     return m_palette.nameOf && m_palette.HasItem(cell) ? m_palette.nameOf(cell).toString() : QString();
-}
-
-int GridPopup::CellAt(QPoint point) const
-{
-    for (int cell = 0; cell < m_palette.grid.CellCount(); ++cell) {
-        if (HitRect(cell).Contains({point.x(), point.y()}))
-            return cell;
-    }
-    return kNoCell;
 }

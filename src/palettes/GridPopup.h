@@ -12,23 +12,17 @@ public:
     // The description must outlive the popup.
     GridPopup(const tPalette& description, QWidget* owner);
 
-    // The area in which a cell answers the pointer.
-    Rect HitRect(int cell) const;
+    Rect HitRect(int cell) const override;
 
 signals:
     void Picked(int item);
 
 protected:
+    int ItemCount() const override;
     void DrawContents(QPainter& painter) override;
-    void OnMouseMove(QPoint point) override;
     void EndSelection() override;
-    QString TooltipAt(QPoint point) const override;
+    QString TooltipOf(int cell) const override;
 
 private:
-    static constexpr int kNoCell = -1;
-
-    int CellAt(QPoint point) const;
-
     const tPalette& m_palette;
-    int m_nHover = kNoCell;
 };

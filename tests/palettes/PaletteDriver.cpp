@@ -46,7 +46,7 @@ void PickItem(QWidget* button, int item)
     ASSERT_TRUE(button);
     auto* popup = qobject_cast<SwatchPopup*>(OpenPopup(button));
     ASSERT_TRUE(popup);
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->ItemRect(item).ToQRect().center());
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->HitRect(item).ToQRect().center());
 }
 
 void PickRow(QWidget* combo, int row)

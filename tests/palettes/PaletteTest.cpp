@@ -4,6 +4,7 @@
 #include "support/Picture.h"
 
 #include <QTest>
+#include <QToolTip>
 
 using Palette = ToolBarFixture;
 
@@ -50,6 +51,21 @@ TEST_F(Palette, ReleaseInsidePicksTheCellHighlightedLast)
         QTest::mouseRelease(popup, Qt::LeftButton, {}, released);
         EXPECT_FALSE(QApplication::activePopupWidget());
         EXPECT_EQ(picks, expected);
+    }
+}
+
+TEST_F(Palette, AnItemOfAGridOrOfSwatchesShowsItsNameAsItsTooltip)
+{
+    for (const auto& [id, item, name] : {std::tuple{ID_ARROW, 5, u"上下箭头"_s},
+                                         {ID_FONTCOLOR, swatch_item::kRed, u"Red"_s},
+                                         {ID_LINESTYLE, DASH_DASH_DOT, u"点划线"_s}}) {
+        DropPopup* popup = OpenPopup(Control(id));
+        ASSERT_TRUE(popup);
+        const QPoint point = popup->HitRect(item).ToQRect().center();
+        QHelpEvent help(QEvent::ToolTip, point, popup->mapToGlobal(point));
+        QApplication::sendEvent(popup, &help);
+        EXPECT_EQ(QToolTip::text(), name) << id << ' ' << item;
+        popup->close();
     }
 }
 

@@ -1,7 +1,10 @@
-// Pictures every tab of every property dialog, as <dialog>-<tab>.png.
+// Pictures every tab of every dialog, as <dialog>-<tab>.png, and a dialog without tabs as <dialog>.png.
 
 #include "DialogPictures.h"
 
+#include "dialogs/ViewDialogs.h"
+#include "dialogs/electron/ElectronStructDlg.h"
+#include "dialogs/fill/FillDialogs.h"
 #include "dialogs/properties/PropertyDialogs.h"
 
 #include <QApplication>
@@ -14,7 +17,11 @@ void SaveTabs(const QDir& folder, const QString& name, FormDialog& dialog)
 {
     dialog.show();
     auto* tabs = dialog.findChild<QTabWidget*>();
-    for (int tab = 0; tab < tabs->count(); ++tab) {
+    if (!tabs) {
+        QApplication::processEvents();
+        dialog.grab().save(folder.filePath(name + u".png"_s));
+    }
+    for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QApplication::processEvents();
         dialog.grab().save(folder.filePath(u"%1-%2.png"_s.arg(name).arg(tab)));
@@ -48,4 +55,13 @@ void SaveDialogTabs(const QDir& folder)
     Save<CUniformOrganicPropertyDlg>(folder, u"uniformorganic"_s, tUniformOrganicProp{});
     Save<CUniformBondPropertyDlg>(folder, u"uniformbond"_s, tUniformBondProp{});
     Save<CFontPropertyDlg>(folder, u"font"_s, tFontProp{});
+    Save<CBrushFillDlg>(folder, u"filleffects"_s, tFillStyle{});
+    Save<CLineFillDlg>(folder, u"linepattern"_s, tFillStyle{.m_nFillType = FILL_PATTERN});
+
+    CElectronStructDlg shellDiagram(nullptr);
+    SaveTabs(folder, u"electronstructnew"_s, shellDiagram);
+    CViewSizeDlg size(800, 600, nullptr);
+    SaveTabs(folder, u"viewsize"_s, size);
+    CViewZoomDlg zoom(100, nullptr);
+    SaveTabs(folder, u"viewzoom"_s, zoom);
 }

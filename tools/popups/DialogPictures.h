@@ -1,4 +1,4 @@
-// The property dialogs, pictured tab by tab for the popups tool.
+// The dialogs, pictured tab by tab for the popups tool.
 #pragma once
 
 class QDir;

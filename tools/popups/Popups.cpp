@@ -3,7 +3,7 @@
 //     popups FOLDER
 //
 // It writes toolbars.png, control<id>.png for each control, page-<picker>.png for the pickers that only property
-// pages hold, and <dialog>-<tab>.png for each tab of the property dialogs. QT_SCALE_FACTOR enlarges the pictures.
+// pages hold, and <dialog>-<tab>.png for each tab of the dialogs. QT_SCALE_FACTOR enlarges the pictures.
 
 #include "DialogPictures.h"
 #include "app/CommandTable.h"

@@ -4,7 +4,6 @@
 #include "dialogs/fill/Previews.h"
 
 #include <QBoxLayout>
-#include <QLabel>
 
 std::optional<tFillStyle> EditFillEffects(const tFillStyle& fill, QWidget* parent)
 {
@@ -27,17 +26,6 @@ std::optional<tLineStyle> EditLinePattern(const tLineStyle& line, QWidget* paren
     edited.m_clrPatternFore = pattern.m_clrPatternFore;
     edited.m_clrPatternBack = pattern.m_clrPatternBack;
     return edited;
-}
-
-QLabel* FillPage::AddReadout()
-{
-    auto* readout = new QLabel;
-    readout->setTextFormat(Qt::PlainText);
-    readout->setAlignment(Qt::AlignCenter);
-    readout->setFrameShape(QFrame::StyledPanel);
-    readout->setFixedHeight(readout->fontMetrics().height() * 3 / 2);
-    Row(readout);
-    return readout;
 }
 
 SampleDialog::SampleDialog(QStringView title, QWidget* parent) : FormDialog(title, parent)

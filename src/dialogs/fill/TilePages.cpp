@@ -1,4 +1,4 @@
-// The pattern and texture pages, which offer their tiles in a grid of samples.
+// The pattern and texture pages, which offer their tiles in a grid of samples, and the row that names a choice.
 #include "dialogs/fill/FillPages.h"
 #include "dialogs/fill/Previews.h"
 #include "objects/core/Paint.h"
@@ -45,6 +45,17 @@ QScrollBar* NewRowScroller(SampleGrid* grid, const SampleGrid::tLayout& layout)
 }
 
 } // namespace
+
+QLabel* FillPage::AddReadout()
+{
+    auto* readout = new QLabel;
+    readout->setTextFormat(Qt::PlainText);
+    readout->setAlignment(Qt::AlignCenter);
+    readout->setFrameShape(QFrame::StyledPanel);
+    readout->setFixedHeight(readout->fontMetrics().height() * 3 / 2);
+    Row(readout);
+    return readout;
+}
 
 CPatternPropertyPage::CPatternPropertyPage(tFillStyle& fill) : FillPage(fill)
 {

@@ -11,21 +11,22 @@ constexpr int kLongestFaceName = 31;
 constexpr int kShownFaceLength = 16;
 constexpr int kMostEdges = 1000; // A shape is built with one or two nodes for each.
 
+// The rows of the style list, whose number is made of these two bits.
 enum FontStyle
 {
-    STYLE_REGULAR,
-    STYLE_ITALIC,
-    STYLE_BOLD,
-    STYLE_BOLD_ITALIC,
+    Regular,
+    Italic,
+    Bold,
+    BoldItalic,
 };
 
 // Any weight but 0 reads as bold, and any slant as italic.
 Field<int> StyleOf(LogFont& font)
 {
-    return {[&font] { return (font.lfItalic ? STYLE_ITALIC : 0) | (font.lfWeight ? STYLE_BOLD : 0); },
+    return {[&font] { return (font.lfItalic ? Italic : Regular) | (font.lfWeight ? Bold : Regular); },
             [&font](int style) {
-                font.lfItalic = (style & STYLE_ITALIC) ? 1 : 0;
-                font.lfWeight = (style & STYLE_BOLD) ? kBold : 0;
+                font.lfItalic = (style & Italic) ? 1 : 0;
+                font.lfWeight = (style & Bold) ? kBold : 0;
             }};
 }
 

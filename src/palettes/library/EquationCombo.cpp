@@ -25,13 +25,6 @@ struct tPen
     int Middle() const { return row.top + row.Height() / 2; }
 };
 
-LogFont Scaled(const LogFont& font, double scale)
-{
-    LogFont scaled = font;
-    scaled.lfHeight = static_cast<int>(font.lfHeight * scale);
-    return scaled;
-}
-
 // A text with subscripts, centred on a line; returns its width.
 int DrawText(Canvas& canvas, Point left, const QString& text, const LogFont& font, Color color)
 {
@@ -55,7 +48,7 @@ void FillTriangle(Canvas& canvas, Points corners, Color color)
 // The heating mark in the band above or below a sign.
 void DrawHeating(tPen& pen, int left, int length, bool above)
 {
-    const TextMetrics metrics(Scaled(kItemFont, kConditionScale));
+    const TextMetrics metrics(kItemFont.Scaled(kConditionScale));
     const int ax = metrics.Width(kMeasure);
     const int ay = metrics.Height();
     const int x = left + length / 2;
@@ -67,7 +60,7 @@ void DrawHeating(tPen& pen, int left, int length, bool above)
 
 void DrawSign(tPen& pen, const tEquationPiece& piece)
 {
-    const LogFont conditionFont = Scaled(kItemFont, kSubscriptScale);
+    const LogFont conditionFont = kItemFont.Scaled(kSubscriptScale);
     const auto shown = [](const tCondition& condition) { return condition.heating ? u" "_s : condition.text; };
     const int wA = TextWidth(shown(piece.above), conditionFont);
     const int wB = TextWidth(shown(piece.below), conditionFont);

@@ -1,6 +1,7 @@
-// The palette of reaction symbols: each is drawn in whole pixels, or as its character.
+#include "palettes/library/ReactionPalette.h"
+
 #include "objects/core/ArrowHeads.h"
-#include "palettes/library/LibraryPalettes.h"
+#include "objects/library/Templates.h"
 #include "platform/TextMetrics.h"
 
 namespace {

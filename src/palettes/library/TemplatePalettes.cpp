@@ -1,6 +1,6 @@
-// The six structure palettes. A cell draws the fragment that its template inserts: an atom, a group or a ring.
+#include "palettes/library/TemplatePalettes.h"
+
 #include "objects/formula/FormulaText.h"
-#include "palettes/library/LibraryPalettes.h"
 
 namespace {
 

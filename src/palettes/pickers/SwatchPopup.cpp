@@ -84,40 +84,17 @@ void SwatchPopup::AddSwatches(Point topLeft, int cellSize, const ColorAction& pi
 void SwatchPopup::DrawContents(QPainter& painter)
 {
     if (m_nMarked != kNoItem)
-        DrawHotFrame(painter, ItemRect(m_nMarked).ToQRect(), kWhite.argb);
+        DrawHotFrame(painter, HitRect(m_nMarked).ToQRect(), kWhite.argb);
     if (m_nHover != kNoItem)
-        DrawHotFrame(painter, ItemRect(m_nHover).ToQRect());
+        DrawHotFrame(painter, HitRect(m_nHover).ToQRect());
     for (const tItem& item : m_items)
         item.paint(painter);
-}
-
-void SwatchPopup::OnMouseMove(QPoint point)
-{
-    if (const int item = ItemAt(point); item != kNoItem && item != m_nHover) {
-        m_nHover = item;
-        update();
-    }
 }
 
 void SwatchPopup::EndSelection()
 {
     if (m_nHover != kNoItem)
         m_items[m_nHover].pick();
-}
-
-QString SwatchPopup::TooltipAt(QPoint point) const
-{
-    const int item = ItemAt(point);
-    return item == kNoItem ? QString() : m_items[item].tooltip;
-}
-
-int SwatchPopup::ItemAt(QPoint point) const
-{
-    for (int item = 0; item < std::ssize(m_items); ++item) {
-        if (ItemRect(item).Contains({point.x(), point.y()}))
-            return item;
-    }
-    return kNoItem;
 }
 
 bool PickSolid(int& type, int solid, Color& color, Color picked)

@@ -36,11 +36,9 @@ public:
     using ColorAction = std::function<void(Color)>;
 
     // Items are numbered in the order in which they were added.
-    Rect ItemRect(int item) const { return m_items.at(item).rect; }
+    Rect HitRect(int item) const override { return m_items.at(item).rect; }
 
 protected:
-    static constexpr int kNoItem = -1;
-
     struct tItem
     {
         Rect rect;
@@ -56,17 +54,14 @@ protected:
     // Square cells that touch each other, with a swatch in the middle of each.
     void AddSwatches(Point topLeft, int cellSize, const ColorAction& pick);
 
+    int ItemCount() const override { return static_cast<int>(m_items.size()); }
     void DrawContents(QPainter& painter) override;
-    void OnMouseMove(QPoint point) override;
     void EndSelection() override;
-    QString TooltipAt(QPoint point) const override;
+    QString TooltipOf(int item) const override { return m_items[item].tooltip; }
 
-    int m_nHover = kNoItem;
     int m_nMarked = kNoItem; // the item that stands for the present value
 
 private:
-    int ItemAt(QPoint point) const;
-
     std::vector<tItem> m_items;
 };
 

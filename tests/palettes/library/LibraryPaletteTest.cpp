@@ -1,7 +1,7 @@
 #include "objects/library/Library.h"
+#include "palettes/PaletteButton.h"
 #include "palettes/ToolBarFixture.h"
 #include "palettes/library/EquationCombo.h"
-#include "palettes/library/LibraryPalettes.h"
 #include "palettes/library/OrganicButton.h"
 #include "support/Picture.h"
 

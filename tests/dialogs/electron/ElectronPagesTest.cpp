@@ -44,13 +44,13 @@ TEST(ElectronPages, OnlyTheNucleusShowsTheTransparencyOfAnUnusedColour)
     tElectronKernelProp nucleus{.m_KernelFill = none};
     CElectronPropertyPage dots(electrons);
     CElectronKernelPropertyPage kernel(nucleus);
-    for (auto [page, shown] : {std::pair<QWidget*, const char16_t*>{&dots, u"0%"}, {&kernel, u"22%"}}) {
+    for (auto [page, shown] : {std::pair<QWidget*, QStringView>{&dots, u"0%"}, {&kernel, u"22%"}}) {
         page->show();
         auto* percent = Labelled<NumberBox>(*page, u"透明度");
-        EXPECT_EQ(percent->text(), QStringView(shown));
+        EXPECT_EQ(percent->text(), shown);
         EXPECT_EQ(Labelled<QScrollBar>(*page, u"透明度")->value(), 55);
         Enter(percent, u"50"_s);
-        EXPECT_EQ(percent->text(), QStringView(shown)) << "nothing is filled, so nothing changes";
+        EXPECT_EQ(percent->text(), shown) << "nothing is filled, so nothing changes";
     }
     EXPECT_EQ(electrons.m_DotFill, none);
     EXPECT_EQ(nucleus.m_KernelFill, none);

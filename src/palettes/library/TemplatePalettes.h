@@ -1,5 +1,5 @@
-// The structure palettes and the reaction-symbol palette of the structural-formula toolbar. An item is the index of
-// a library template or symbol; its picture is drawn from the same fragment that the item inserts.
+// The six structure palettes of the structural-formula toolbar. An item is the index of a library template; its
+// picture is drawn from the same fragment that the item inserts.
 #pragma once
 
 #include "objects/library/Templates.h"
@@ -35,14 +35,3 @@ using CCThreeButton = PaletteButtonFor<CCThreePopup>;
 using CRadicelButton = PaletteButtonFor<CRadicelPopup>;
 using CFunctionGroupButton = PaletteButtonFor<CFunctionGroupPopup>;
 using CBenzeneButton = PaletteButtonFor<CBenzenePopup>;
-
-class CReactionPopup : public GridPopup
-{
-public:
-    using GridPopup::GridPopup;
-
-    static const tPalette kPalette;
-    static void DrawCell(Canvas& canvas, const tCell& cell);
-};
-
-using CReactionButton = PaletteButtonFor<CReactionPopup>;
