@@ -158,10 +158,6 @@ TEST_F(ShapeScene, InFrameModeAShapeIsResizedPastItsOppositeSideTurnedAndSheared
     ExpectEachStepUndoesAndIsSaved(edits);
 }
 
-// Counted from the row above the swatches.
-constexpr int kBlackItem = 1;
-constexpr int kRedItem = 17;
-
 TEST_F(ShapeScene, EveryStylePickerRestylesTheSelectedShapeAsOneStep)
 {
     const auto selected = [this]() -> CUniformObj& { return dynamic_cast<CUniformObj&>(*Selection().at(0)); };
@@ -171,21 +167,21 @@ TEST_F(ShapeScene, EveryStylePickerRestylesTheSelectedShapeAsOneStep)
             Drag({100, 100}, {200, 180});
         },
         [&] {
-            PickItem(Control(ID_BRUSHCOLOR), kRedItem);
+            PickItem(Control(ID_BRUSHCOLOR), swatch_item::kRed);
             EXPECT_EQ(selected().GetFillStyle(), (tFillStyle{FILL_SOLID, kRed}));
         },
         [&] {
-            PickItem(Control(ID_SOLIDCOLOR), kRedItem);
+            PickItem(Control(ID_SOLIDCOLOR), swatch_item::kRed);
             EXPECT_EQ(selected().GetSolidFill().m_clrSolid, kRed);
         },
         [&] { PickCell(Control(ID_LINEWIDTH), 4); },
         [&] { PickCell(Control(ID_LINESTYLE), DASH_DOT); },
         [&] {
-            PickItem(Control(ID_LINECOLOR), kRedItem);
+            PickItem(Control(ID_LINECOLOR), swatch_item::kRed);
             EXPECT_EQ(selected().GetLineStyle().m_clrLine, kRed);
         },
         [&] {
-            PickItem(Control(ID_LIQUIDCOLOR), kBlackItem);
+            PickItem(Control(ID_LIQUIDCOLOR), swatch_item::kBlack);
             EXPECT_EQ(selected().GetLiquidColor(), kBlack);
         },
     };
@@ -215,7 +211,7 @@ TEST_F(ShapeScene, TheStyleButtonsStartWithTheDefaultsAndFollowTheSelection)
     for (const tCommandId button : {ID_BRUSHCOLOR, ID_SOLIDCOLOR}) {
         for (const ObjectPtr& shape : ObjectList(Page())) {
             Click(shape->GetRect().At(0, 0.5));
-            PickItem(Control(button), kRedItem);
+            PickItem(Control(button), swatch_item::kRed);
         }
     }
     for (const ObjectPtr& shape : Page()) {

@@ -6,14 +6,6 @@
 
 using StyleDialogs = EditorTest;
 
-namespace {
-
-// Items of the fill and line-colour popups, counted from the row above the swatches.
-constexpr int kRedItem = 17;
-constexpr int kEffectsRow = 42;
-
-} // namespace
-
 TEST_F(StyleDialogs, TheEffectsDialogsRestyleTheSelectedShapeAsOneStep)
 {
     const auto shape = [this]() -> CUniformObj& { return Top<CUniformObj>(); };
@@ -28,16 +20,16 @@ TEST_F(StyleDialogs, TheEffectsDialogsRestyleTheSelectedShapeAsOneStep)
                 PressSample(dialog, u"纹理", 7);
                 ClickButton(dialog, u"确定");
             });
-            PickItem(Control(ID_BRUSHCOLOR), kEffectsRow);
+            PickItem(Control(ID_BRUSHCOLOR), swatch_item::kEffectsRow);
             EXPECT_EQ(shape().GetFillStyle(), (tFillStyle{.m_nFillType = FILL_TEXTURE, .m_nTexture = 7}));
         },
         [&] {
             OnDialog([](QDialog& dialog) {
                 PressSample(dialog, u"图案", 30);
-                PickItem(Labelled(dialog, u"前景"), kRedItem);
+                PickItem(Labelled(dialog, u"前景"), swatch_item::kRed);
                 ClickButton(dialog, u"确定");
             });
-            PickItem(Control(ID_LINECOLOR), kEffectsRow);
+            PickItem(Control(ID_LINECOLOR), swatch_item::kEffectsRow);
             EXPECT_EQ(shape().GetLineStyle(),
                       (tLineStyle{.m_nLineType = LINE_PATTERN, .m_nPattern = 30, .m_clrPatternFore = kRed}));
         },
