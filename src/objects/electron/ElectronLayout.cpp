@@ -46,7 +46,7 @@ class Layouter
 {
 public:
     Layouter(const tElectronContent& content, const tElectronStyleProp& style, const LogFont& font)
-        : m_content(content), m_style(style), m_font(font)
+        : m_content(content), m_style(style), m_font(font), m_placed(content.m_nodes.size())
     {}
 
     tElectronLayout Run();
@@ -73,6 +73,8 @@ private:
     const tElectronStyleProp& m_style;
     const LogFont& m_font;
     tElectronLayout m_layout;
+    // Each node is placed once: a link that a file makes lead back to a node already placed is passed over.
+    std::vector<bool> m_placed;
 };
 
 int Layouter::Margin(const tElectronNode& node, Side side) const
@@ -102,8 +104,9 @@ void Layouter::MoveFrom(size_t first, int dx, int dy)
 
 void Layouter::Place(ENodeId id, Point at, Anchor anchor, int fromSide, ENodeId parent, Extent& extent)
 {
-    if (id == kNoENode)
+    if (id == kNoENode || m_placed[id])
         return;
+    m_placed[id] = true;
     const size_t item = m_layout.m_items.size();
     m_layout.m_items.push_back({.m_nNode = id});
     const tElectronNode& node = Node(id);

@@ -481,4 +481,16 @@ TEST(ElectronLayout, ANeighbourBesideOneOrThreeElectronsIsNotShownAndPairsStradd
     EXPECT_EQ(formula->Layout().Find(second), nullptr);
 }
 
+TEST(ElectronLayout, PlacesEachNodeOnceWhereAFileLinksBackToIt)
+{
+    // As a damaged file may have it: a bracket holds a bracket whose content is the outer one.
+    tElectronContent content;
+    const ENodeId outer = content.Add({.m_nKind = EN_BRACKET});
+    const ENodeId inner = content.Add({.m_nKind = EN_BRACKET});
+    content[outer].m_nLink[SIDE_RIGHT] = inner;
+    content[inner].m_nLink[SIDE_RIGHT] = outer;
+    content.m_arrRoot = {outer};
+    EXPECT_EQ(LayOutElectrons(content, {}, LogFont{.lfHeight = 24}).m_items.size(), 2u);
+}
+
 } // namespace
