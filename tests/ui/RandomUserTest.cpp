@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -156,8 +157,11 @@ int StepsFromEnvironment()
 // Tells each step as it is taken.
 const bool g_bTell = qEnvironmentVariableIsSet("STELVARION_RANDOM_TELL");
 // Keeps the pages that it checks as files in this folder: documents in document/, clipboard data in clipboard/.
-// They make a corpus for the fuzz targets.
-const QString g_pagesFolder = qEnvironmentVariable("STELVARION_RANDOM_PAGES");
+// They make a corpus for the fuzz targets. A relative folder is taken before the tests move into a temporary one.
+const QString g_pagesFolder = [] {
+    const QString folder = qEnvironmentVariable("STELVARION_RANDOM_PAGES");
+    return folder.isEmpty() ? folder : QFileInfo(folder).absoluteFilePath();
+}();
 
 // Checks the page after every step, which finds the step that left it broken.
 const bool g_bCheckEachStep = qEnvironmentVariableIsSet("STELVARION_RANDOM_CHECK_EACH_STEP");
