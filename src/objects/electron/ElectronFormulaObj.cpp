@@ -79,8 +79,10 @@ RectF CElectronFormulaObj::GetBounds() const
 
 Rect CElectronFormulaObj::GetInvalidRect() const
 {
-    // Marks are not clipped to their bands, and may stand out of the content by a mark or two.
-    const int reach = kInvalidMargin + 2 * std::max(m_style.m_nElectronSize, 0) + WideLineReach(m_style.m_CrossLine);
+    // Marks are not clipped to their bands: they may stand out of the content by a mark or two, and along their side
+    // by the gap between them.
+    const int reach = kInvalidMargin + 2 * std::max(m_style.m_nElectronSize, 0) + std::max(m_style.m_nElectronGap, 0) +
+                      WideLineReach(m_style.m_CrossLine);
     return GetBounds().United(m_rcObj).Truncated().Inflated(reach);
 }
 

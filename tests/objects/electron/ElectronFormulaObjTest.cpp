@@ -454,6 +454,20 @@ TEST(ElectronFormulas, PropertiesSetTheFontAndTheFrameButAGroupMemberKeepsItsPla
     }
 }
 
+TEST(ElectronFormulas, WidelySpacedElectronsStayInsideTheInvalidRectangle)
+{
+    // A pair on the left or right of an atom reaches far above and below it.
+    for (int item = 0; item < kCommonElectronCount; ++item) {
+        const Formula formula = MakeFormula();
+        ASSERT_TRUE(formula->InsertCommonFormula(item));
+        tElectronFormulaProp properties = formula->GetProperties();
+        properties.m_electron.m_nElectronGap = 200;
+        formula->SetProperties(properties);
+        SCOPED_TRACE(item);
+        ExpectSoundObject(formula);
+    }
+}
+
 TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
 {
     const Formula formula = MakeFormula();
