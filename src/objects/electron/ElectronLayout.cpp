@@ -53,8 +53,8 @@ public:
 
 private:
     const tElectronNode& Node(ENodeId id) const { return m_content[id]; }
-    void Place(ENodeId id, Point at, Anchor anchor, int fromSide, ENodeId parent, Extent& extent);
-    void PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, ENodeId parent, Extent& extent);
+    void Place(ENodeId id, Point at, Anchor anchor, int fromSide, Extent& extent);
+    void PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, Extent& extent);
     void PlaceCentred(size_t item, Point at, Anchor anchor, int centringHeight);
     void PlaceAtCorner(size_t item, Point at, Anchor anchor);
     void PlaceSign(size_t item, int fromSide, Extent& extent);
@@ -64,7 +64,7 @@ private:
     // The child above or below, when the side is not the one the node hangs by. Returns its item.
     std::optional<size_t> PlaceChild(size_t item, Side side, int fromSide, Point at, Anchor anchor, Extent& extent);
     // Lays out a node's content apart, and moves it so that its extent starts at x.
-    Extent PlaceContent(ENodeId content, ENodeId holder, Point at, int left);
+    Extent PlaceContent(ENodeId content, Point at, int left);
     void MoveFrom(size_t first, int dx, int dy);
     int Margin(const tElectronNode& node, Side side) const;
     void AlignLine(size_t firstRoot, int y, int lineHeight, const std::vector<std::pair<size_t, int>>& rootItems);
@@ -73,7 +73,8 @@ private:
     const tElectronStyleProp& m_style;
     const LogFont& m_font;
     tElectronLayout m_layout;
-    // Each node is placed once: a link that a file makes lead back to a node already placed is passed over.
+    // Each node is placed once: a link back to the node it hangs on, or one that a damaged file makes lead to a node
+    // already placed, is passed over.
     std::vector<bool> m_placed;
 };
 
@@ -102,7 +103,7 @@ void Layouter::MoveFrom(size_t first, int dx, int dy)
         m_layout.m_items[index].Move(dx, dy);
 }
 
-void Layouter::Place(ENodeId id, Point at, Anchor anchor, int fromSide, ENodeId parent, Extent& extent)
+void Layouter::Place(ENodeId id, Point at, Anchor anchor, int fromSide, Extent& extent)
 {
     if (id == kNoENode || m_placed[id])
         return;
@@ -119,7 +120,7 @@ void Layouter::Place(ENodeId id, Point at, Anchor anchor, int fromSide, ENodeId 
     }
     switch (node.m_nKind) {
     case EN_ATOM:
-        return PlaceAtom(item, at, anchor, fromSide, parent, extent);
+        return PlaceAtom(item, at, anchor, fromSide, extent);
     case EN_TEXT:
         PlaceCentred(item, at, anchor, m_layout.m_items[item].m_nTextHeight);
         return extent.Add(m_layout.m_items[item].Box());
@@ -157,7 +158,7 @@ void Layouter::Place(ENodeId id, Point at, Anchor anchor, int fromSide, ENodeId 
     }
 }
 
-void Layouter::PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, ENodeId parent, Extent& extent)
+void Layouter::PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, Extent& extent)
 {
     const tElectronNode& node = Node(m_layout.m_items[item].m_nNode);
     const std::array<int, 4> margins{Margin(node, SIDE_LEFT), Margin(node, SIDE_TOP), Margin(node, SIDE_RIGHT),
@@ -190,10 +191,8 @@ void Layouter::PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, ENo
     // A neighbour beside one or three electrons is not shown.
     for (const Side side : kAllSides) {
         const int count = node.m_nElectron[side];
-        const ENodeId link = node.m_nLink[side];
-        if (side != fromSide && link != parent && count != 0 && count != 1 && count != 3)
-            Place(link, neighbours[side].first, neighbours[side].second, neighbours[side].second,
-                  m_layout.m_items[item].m_nNode, extent);
+        if (side != fromSide && count != 0 && count != 1 && count != 3)
+            Place(node.m_nLink[side], neighbours[side].first, neighbours[side].second, neighbours[side].second, extent);
     }
 }
 
@@ -235,7 +234,7 @@ std::optional<size_t> Layouter::PlaceChild(size_t item, Side side, int fromSide,
     if (side == fromSide || node.m_nElectron[side] == 0 || !node.IsLinked(side))
         return {};
     const size_t child = m_layout.m_items.size();
-    Place(node.m_nLink[side], at, anchor, anchor, id, extent);
+    Place(node.m_nLink[side], at, anchor, anchor, extent);
     return child < m_layout.m_items.size() ? std::optional(child) : std::nullopt;
 }
 
@@ -277,11 +276,11 @@ void Layouter::PlaceVerticalArrow(size_t item, int fromSide, Extent& extent)
     PlaceChild(item, SIDE_BOTTOM, fromSide, {x, lower}, SIDE_TOP, extent);
 }
 
-Extent Layouter::PlaceContent(ENodeId content, ENodeId holder, Point at, int left)
+Extent Layouter::PlaceContent(ENodeId content, Point at, int left)
 {
     Extent inner;
     const size_t first = m_layout.m_items.size();
-    Place(content, at, SIDE_LEFT, kNoSide, holder, inner);
+    Place(content, at, SIDE_LEFT, kNoSide, inner);
     if (inner.rect) {
         const int dx = left - inner.rect->left;
         MoveFrom(first, dx, 0);
@@ -295,7 +294,7 @@ void Layouter::PlaceBracket(size_t item, Point at, Extent& extent)
     const ENodeId id = m_layout.m_items[item].m_nNode;
     const TextMetrics metrics(m_font);
     const int half = metrics.Width(u"A") / 2;
-    const Extent inner = PlaceContent(Node(id).m_nLink[SIDE_RIGHT], id, {at.x + half, at.y}, at.x + half);
+    const Extent inner = PlaceContent(Node(id).m_nLink[SIDE_RIGHT], {at.x + half, at.y}, at.x + half);
     tElectronItem& bracket = m_layout.m_items[item];
     bracket.m_nX = at.x;
     if (inner.rect) {
@@ -322,7 +321,7 @@ void Layouter::PlaceBracket(size_t item, Point at, Extent& extent)
 void Layouter::PlaceValenceBase(size_t item, Point at, Extent& extent)
 {
     const ENodeId id = m_layout.m_items[item].m_nNode;
-    const Extent inner = PlaceContent(Node(id).m_nLink[SIDE_RIGHT], id, at, at.x);
+    const Extent inner = PlaceContent(Node(id).m_nLink[SIDE_RIGHT], at, at.x);
     const TextMetrics metrics(m_font);
     tElectronItem& base = m_layout.m_items[item];
     base.m_nX = at.x;
@@ -386,7 +385,7 @@ tElectronLayout Layouter::Run()
     for (const ENodeId root : m_content.m_arrRoot) {
         const size_t first = m_layout.m_items.size();
         Extent extent{Rect{0, 0, 0, 0}};
-        Place(root, {0, 0}, SIDE_LEFT, kNoSide, kNoENode, extent);
+        Place(root, {0, 0}, SIDE_LEFT, kNoSide, extent);
         const Rect placed = *extent.rect;
         const int dx = x - placed.left;
         const int dy = y - placed.top;
