@@ -69,6 +69,7 @@ private:
 void AddModel(CStelvarionView& view, const std::shared_ptr<CModelObj>& model, const RectF& frame)
 {
     model->SetRect(frame);
+    model->HoldBalls();
     model->ResetRotateCenter();
     view.AddAndSelect(model);
 }

@@ -63,7 +63,10 @@ bool CModelObj::Attach(PieceFamily family, int number)
 {
     const std::optional<tPiece> piece = MakePiece(family, number);
     Snapshot before = CaptureState();
-    return piece && m_molecule.Attach(*piece, m_defaults) && RecordIfChanged(OBJCMD_PROPERTIES, std::move(before));
+    if (!piece || !m_molecule.Attach(*piece, m_defaults))
+        return false;
+    HoldBalls();
+    return RecordIfChanged(OBJCMD_PROPERTIES, std::move(before));
 }
 
 void CModelObj::SelectAttachPoint(PointF pt)
@@ -95,7 +98,16 @@ void CModelObj::Scale(float factor)
         if (ball.m_nRadius > 0)
             ball.m_nRadius = std::clamp(qRound(ball.m_nRadius * factor), 1, kMaxBallRadius);
     });
+    HoldBalls();
     RecordIfChanged(OBJCMD_RESHAPE, std::move(before));
+}
+
+bool CModelObj::PushRotateCommand()
+{
+    // Only a model that was turned may have outgrown its frame.
+    if (m_turnStart.Differs())
+        HoldBalls();
+    return RecordIfChanged(OBJCMD_RESHAPE, std::exchange(m_turnStart, {}));
 }
 
 void CModelObj::RotateX(double angle)
@@ -133,20 +145,49 @@ void CModelObj::DrawSelection(Canvas& canvas) const
     Scene().DrawEditMarks(canvas);
 }
 
-void CModelObj::Settle()
+// Measured away from the frame, so that the size does not depend on where the model lies.
+RectF CModelObj::FittedContent() const
 {
-    if (!m_bAutoFit || m_molecule.Balls().empty())
-        return;
-    // Measured away from the frame, so that the size does not depend on where the model lies.
     const RectF content = ModelScene(m_molecule, m_look, {}).Bounds().Inflated(kFitMargin);
-    const float width = std::ceil(content.w);
-    const float height = std::ceil(content.h);
+    return {content.x, content.y, std::ceil(content.w), std::ceil(content.h)};
+}
+
+void CModelObj::ResizeFrame(float width, float height)
+{
     if (m_rcObj.w == width && m_rcObj.h == height)
         return;
     const RectF old = m_rcObj.Normalized();
     m_rcObj = m_look.m_nPlacement == MODEL_CENTERED ? RectF::Around(old.Center(), width, height)
                                                     : RectF(old.x, old.y, width, height);
     ResetRotateCenter();
+}
+
+void CModelObj::Settle()
+{
+    if (m_bAutoFit && !m_molecule.Balls().empty()) {
+        const RectF content = FittedContent();
+        ResizeFrame(content.w, content.h);
+    }
+}
+
+void CModelObj::HoldBalls()
+{
+    if (m_molecule.Balls().empty())
+        return;
+    const RectF content = FittedContent();
+    const RectF frame = m_rcObj.Normalized();
+    // By whole units on both sides, so that a frame on whole units stays there.
+    const auto grown = [](float size, float wanted) {
+        return size >= wanted ? size : size + 2 * std::ceil((wanted - size) / 2);
+    };
+    if (frame.w < content.w || frame.h < content.h)
+        ResizeFrame(grown(frame.w, content.w), grown(frame.h, content.h));
+}
+
+void CModelObj::HoldBallsIfChanged(const RectF& contentBefore)
+{
+    if (FittedContent() != contentBefore)
+        HoldBalls();
 }
 
 bool CModelObj::HitTest(PointF pt) const

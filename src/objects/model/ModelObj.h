@@ -48,6 +48,8 @@ public:
     ObjectPtr Clone() const override { return std::make_shared<CModelObj>(*this); }
 
     const Molecule& GetMolecule() const { return m_molecule; }
+    // The model as it lies in its frame.
+    ModelScene Scene() const { return {m_molecule, m_look, m_rcObj}; }
 
     // Each attaches a piece of one palette as an undo step; false when there is no such piece or it does not fit.
     bool AttachSingleBondPart(int piece) { return Attach(PieceFamily::Single, piece); }
@@ -60,6 +62,9 @@ public:
     bool DeleteInner() override;
     // Multiplies the bond lengths and the radii, as an undo step.
     void Scale(float factor);
+    // Grows the frame where the model reaches beyond it, so that every ball lies inside, clear of the border. Each
+    // change of the model's own (a piece, a turn, a scale, a dialog edit) does this too; resizing the frame does not.
+    void HoldBalls();
 
     // A turn with the mouse: BeginTurn, any number of steps, and PushRotateCommand, which records it unless the angles
     // are as they were. Each step also writes the axis's angle to its trace file in the working directory.
@@ -67,7 +72,7 @@ public:
     void RotateX(double angle);
     void RotateY(double angle);
     void RotateZ(double angle);
-    bool PushRotateCommand() { return RecordIfChanged(OBJCMD_RESHAPE, std::exchange(m_turnStart, {})); }
+    bool PushRotateCommand();
 
     // The axes are an aid to turning: neither recorded nor saved.
     bool ShowsAxes() const { return m_bShowAxes; }
@@ -91,7 +96,11 @@ public:
     Rect GetInvalidRect() const override;
 
 private:
-    ModelScene Scene() const { return {m_molecule, m_look, m_rcObj}; }
+    // The smallest frame that holds the model, measured away from its frame.
+    RectF FittedContent() const;
+    // Where the placement keeps the model still.
+    void ResizeFrame(float width, float height);
+    void HoldBallsIfChanged(const RectF& contentBefore);
     Snapshot CaptureState() { return CaptureGeometry().With(m_molecule, m_look, m_defaults, m_bAutoFit); }
     bool Attach(PieceFamily family, int number);
     void ChangeFont(const FontEdit& edit) override;

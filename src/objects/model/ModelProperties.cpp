@@ -63,6 +63,7 @@ tModelProp CModelObj::GetProperties() const
 void CModelObj::SetProperties(const tModelProp& properties)
 {
     const tModelProp shown = GetProperties();
+    const RectF content = FittedContent();
     Push(OBJCMD_PROPERTIES, CaptureState());
 
     m_look.m_bonds = {properties.m_singleBond, properties.m_doubleBond, properties.m_tripleBond};
@@ -80,6 +81,8 @@ void CModelObj::SetProperties(const tModelProp& properties)
     m_bAutoFit = placement.m_bAutoFit;
     if (!HasObjFlag(LABOBJ_GROUPED))
         ApplyEditedGeometry({placement.m_sizeRotate.m_rcObj, m_ptRotateCenter});
+    // A frame typed into the dialog stands unless the model itself changed.
+    HoldBallsIfChanged(content);
 }
 
 void CModelObj::ApplyAtomEdit(const tAtomProp& shown, const tAtomProp& edited)
@@ -114,5 +117,7 @@ void CModelObj::ChangeFont(const FontEdit& edit)
     Push(OBJCMD_PROPERTIES, CaptureState());
     tFontProp font = m_look.m_font;
     edit(font);
+    const RectF content = FittedContent();
     ApplyFont(font);
+    HoldBallsIfChanged(content);
 }

@@ -143,7 +143,7 @@ void ModelScene::DrawAxes(Canvas& canvas) const
 Path ModelScene::Rim(int ball, double margin) const
 {
     const double diameter = 2 * (m_molecule.Balls()[ball].m_nRadius + margin);
-    return Path().AddEllipse(RectF::Around(OnPage(m_positions[ball]), diameter, diameter));
+    return Path().AddEllipse(RectF::Around(BallCenter(ball), diameter, diameter));
 }
 
 void ModelScene::DrawEditMarks(Canvas& canvas) const
@@ -168,7 +168,7 @@ int ModelScene::BallAt(PointF pt) const
 {
     int front = kNoIndex;
     for (int ball = 0; ball < std::ssize(m_positions); ++ball) {
-        if (Distance(OnPage(m_positions[ball]), pt) <= m_molecule.Balls()[ball].m_nRadius &&
+        if (Distance(BallCenter(ball), pt) <= m_molecule.Balls()[ball].m_nRadius &&
             (front == kNoIndex || m_positions[ball].z >= m_positions[front].z))
             front = ball;
     }

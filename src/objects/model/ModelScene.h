@@ -44,6 +44,8 @@ public:
     // Bare circles and lines, for a drag outline.
     Path Skeleton() const;
 
+    // Where the ball's centre shows.
+    PointF BallCenter(int ball) const { return OnPage(m_positions[ball]); }
     // The frontmost ball at the point; kNoIndex for none.
     int BallAt(PointF pt) const;
     // The open bond whose end is nearest, of the given ball if that has any; kNoIndex for none.

@@ -22,9 +22,9 @@ tAtomProp NewBall(const tPiece& piece, int index, const tBallDefaults& defaults)
     tAtomProp ball = IsCenter(piece, index) ? defaults.m_center : defaults.m_vertex;
     ball.m_strText = piece.m_balls[index].m_strLabel;
     ball.m_fill = BallFill(ball.m_strText);
-    // A group such as "COOH" needs the room of a centre ball for its label.
-    if (ball.m_strText.size() > 2)
-        ball.m_nRadius = std::max(ball.m_nRadius, defaults.m_center.m_nRadius);
+    // Only hydrogen is small: a group such as "Cl", "OH" or "COOH" is as large as a carbon, as in the palettes.
+    if (ball.m_strText != u"H")
+        ball.m_nRadius = defaults.m_center.m_nRadius;
     return ball;
 }
 

@@ -134,6 +134,32 @@ TEST(Model, EveryPieceIsARootAndJoinsByAnyOfItsBondOrders)
     EXPECT_EQ(total, 72);
 }
 
+// As in the palettes' cells, a group such as "Cl" or a C=O oxygen is as large as a carbon.
+TEST(Model, OnlyHydrogenIsSmall)
+{
+    const tBallDefaults defaults;
+    const auto expectSizes = [&](const Molecule& molecule) {
+        for (const tAtomProp& ball : molecule.Balls()) {
+            const int radius = ball.m_strText == u"H" ? defaults.m_vertex.m_nRadius : defaults.m_center.m_nRadius;
+            EXPECT_EQ(ball.m_nRadius, radius) << ball.m_strText.toStdString();
+        }
+    };
+    for (int index = 0; index < kCommonModelCount; ++index) {
+        SCOPED_TRACE(CommonModelName(index).toStdString());
+        expectSizes(BuildCommonModel(index));
+    }
+    for (const PieceFamily family :
+         {PieceFamily::Single, PieceFamily::Double, PieceFamily::Triple, PieceFamily::Group, PieceFamily::Benzene}) {
+        for (int number = 0; number < PieceCount(family); ++number) {
+            SCOPED_TRACE(number);
+            Molecule molecule;
+            ASSERT_TRUE(molecule.Attach(*MakePiece(family, number), defaults));
+            expectSizes(molecule);
+        }
+    }
+    EXPECT_LT(defaults.m_vertex.m_nRadius, defaults.m_center.m_nRadius);
+}
+
 TEST(Model, ARefusedPieceRecordsNothing)
 {
     const auto model = MakeModel();
