@@ -1,14 +1,18 @@
 #include "objects/formula/BondLengthStream.h"
 
+#include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/OrganicObj.h"
+
+#include <QCryptographicHash>
 
 namespace {
 
 constexpr int kLayout = 1;
 constexpr int kMaxLength = 1000; // The most that the property dialog takes.
-// A formula's number, its node count and a count of lengths; a length's node, port and value.
-constexpr size_t kFormulaSize = 3 * sizeof(int);
+using Fingerprint = std::array<std::uint32_t, 2>;
+// A formula's number, its node count, its fingerprint and a count of lengths; a length's node, port and value.
+constexpr size_t kFormulaSize = 5 * sizeof(int);
 constexpr size_t kLengthSize = 3 * sizeof(int);
 
 struct tStoredLength
@@ -24,22 +28,25 @@ struct tStoredFormula
 {
     int m_nFormula = 0; // Among the page's formulas, in the order in which the objects are stored.
     int m_nNodes = 0;
+    Fingerprint m_fingerprint{};
     std::vector<tStoredLength> m_lengths;
 };
 
-void CollectFormulas(const ObjectList& objects, std::vector<COrganicObj*>& formulas)
+using FormulaList = std::vector<std::shared_ptr<COrganicObj>>;
+
+void CollectFormulas(const ObjectList& objects, FormulaList& formulas)
 {
     for (const ObjectPtr& object : objects) {
-        if (auto* formula = dynamic_cast<COrganicObj*>(object.get()))
-            formulas.push_back(formula);
+        if (auto formula = std::dynamic_pointer_cast<COrganicObj>(object))
+            formulas.push_back(std::move(formula));
         else if (const auto* group = dynamic_cast<const CCompositeObj*>(object.get()))
             CollectFormulas(group->GetChildren(), formulas);
     }
 }
 
-std::vector<COrganicObj*> FormulasOf(const ObjectList& objects)
+FormulaList FormulasOf(const ObjectList& objects)
 {
-    std::vector<COrganicObj*> formulas;
+    FormulaList formulas;
     CollectFormulas(objects, formulas);
     return formulas;
 }
@@ -51,6 +58,17 @@ std::vector<NodeId> StoredNodes(const COrganicObj& formula)
     for (const NodeId root : formula.GetSequence())
         std::ranges::copy(formula.GetNodes().Walk(root), std::back_inserter(nodes));
     return nodes;
+}
+
+// Of the formula's record: lengths are given only to the formula that they were written for, not to one of the same
+// size.
+Fingerprint FingerprintOf(const std::shared_ptr<COrganicObj>& formula)
+{
+    const QByteArray record = WriteObjects({formula});
+    const QByteArray hash = QCryptographicHash::hash(record, QCryptographicHash::Sha256);
+    Fingerprint fingerprint{};
+    std::memcpy(fingerprint.data(), hash.constData(), sizeof fingerprint);
+    return fingerprint;
 }
 
 std::vector<tStoredLength> LengthsOf(const COrganicObj& formula)
@@ -74,17 +92,17 @@ void SerializeLength(tStoredLength& length, CArchive& ar)
 
 void SerializeFormula(tStoredFormula& formula, CArchive& ar)
 {
-    ar.Fields(formula.m_nFormula, formula.m_nNodes);
+    ar.Fields(formula.m_nFormula, formula.m_nNodes, formula.m_fingerprint);
     ar.Sequence(formula.m_lengths, kLengthSize, [&](tStoredLength& length) { SerializeLength(length, ar); });
 }
 
 // Each formula once and in order, each of its lengths once and in order, and every number within what it counts.
-bool Fits(const std::vector<tStoredFormula>& stored, const std::vector<COrganicObj*>& formulas)
+bool Fits(const std::vector<tStoredFormula>& stored, const FormulaList& formulas)
 {
     int nextFormula = 0;
-    for (const auto& [number, nodeCount, lengths] : stored) {
+    for (const auto& [number, nodeCount, fingerprint, lengths] : stored) {
         if (number < nextFormula || number >= std::ssize(formulas) || lengths.empty() ||
-            std::ssize(StoredNodes(*formulas[number])) != nodeCount)
+            std::ssize(StoredNodes(*formulas[number])) != nodeCount || FingerprintOf(formulas[number]) != fingerprint)
             return false;
         nextFormula = number + 1;
         const auto fits = [&](const tStoredLength& length) {
@@ -102,11 +120,12 @@ bool Fits(const std::vector<tStoredFormula>& stored, const std::vector<COrganicO
 
 QByteArray WriteBondLengths(const ObjectList& objects)
 {
-    const std::vector<COrganicObj*> formulas = FormulasOf(objects);
+    const FormulaList formulas = FormulasOf(objects);
     std::vector<tStoredFormula> stored;
     for (int i = 0; i < std::ssize(formulas); ++i) {
         if (std::vector<tStoredLength> lengths = LengthsOf(*formulas[i]); !lengths.empty())
-            stored.push_back({i, static_cast<int>(StoredNodes(*formulas[i]).size()), std::move(lengths)});
+            stored.push_back({i, static_cast<int>(StoredNodes(*formulas[i]).size()), FingerprintOf(formulas[i]),
+                              std::move(lengths)});
     }
     if (stored.empty())
         return {};
@@ -121,7 +140,7 @@ QByteArray WriteBondLengths(const ObjectList& objects)
 
 void ReadBondLengths(const QByteArray& bytes, const ObjectList& objects)
 {
-    const std::vector<COrganicObj*> formulas = FormulasOf(objects);
+    const FormulaList formulas = FormulasOf(objects);
     std::vector<tStoredFormula> stored;
     try {
         CArchive ar(bytes);
@@ -137,7 +156,7 @@ void ReadBondLengths(const QByteArray& bytes, const ObjectList& objects)
     if (!Fits(stored, formulas))
         return;
 
-    for (const auto& [number, nodeCount, lengths] : stored) {
+    for (const auto& [number, nodeCount, fingerprint, lengths] : stored) {
         COrganicObj& formula = *formulas[number];
         const std::vector<NodeId> nodes = StoredNodes(formula);
         for (const auto& [node, port, length] : lengths)

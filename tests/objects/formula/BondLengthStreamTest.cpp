@@ -59,13 +59,13 @@ TEST(BondLengthStream, LengthsComeBackToTheFormulasThatHadThem)
 
 TEST(BondLengthStream, DamagedOrMismatchedLengthsChangeNothing)
 {
-    // A page of one formula: the layout, 1 formula, 1 listed, its number 0, its node count, 4 lengths, then each
-    // length as node, port and value.
+    // A page of one formula: the layout, 1 formula, 1 listed, its number 0, its node count, its fingerprint, 4
+    // lengths, then each length as node, port and value.
     const ObjectList page{MakeLibraryItem(114)};
     const QByteArray lengths = WriteBondLengths(page);
     const auto word = [&](qsizetype offset) { return qFromLittleEndian<std::int32_t>(lengths.constData() + offset); };
-    ASSERT_EQ(lengths.size(), 24 + 4 * 12);
-    ASSERT_EQ(word(20), 4);
+    ASSERT_EQ(lengths.size(), 32 + 4 * 12);
+    ASSERT_EQ(word(28), 4);
     const std::int32_t nodes = word(16);
 
     const std::pair<const char*, QByteArray> damaged[] = {
@@ -77,15 +77,16 @@ TEST(BondLengthStream, DamagedOrMismatchedLengthsChangeNothing)
         {"more formulas listed than held", WithWord(lengths, 8, 2)},
         {"a formula that the page lacks", WithWord(lengths, 12, 1)},
         {"another number of nodes", WithWord(lengths, 16, nodes + 1)},
-        {"no lengths", WithWord(lengths, 20, 0)},
-        {"a node that the formula lacks", WithWord(lengths, 24, nodes)},
-        {"a negative node", WithWord(lengths, 24, -1)},
-        {"a port without a length", WithWord(lengths, 28, PORT_LOWER_LEFT)},
-        {"no port", WithWord(lengths, 28, PORT_NONE)},
-        {"no length", WithWord(lengths, 32, 0)},
-        {"a length longer than any bond", WithWord(lengths, 32, 1001)},
-        {"lengths out of order", WithWord(lengths, 36, 0)},
-        {"the same length twice", WithWord(WithWord(lengths, 36, word(24)), 40, word(28))},
+        {"the fingerprint of another formula", WithWord(lengths, 24, word(24) ^ 1)},
+        {"no lengths", WithWord(lengths, 28, 0)},
+        {"a node that the formula lacks", WithWord(lengths, 32, nodes)},
+        {"a negative node", WithWord(lengths, 32, -1)},
+        {"a port without a length", WithWord(lengths, 36, PORT_LOWER_LEFT)},
+        {"no port", WithWord(lengths, 36, PORT_NONE)},
+        {"no length", WithWord(lengths, 40, 0)},
+        {"a length longer than any bond", WithWord(lengths, 40, 1001)},
+        {"lengths out of order", WithWord(lengths, 44, 0)},
+        {"the same length twice", WithWord(WithWord(lengths, 44, word(32)), 48, word(36))},
     };
     for (const auto& [what, bytes] : damaged) {
         const ObjectList reread = Reread(page);
@@ -93,9 +94,9 @@ TEST(BondLengthStream, DamagedOrMismatchedLengthsChangeNothing)
         EXPECT_TRUE(WriteBondLengths(reread).isEmpty()) << what;
     }
 
-    // Lengths written for other objects.
-    for (const ObjectList& other :
-         {ObjectList{}, ObjectList{MakeLibraryItem(108)}, Reread({MakeLibraryItem(114), MakeLibraryItem(114)})}) {
+    // Lengths written for other objects, even for a formula of as many nodes.
+    for (const ObjectList& other : {ObjectList{}, ObjectList{MakeLibraryItem(108)}, ObjectList{MakeLibraryItem(113)},
+                                    Reread({MakeLibraryItem(114), MakeLibraryItem(114)})}) {
         ReadBondLengths(lengths, other);
         EXPECT_TRUE(WriteBondLengths(other).isEmpty()) << other.size();
     }
