@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kLayout = 1;
