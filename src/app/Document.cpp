@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/formula/BondLengthStream.h"
 #include "platform/CompoundFile.h"
 #include "platform/Files.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr QUuid kDocumentClass{0x8F301848, 0x4938, 0x4C22, 0x83, 0x01, 0x0D, 0xBB, 0x2E, 0x07, 0xD0, 0x39};
 constexpr char kStreamName[] = "Contents";
+// Beside the objects, only where there is something to keep, so that a reader of the objects alone misses nothing else.
+constexpr char kBondLengthStreamName[] = "BondLengths";
 
 // Undo moves the same objects into and out of groups, so the flag follows from where they are put.
 void MarkAsTopLevel(CLabBaseObj& object)
@@ -44,12 +47,20 @@ ObjectList ReadDocument(const QByteArray& file)
     const auto contents = IsCompoundFile(file) ? ReadCompoundStream(file, kStreamName) : file;
     if (!contents)
         throw ArchiveError();
-    return ReadSettledObjects(*contents);
+    ObjectList objects = ReadSettledObjects(*contents);
+    if (IsCompoundFile(file)) {
+        if (const auto lengths = ReadCompoundStream(file, kBondLengthStreamName))
+            ReadBondLengths(*lengths, objects);
+    }
+    return objects;
 }
 
 std::optional<QByteArray> WriteDocument(const ObjectList& objects)
 {
-    return PackCompoundFile(kDocumentClass, kStreamName, WriteObjects(objects));
+    std::vector<tCompoundStream> streams{{kStreamName, WriteObjects(objects)}};
+    if (QByteArray lengths = WriteBondLengths(objects); !lengths.isEmpty())
+        streams.push_back({kBondLengthStreamName, std::move(lengths)});
+    return PackCompoundFile(kDocumentClass, streams);
 }
 
 QString DescribeArchiveError(const ArchiveError& error, const QString& source)

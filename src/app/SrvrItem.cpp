@@ -1,6 +1,7 @@
 #include "app/SrvrItem.h"
 
 #include "objects/ObjectFactory.h"
+#include "objects/formula/BondLengthStream.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ std::unique_ptr<QMimeData> CStelvarionSrvrItem::OnGetClipboardData() const
 void CStelvarionSrvrItem::CacheSelectionFormats(QMimeData& data) const
 {
     data.setData(CF_Stelvarion, WriteObjects(m_sel.Objects()));
+    if (const QByteArray lengths = WriteBondLengths(m_sel.Objects()); !lengths.isEmpty())
+        data.setData(CF_StelvarionBondLengths, lengths);
     data.setImageData(Picture(PixelSize(2 * kMargin)));
 }
 

@@ -7,6 +7,8 @@
 
 // The format in which editors hand objects to one another; the data is that of a document's body.
 inline const QString CF_Stelvarion = u"CF_Stelvarion"_s;
+// Beside it, only where there is something to keep: what a document keeps in its stream of bond lengths.
+inline const QString CF_StelvarionBondLengths = u"CF_StelvarionBondLengths"_s;
 
 class CStelvarionSrvrItem
 {

@@ -2,6 +2,7 @@
 #include "app/Prompts.h"
 #include "app/View.h"
 #include "objects/ObjectFactory.h"
+#include "objects/formula/BondLengthStream.h"
 #include "platform/WordProcessor.h"
 
 #include <QApplication>
@@ -26,7 +27,10 @@ ObjectList ReadTransferred(const QMimeData& data)
     const QByteArray bytes = data.data(CF_Stelvarion);
     if (bytes.isEmpty())
         throw ArchiveError();
-    return ReadSettledObjects(bytes);
+    ObjectList objects = ReadSettledObjects(bytes);
+    if (data.hasFormat(CF_StelvarionBondLengths))
+        ReadBondLengths(data.data(CF_StelvarionBondLengths), objects);
+    return objects;
 }
 
 QString DescribeFailure(WordResult result)

@@ -90,6 +90,8 @@ public:
 
     // Fails the load unless the condition holds.
     void Require(bool condition) const;
+    // Whether loading has read every byte.
+    bool AtEnd() const { return m_nPosition == m_bytes.size(); }
 
 private:
     void Field(std::uint8_t& value);

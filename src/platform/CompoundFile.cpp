@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,15 +54,20 @@ bool IsCompoundFile(const QByteArray& file)
     return file.startsWith(kSignature);
 }
 
-std::optional<QByteArray> PackCompoundFile(const QUuid& rootClass, const char* streamName, const QByteArray& stream)
+std::optional<QByteArray> PackCompoundFile(const QUuid& rootClass, std::span<const tCompoundStream> streams)
 {
     const auto sink = Own(gsf_output_memory_new());
     const auto root = Own(gsf_outfile_msole_new(sink.get()));
     gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(root.get()), StoredForm(rootClass).data());
 
-    const auto child = Own(gsf_outfile_new_child(root.get(), streamName, false));
-    if (!gsf_output_write(child.get(), stream.size(), BytesOf(stream)) || !gsf_output_close(child.get()) ||
-        !gsf_output_close(GSF_OUTPUT(root.get())))
+    // The streams are written out when the root is closed, so they are kept until then.
+    std::vector<std::unique_ptr<GsfOutput, decltype(&g_object_unref)>> children;
+    for (const auto& [name, bytes] : streams) {
+        GsfOutput* child = children.emplace_back(Own(gsf_outfile_new_child(root.get(), name, false))).get();
+        if (!gsf_output_write(child, bytes.size(), BytesOf(bytes)) || !gsf_output_close(child))
+            return std::nullopt;
+    }
+    if (!gsf_output_close(GSF_OUTPUT(root.get())))
         return std::nullopt;
 
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));

@@ -1,6 +1,8 @@
 #include "app/SrvrItem.h"
 #include "objects/ObjectFactory.h"
+#include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/library/Library.h"
 #include "objects/shapes/UniformObj.h"
 #include "support/Picture.h"
 #include "ui/ArrowScenes.h"
@@ -141,6 +143,39 @@ TEST_F(Exchange, CutTakesTheSelectionToTheClipboardAsOneStep)
     EXPECT_EQ(Clipboard().data(CF_Stelvarion), contents);
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), contents);
+}
+
+TEST_F(Exchange, BondLengthsOfFormulasTravelBesideTheObjects)
+{
+    Pick(ID_FORMULA, 116);
+    const QByteArray lengths = WriteBondLengths(Page());
+    ASSERT_FALSE(lengths.isEmpty());
+    Keys("Ctrl+C");
+    EXPECT_EQ(Clipboard().data(CF_Stelvarion), Contents());
+    EXPECT_EQ(Clipboard().data(CF_StelvarionBondLengths), lengths);
+
+    Keys("Ctrl+V");
+    ASSERT_TRUE(DropFromOutside(Clipboard(), {{300, 300}, {320, 310}}));
+    ASSERT_THAT(Page(), SizeIs(3));
+    // The same lengths on the same nodes; only the formula's fingerprint differs, as the copies lie elsewhere.
+    constexpr qsizetype kFirstLength = 28;
+    for (const ObjectPtr& copy : {Page()[1], Page()[2]}) {
+        EXPECT_EQ(WriteBondLengths({copy}).mid(kFirstLength), lengths.mid(kFirstLength));
+        EXPECT_EQ(copy->GetBounds().h, Page()[0]->GetBounds().h);
+        EXPECT_EQ(copy->GetBounds().w, Page()[0]->GetBounds().w);
+    }
+
+    // Objects without any, or lengths that do not fit them, are what the objects alone give.
+    Keys("Ctrl+A"), Keys("Del");
+    for (const QByteArray& other : {QByteArray(), lengths.chopped(1), WriteBondLengths({MakeLibraryItem(117)})}) {
+        auto offer = Offer(WriteObjects({MakeLibraryItem(116)}));
+        offer->setData(CF_StelvarionBondLengths, other);
+        SetClipboard(std::move(offer));
+        Keys("Ctrl+V");
+        EXPECT_TRUE(WriteBondLengths({Page().back()}).isEmpty());
+    }
+    EXPECT_THAT(Page(), SizeIs(3));
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(Exchange, PasteTakesTheObjectsBeforeAnyText)

@@ -1,3 +1,7 @@
+#include "app/Document.h"
+#include "dialogs/DialogDriver.h"
+#include "objects/formula/BondLengthStream.h"
+#include "objects/formula/OrganicObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/ArrowScenes.h"
 
@@ -86,6 +90,68 @@ TEST_F(Files, APageSavedAndReopenedIsStoredByteForByteAsBefore)
     Command(ID_FILE_NEW);
     SaveAs(u"blank"_s);
     EXPECT_EQ(ReadCompoundStream(FileBytes(u"blank.lbd"_s), "Contents"), QByteArray(4, 0));
+}
+
+// Where each node of the page's formulas is drawn, and with what text.
+std::vector<std::tuple<QString, int, int>> PlacesOfNodes(const ObjectList& page)
+{
+    std::vector<std::tuple<QString, int, int>> places;
+    for (const ObjectPtr& object : page) {
+        const auto& formula = dynamic_cast<const COrganicObj&>(*object);
+        for (const tLayoutItem& item : formula.Layout().m_items)
+            places.emplace_back(formula.GetNodes()[item.m_nNode].m_strText, item.m_body.left, item.m_body.top);
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+TEST_F(Files, BondLengthsOfFormulasAreKeptBesideTheirRecords)
+{
+    for (const int item : {114, 116, 117}) {
+        Click({700, 700});
+        Pick(ID_FORMULA, item);
+    }
+    // The last one's root with its left bond selected and given a length in the dialog.
+    const auto& formula = Top<COrganicObj>();
+    const NodeId root = formula.GetSequence().front();
+    const auto found = std::ranges::find(formula.Layout().m_items, root, &tLayoutItem::m_nNode);
+    const tLayoutItem item = found->Translated(formula.GetBounds().TopLeft().Truncated());
+    Click(BondStub(item, formula.GetNodes()[root], PORT_LEFT, {}).m_ptBody + Outward(PORT_LEFT, 4));
+    ASSERT_EQ(formula.GetEditState().SelectedPort(), PORT_LEFT);
+    OnDialog([](QDialog& dialog) {
+        Enter(Labelled<NumberBox>(dialog, u"长度"), u"44"_s);
+        ClickButton(dialog, u"确定");
+    });
+    Keys("Ctrl+R");
+
+    const QByteArray contents = Contents();
+    const QByteArray lengths = WriteBondLengths(Page());
+    const auto places = PlacesOfNodes(Page());
+    ASSERT_FALSE(lengths.isEmpty());
+    SaveAs(u"lengths"_s);
+    const QByteArray file = FileBytes(u"lengths.lbd"_s);
+    EXPECT_EQ(ReadCompoundStream(file, "Contents"), contents);
+    EXPECT_EQ(ReadCompoundStream(file, "BondLengths"), lengths);
+
+    Command(ID_FILE_NEW);
+    frame.OpenDocument(u"lengths.lbd"_s);
+    EXPECT_EQ(Contents(), contents);
+    EXPECT_EQ(WriteBondLengths(Page()), lengths);
+    EXPECT_EQ(PlacesOfNodes(Page()), places);
+
+    // Without the lengths, or with damaged ones, the page opens from its objects alone, as it always did.
+    const std::vector<tCompoundStream> alone{{"Contents", contents}};
+    const auto shortened = PlacesOfNodes(ReadDocument(*PackCompoundFile({}, alone)));
+    EXPECT_NE(shortened, places);
+    for (const QByteArray& damaged : {lengths.chopped(4), QByteArray("not lengths")}) {
+        const std::vector<tCompoundStream> streams{{"Contents", contents}, {"BondLengths", damaged}};
+        WriteFile(u"damaged.lbd"_s, *PackCompoundFile({}, streams));
+        frame.OpenDocument(u"damaged.lbd"_s);
+        EXPECT_EQ(Contents(), contents);
+        EXPECT_TRUE(WriteBondLengths(Page()).isEmpty());
+        EXPECT_EQ(PlacesOfNodes(Page()), shortened);
+    }
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(Files, ThePageIsModifiedUnlessItsHistoryStandsWhereItWasSaved)

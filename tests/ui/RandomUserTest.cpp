@@ -9,6 +9,7 @@
 #include "app/Document.h"
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/formula/BondLengthStream.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -175,13 +176,13 @@ void Tell(const char* format, Arguments... arguments)
     }
 }
 
-// An object as a file would hold it, but with the members of a group in an order of their own, since a press on a
-// group brings the member under it to the front.
+// An object as a file would hold it, with what is kept beside it, but with the members of a group in an order of their
+// own, since a press on a group brings the member under it to the front.
 QByteArray Canonical(const ObjectPtr& object)
 {
     const auto* group = dynamic_cast<const CCompositeObj*>(object.get());
     if (!group)
-        return WriteObjects({object});
+        return WriteObjects({object}) + WriteBondLengths({object});
     std::vector<QByteArray> members;
     for (const ObjectPtr& member : group->GetChildren())
         members.push_back(Canonical(member));

@@ -89,7 +89,7 @@ struct tOrganicNode
     QString m_strText{};
     int m_nValue = 0;
     PortValues m_nPort{};    // The bond order; 1 where a ring has a substituent or a group has a child.
-    PortValues m_nBondLen{}; // 0 for the style's length. Not saved.
+    PortValues m_nBondLen{}; // 0 for the style's length. Kept beside the formula's record.
     PortValues m_nLink{{kNoNode, kNoNode, kNoNode, kNoNode, kNoNode, kNoNode}};
 
     bool IsRing() const { return m_nKind == ORG_RING_6 || m_nKind == ORG_RING_4; }

@@ -73,6 +73,8 @@ public:
 
     tOrganicProp GetProperties() const;
     void SetProperties(const tOrganicProp& properties);
+    // Without a record: for loading what is kept beside the formula's own record.
+    void SetBondLength(NodeId id, Port side, int length) { m_content.m_nodes[id].m_nBondLen[side] = length; }
 
     // Builder steps. Each adds after the current top-level node, and records nothing.
 
