@@ -1,6 +1,15 @@
 // What the keyboard does to a formula.
 #include "objects/formula/OrganicObj.h"
 
+namespace {
+
+bool IsBlank(const QString& text)
+{
+    return text.isEmpty() || text == u" ";
+}
+
+} // namespace
+
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
     return CurrentIs({ORG_TEXT, ORG_CONDITION, ORG_ISOTOPE_NUMBER, ORG_SCRIPT, ORG_VALENCE, ORG_FRACTION_PART}) &&
@@ -88,15 +97,25 @@ bool COrganicObj::DeleteInner()
 {
     if (m_edit.m_nCaretKind == ORG_CARET_NONE || m_edit.m_nSeqPos < 0)
         return false;
-    const bool inText = IsEditable() && !CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART});
-    return inText ? DeleteText() : DeleteNode();
+    if (!IsEditable())
+        return DeleteNode();
+    // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
+    if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlank(Current().m_strText))
+        return DeleteNode() || HoldsMoreThanCurrent();
+    return DeleteText();
+}
+
+// Only a formula that holds nothing but its current node goes as a whole when there is nothing to delete in it.
+bool COrganicObj::HoldsMoreThanCurrent() const
+{
+    return GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
 }
 
 bool COrganicObj::DeleteText()
 {
     QString& text = Current().m_strText;
-    if (text.isEmpty() || text == u" ")
-        return false;
+    if (IsBlank(text))
+        return HoldsMoreThanCurrent();
     if (HasTextSelection() || m_edit.m_cursor.Step(text, ArrowKey::Right))
         Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
     return true;

@@ -48,30 +48,50 @@ TEST(OrganicEdit, UndoAndRedoLeadTheCaretBackToTheChange)
     EXPECT_EQ(Outline(formula), "axyd|R||== above 92|");
 }
 
+// A caret at the end of a text, or in an empty text of a formula that holds more, deletes nothing and records
+// nothing, and the formula stays; a part of an isotope or a fraction goes as a node only once it is empty.
 TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
 {
+    const NodeGraph isotope = Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER);
+    const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
     struct Case
     {
         NodeGraph fragment;
         QString clicked;
+        bool atEnd;
         bool handled;
+        bool recorded;
         const char* result;
     };
     const Case cases[]{
-        {Sign(), u"92"_s, true, "== above 9|"},
-        {Sign(), kSignText, false, "== above 92|"},
-        {Sign(), {}, false, "== above 92|"},
-        {Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER), u"above"_s, true, "U 92|"},
-        {Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE), u"above"_s, true, "== 92|"},
-        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, true, ""},
+        {Sign(), u"92"_s, false, true, true, "== above 9|"},
+        {Sign(), u"92"_s, true, true, false, "== above 92|"},
+        {Sign(), kSignText, false, false, false, "== above 92|"},
+        {Sign(), {}, false, true, false, "== above 92|"},
+        {MakeGroup({ORG_SIGN_EQUAL, kSignText}, tOrganicNode{ORG_CONDITION}, std::nullopt),
+         {},
+         false,
+         true,
+         false,
+         "== |"},
+        {isotope, u"above"_s, false, true, true, "U aboe 92|"},
+        {isotope, u"above"_s, true, true, false, "U above 92|"},
+        {isotope, u"U"_s, true, true, false, "U above 92|"},
+        {fraction, u"above"_s, false, true, true, "== aboe 92|"},
+        {fraction, u"above"_s, true, true, false, "== above 92|"},
+        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, false, true, true, ""},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(c.fragment);
         ClickOn(formula, c.clicked);
+        while (c.atEnd && formula->MoveCaret(ArrowKey::Right)) {
+        }
         EXPECT_EQ(formula->DeleteInner(), c.handled) << c.result;
         EXPECT_EQ(Outline(formula), c.result);
-        EXPECT_EQ(formula->GetCommandIndex(), c.handled);
+        EXPECT_EQ(formula->GetCommandIndex(), c.recorded) << c.result;
     }
+    // Where nothing else is left, the view takes the formula away.
+    EXPECT_FALSE(std::make_shared<COrganicObj>()->DeleteInner());
 }
 
 TEST(OrganicEdit, BackspaceTurnsTheHeatingMarkIntoAnEmptyText)
