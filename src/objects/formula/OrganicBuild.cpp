@@ -133,10 +133,14 @@ bool COrganicObj::SetHeatingMark()
 {
     if (!CurrentIs({ORG_CONDITION}))
         return false;
+    // The mark takes no characters: what is typed next goes into the run after its sign.
     Edit(ORGCMD_SET_HEAT, [this] {
         Current().m_nValue = ORG_COND_HEAT;
         Current().m_strText = kHeatText;
         m_edit.m_cursor = {};
+        const size_t next = static_cast<size_t>(TopLevelIndexOf(m_edit.m_nCurNode)) + 1;
+        if (next < GetSequence().size() && GetNodes()[GetSequence()[next]].m_nKind == ORG_TEXT)
+            MakeCurrent(GetSequence()[next]);
     });
     return true;
 }

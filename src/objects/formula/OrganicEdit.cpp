@@ -20,6 +20,9 @@ bool COrganicObj::CanInputChar(QChar character) const
 {
     if (!IsEditable())
         return false;
+    // A heating mark takes no characters; Backspace turns it back into a text condition.
+    if (GetCurrentNode()->IsHeatingMark())
+        return character == kBackspace;
     switch (character.unicode()) {
     case kBackspace:
         return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || IsEmptyRunAfterElement();
@@ -53,7 +56,7 @@ void COrganicObj::InputChar(QChar character)
 
 bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
-    if (!IsEditable())
+    if (!IsEditable() || Current().IsHeatingMark())
         return false;
     Edit(kind, [&] { m_edit.m_cursor.Replace(Current().m_strText, text); });
     return true;
@@ -68,7 +71,7 @@ bool COrganicObj::IsEmptyRunAfterElement() const
 
 void COrganicObj::Backspace()
 {
-    if (Current().IsHeatingMark() && Current().m_strText.size() <= kHeatText.size()) {
+    if (Current().IsHeatingMark()) {
         m_edit.m_cursor = {};
         Edit(ORGCMD_CLEAR_HEAT, [this] {
             Current().m_nValue = ORG_COND_TEXT;
@@ -114,7 +117,7 @@ bool COrganicObj::HoldsMoreThanCurrent() const
 bool COrganicObj::DeleteText()
 {
     QString& text = Current().m_strText;
-    if (IsBlank(text))
+    if (IsBlank(text) || Current().IsHeatingMark())
         return HoldsMoreThanCurrent();
     if (HasTextSelection() || m_edit.m_cursor.Step(text, ArrowKey::Right))
         Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });

@@ -94,16 +94,36 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     EXPECT_FALSE(std::make_shared<COrganicObj>()->DeleteInner());
 }
 
-TEST(OrganicEdit, BackspaceTurnsTheHeatingMarkIntoAnEmptyText)
+// The mark takes no character: what is typed goes into the run after its sign. Backspace in the mark turns it back
+// into an empty text, also where a file has given the mark text.
+TEST(OrganicEdit, TheHeatingMarkTakesNoCharactersAndBackspaceTurnsItIntoAnEmptyText)
 {
-    const Formula formula = FormulaOf(Sign());
-    ExpectOneUndoStep(formula, [&] { formula->SetHeatingMark(); });
-    formula->MoveCaret(ArrowKey::Right);
-    Type(formula, u"\b点");
-    EXPECT_EQ(Outline(formula), "== 点 92|");
-    formula->Undo();
-    formula->Undo();
-    EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    const Formula picked = FormulaOf(Sign());
+    ExpectOneUndoStep(picked, [&] { picked->SetHeatingMark(); });
+    EXPECT_EQ(picked->GetCurrentNode()->m_nKind, ORG_TEXT);
+    Type(picked, u"ab");
+    EXPECT_EQ(Outline(picked), "==    92|ab");
+
+    const tOrganicNode hidden{ORG_CONDITION, u"xabc"_s, ORG_COND_HEAT};
+    const Formula written = Reopened(FormulaOf(MakeGroup({ORG_SIGN_EQUAL, kSignText}, hidden, std::nullopt)));
+    const Rect hiddenMark = ItemOf(written, hidden.m_strText).m_frame;
+    const Rect pickedMark = ItemOf(picked, kHeatText).m_frame;
+    EXPECT_EQ(std::pair(hiddenMark.Width(), hiddenMark.Height()), std::pair(pickedMark.Width(), pickedMark.Height()));
+    for (const auto& [formula, mark, result] :
+         {std::tuple{picked, kHeatText, "== 点 92|ab"}, {written, hidden.m_strText, "== 点|"}}) {
+        ClickOn(formula, mark);
+        ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+        const int done = formula->GetCommandIndex();
+        EXPECT_FALSE(formula->CanInputChar(u'x'));
+        EXPECT_FALSE(formula->InsertText(u"→"_s));
+        EXPECT_TRUE(formula->DeleteInner());
+        EXPECT_EQ(formula->GetCommandIndex(), done);
+        Type(formula, u"\b点");
+        EXPECT_EQ(Outline(formula), result);
+        formula->Undo();
+        formula->Undo();
+        EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    }
 }
 
 TEST(OrganicEdit, FragmentSplicesOrCutsOffTheNeighbourAtItsPort)
