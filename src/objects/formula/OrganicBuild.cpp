@@ -118,14 +118,12 @@ bool COrganicObj::SpliceEquation(const QString& firstText, std::span<const NodeG
 {
     if (!CurrentIs({ORG_TEXT}))
         return false;
-    const tTextCursor before = m_edit.m_cursor;
+    // The caret ends up after what was inserted, so that typing goes on behind the equation.
     Edit(ORGCMD_INSERT_EQUATION, [&] {
         m_edit.m_cursor.Replace(Current().m_strText, firstText);
         for (const NodeGraph& piece : pieces)
             AddFragment(piece);
     });
-    if (pieces.empty() && !before.HasSelection())
-        m_edit.m_cursor = before;
     return true;
 }
 
