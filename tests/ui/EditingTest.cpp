@@ -1,5 +1,9 @@
 #include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/skeletal/BondObj.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "palettes/ToolBars.h"
 #include "ui/ArrowScenes.h"
 
@@ -208,4 +212,47 @@ TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
     }
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), drawn);
+}
+
+// Delete with the caret at the end of a text, or in an empty text of an object that holds more, deletes nothing and
+// records nothing: the object stays, and Undo takes back the step before.
+TEST_F(Editing, DeleteAtTheEndOfATextKeepsEveryObjectThatHoldsOne)
+{
+    constexpr int kCopper = 42;
+    const auto place = [this](tCommandId palette, int cell) { Pick(palette, cell), Click({300, 300}); };
+    const auto placeWater = [&] {
+        place(ID_ECOMMON, 3);
+        const auto& formula = Top<CElectronFormulaObj>();
+        const Rect text = formula.Layout().Find(formula.GetContent().m_arrRoot.back())->TextRect();
+        Click(PointF(text.Center() + formula.GetRect().TopLeft().Truncated()));
+    };
+    const auto placeChainText = [&] {
+        place(ID_UNIFORMORGANIC, BOND_SINGLE);
+        const auto& bond = dynamic_cast<const CBondObj&>(*Top<CUniformOrganicObj>().GetChildren().at(0));
+        Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(bond.GetShape().m_ptEnd);
+    };
+    const std::tuple<const char*, std::function<void()>, QStringView> cases[]{
+        {"skeletal text", placeChainText, u"CH2OH"},
+        {"empty skeletal text", placeChainText, u""},
+        {"formula text", [&] { place(ID_COMMONTEXT, kCopper); }, u"O"},
+        {"formula condition", [&] { place(ID_REACTION, 0); }, u"点燃"},
+        {"empty formula condition", [&] { place(ID_REACTION, 0); }, u""},
+        {"isotope number", [&] { place(ID_REACTION, 12); }, u"14"},
+        {"fraction part", [&] { place(ID_REACTION, 13); }, u"12"},
+        {"empty electron-dot text", placeWater, u""},
+        {"empty electron-dot condition", [&] { placeWater(), Pick(ID_REACTION, 0); }, u""},
+    };
+    for (const auto& [name, make, typed] : cases) {
+        SCOPED_TRACE(name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        make();
+        Type(typed);
+        const QByteArray shown = Contents();
+        Keys("Del");
+        ASSERT_EQ(Page().size(), 1u);
+        EXPECT_EQ(Contents(), shown);
+        Keys("Ctrl+Z");
+        EXPECT_NE(Contents(), shown);
+    }
 }

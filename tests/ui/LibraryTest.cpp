@@ -72,3 +72,25 @@ TEST_F(Library, ASymbolPickedWithNothingSelectedMakesAFormulaAtTheClick)
     Pick(ID_REACTION, 2); // a sign does not go into a numerator
     EXPECT_EQ(CurrentText(), u"1");
 }
+
+// Typing goes on behind an equation, whether it was just picked or brought back by Redo, of one text or of several.
+TEST_F(Library, TypingGoesOnBehindAnInsertedEquation)
+{
+    constexpr int kHydrogenFluoride = 68; // one text
+    for (const int item : {kWaterGas, kHydrogenFluoride}) {
+        SCOPED_TRACE(item);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_FORMULA, 1);
+        Type(u" + ");
+        Pick(ID_FORMULA, item);
+        Type(u"X");
+        const QString picked = CurrentText();
+        EXPECT_TRUE(picked.endsWith(u"2HFX") || picked.endsWith(u"H2X")) << picked.toStdString();
+        Keys("Ctrl+Z");
+        Keys("Ctrl+Z");
+        Keys("Ctrl+Y");
+        Type(u"X");
+        EXPECT_EQ(CurrentText(), picked);
+    }
+}

@@ -206,8 +206,9 @@ bool CElectronFormulaObj::DeleteInner()
         return false;
     if (SelectedIs({EN_TEXT, EN_CONDITION, EN_VALENCE}) || (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT)) {
         const QString& text = Selected()->m_strText;
+        // Only a formula that holds nothing but an empty text goes as a whole.
         if (text.isEmpty() || text == u" ")
-            return false;
+            return roots.size() > 1 || roots.front() != m_edit.m_nSelNode;
         // Nothing before the caret: nothing to do, and the formula stays.
         if (m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0)
             Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });

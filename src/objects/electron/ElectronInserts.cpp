@@ -1,5 +1,19 @@
 #include "objects/electron/ElectronFormulaObj.h"
 
+namespace {
+
+// A new atom's side that faces a neighbour draws the electrons that the neighbour's facing side holds: the neighbour,
+// hanging on the new atom, leaves them to it. With none there the side is still opened for the link.
+void ShareFacingSide(tElectronNode& atom, Side side, const tElectronNode& neighbour)
+{
+    const int count = neighbour.m_nElectron[Facing(side)];
+    atom.m_nElectron[side] = count == kSideUnused ? kSideOpen : count;
+    atom.m_nElectronType[side] =
+        count == kSideUnused ? atom.m_nElectronType[side] : neighbour.m_nElectronType[Facing(side)];
+}
+
+} // namespace
+
 bool CElectronFormulaObj::IsAtPlaceholder() const
 {
     return !Selected() || SelectedIs({EN_TEXT});
@@ -87,8 +101,7 @@ bool CElectronFormulaObj::PutInFront(ENodeId holder, tElectronNode atom)
         // Its left neighbour would be hidden behind the new atom.
         if (m_content[content].IsLinked(SIDE_LEFT) || TreeSize(holder) >= kMaxTreeNodes)
             return false;
-        if (atom.m_nElectron[SIDE_RIGHT] == kSideUnused)
-            atom.m_nElectron[SIDE_RIGHT] = kSideOpen;
+        ShareFacingSide(atom, SIDE_RIGHT, m_content[content]);
     }
     return Edit(EFCMD_ATTACH_NODE, [&] {
         atom.m_nLink[SIDE_RIGHT] = content;
@@ -116,8 +129,10 @@ bool CElectronFormulaObj::AttachAtSide(int style, Side side)
             atom.m_nElectron[each] = sides[each] ? kSideOpen : kSideUnused;
         atom.m_nElectron[Facing(side)] = count;
         atom.m_nElectronType[Facing(side)] = m_content[id].m_nElectronType[side];
-        const ENodeId added = m_content.Add(std::move(atom));
         const ENodeId neighbour = m_content[id].m_nLink[side];
+        if (neighbour != kNoENode && sides[side])
+            ShareFacingSide(atom, side, m_content[neighbour]);
+        const ENodeId added = m_content.Add(std::move(atom));
         if (neighbour != kNoENode && sides[side]) {
             m_content.Link(added, side, neighbour);
         } else if (neighbour != kNoENode) {

@@ -188,10 +188,9 @@ void Layouter::PlaceAtom(size_t item, Point at, Anchor anchor, int fromSide, Ext
         {{placed.m_nX + placed.m_nWidth, middleY}, SIDE_LEFT},
         {{middleX, placed.m_nY + placed.m_nHeight}, SIDE_TOP},
     }};
-    // A neighbour beside one or three electrons is not shown.
+    // Every neighbour is shown, whatever the electrons it shares.
     for (const Side side : kAllSides) {
-        const int count = node.m_nElectron[side];
-        if (side != fromSide && count != 0 && count != 1 && count != 3)
+        if (side != fromSide)
             Place(node.m_nLink[side], neighbours[side].first, neighbours[side].second, neighbours[side].second, extent);
     }
 }

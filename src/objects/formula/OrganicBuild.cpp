@@ -118,14 +118,12 @@ bool COrganicObj::SpliceEquation(const QString& firstText, std::span<const NodeG
 {
     if (!CurrentIs({ORG_TEXT}))
         return false;
-    const tTextCursor before = m_edit.m_cursor;
+    // The caret ends up after what was inserted, so that typing goes on behind the equation.
     Edit(ORGCMD_INSERT_EQUATION, [&] {
         m_edit.m_cursor.Replace(Current().m_strText, firstText);
         for (const NodeGraph& piece : pieces)
             AddFragment(piece);
     });
-    if (pieces.empty() && !before.HasSelection())
-        m_edit.m_cursor = before;
     return true;
 }
 
@@ -133,10 +131,14 @@ bool COrganicObj::SetHeatingMark()
 {
     if (!CurrentIs({ORG_CONDITION}))
         return false;
+    // The mark takes no characters: what is typed next goes into the run after its sign.
     Edit(ORGCMD_SET_HEAT, [this] {
         Current().m_nValue = ORG_COND_HEAT;
         Current().m_strText = kHeatText;
         m_edit.m_cursor = {};
+        const size_t next = static_cast<size_t>(TopLevelIndexOf(m_edit.m_nCurNode)) + 1;
+        if (next < GetSequence().size() && GetNodes()[GetSequence()[next]].m_nKind == ORG_TEXT)
+            MakeCurrent(GetSequence()[next]);
     });
     return true;
 }

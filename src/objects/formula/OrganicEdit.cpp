@@ -1,6 +1,15 @@
 // What the keyboard does to a formula.
 #include "objects/formula/OrganicObj.h"
 
+namespace {
+
+bool IsBlank(const QString& text)
+{
+    return text.isEmpty() || text == u" ";
+}
+
+} // namespace
+
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
     return CurrentIs({ORG_TEXT, ORG_CONDITION, ORG_ISOTOPE_NUMBER, ORG_SCRIPT, ORG_VALENCE, ORG_FRACTION_PART}) &&
@@ -11,6 +20,9 @@ bool COrganicObj::CanInputChar(QChar character) const
 {
     if (!IsEditable())
         return false;
+    // A heating mark takes no characters; Backspace turns it back into a text condition.
+    if (GetCurrentNode()->IsHeatingMark())
+        return character == kBackspace;
     switch (character.unicode()) {
     case kBackspace:
         return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || IsEmptyRunAfterElement();
@@ -44,7 +56,7 @@ void COrganicObj::InputChar(QChar character)
 
 bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
-    if (!IsEditable())
+    if (!IsEditable() || Current().IsHeatingMark())
         return false;
     Edit(kind, [&] { m_edit.m_cursor.Replace(Current().m_strText, text); });
     return true;
@@ -59,7 +71,7 @@ bool COrganicObj::IsEmptyRunAfterElement() const
 
 void COrganicObj::Backspace()
 {
-    if (Current().IsHeatingMark() && Current().m_strText.size() <= kHeatText.size()) {
+    if (Current().IsHeatingMark()) {
         m_edit.m_cursor = {};
         Edit(ORGCMD_CLEAR_HEAT, [this] {
             Current().m_nValue = ORG_COND_TEXT;
@@ -88,15 +100,25 @@ bool COrganicObj::DeleteInner()
 {
     if (m_edit.m_nCaretKind == ORG_CARET_NONE || m_edit.m_nSeqPos < 0)
         return false;
-    const bool inText = IsEditable() && !CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART});
-    return inText ? DeleteText() : DeleteNode();
+    if (!IsEditable())
+        return DeleteNode();
+    // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
+    if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlank(Current().m_strText))
+        return DeleteNode() || HoldsMoreThanCurrent();
+    return DeleteText();
+}
+
+// Only a formula that holds nothing but its current node goes as a whole when there is nothing to delete in it.
+bool COrganicObj::HoldsMoreThanCurrent() const
+{
+    return GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
 }
 
 bool COrganicObj::DeleteText()
 {
     QString& text = Current().m_strText;
-    if (text.isEmpty() || text == u" ")
-        return false;
+    if (IsBlank(text) || Current().IsHeatingMark())
+        return HoldsMoreThanCurrent();
     if (HasTextSelection() || m_edit.m_cursor.Step(text, ArrowKey::Right))
         Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
     return true;

@@ -353,8 +353,8 @@ FormulaText NodeText(const tOrganicNode& node, const LogFont& font)
 {
     using enum FormulaText::Digits;
     switch (node.m_nKind) {
-    case ORG_CONDITION:
-        return {node.m_strText, font.Scaled(kConditionScale)};
+    case ORG_CONDITION: // A heating mark has the size of its triangle, whatever text a file gave it.
+        return {node.IsHeatingMark() ? kHeatText : node.m_strText, font.Scaled(kConditionScale)};
     case ORG_SCRIPT_BASE: // Its scripts stand close against it.
         return {WithoutTrailingBlanks(node.m_strText), font};
     case ORG_SCRIPT:

@@ -124,7 +124,7 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override { return ReplaceSelection(ORGCMD_INSERT_TEXT, text); }
-    // True without a record when the caret is at the end of a text.
+    // True without a record when the caret is at the end of a text, or in an empty one of a formula that holds more.
     bool DeleteInner() override;
 
     // The formula's own clipboard, for some text or one node.
@@ -157,6 +157,7 @@ private:
     void RemoveElementBeforeRun();
     bool DeleteText();
     bool DeleteNode();
+    bool HoldsMoreThanCurrent() const;
 
     bool PastesText() const;
     bool PasteNode(const tOrganicNode& node);

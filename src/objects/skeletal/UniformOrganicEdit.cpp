@@ -183,6 +183,11 @@ bool CUniformOrganicObj::DeleteInner()
 {
     if (EditSelectedText(UOCMD_TEXT_EDIT, &CTextObj::DeleteInner))
         return true;
+    // A caret in a text deletes only what follows it, so at the end nothing. Only an empty text goes: as a child in
+    // part mode, or with the structure when it is all that is left.
+    if (const CTextObj* text = GetSelectedText();
+        text && text->IsEditing() && (text->GetText().Count() > 0 || (!IsPartMode() && m_arrChildren.size() > 1)))
+        return true;
     // Without its last child the structure would stay on the page unseen; the view deletes it whole instead.
     if (!IsPartMode() || !m_pSelChild || m_arrChildren.size() == 1)
         return false;

@@ -127,6 +127,30 @@ TEST(ElectronFormulas, AStyleSharesTheSelectedSideOrCutsOffTheNeighbour)
     EXPECT_NE(formula->Layout().Find(formula->GetEditState().m_nSelNode), nullptr) << "the new atom shows";
 }
 
+// An atom put between two takes, on the side that faces the old neighbour, the pair that the neighbour leaves to it.
+TEST(ElectronFormulas, AnAtomPutBetweenTwoShowsThePairItSharesWithTheOldNeighbour)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(2);
+    const ENodeId first = formula->GetContent().m_arrRoot[1];
+    const ENodeId second = formula->GetContent()[first].m_nLink[SIDE_RIGHT];
+    Click(*formula, first, SIDE_RIGHT);
+    formula->InsertElectronPart(1);
+    const QByteArray before = Saved(formula);
+    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertAtomStyle(5)); });
+    ASSERT_EQ(formula->GetContent()[formula->GetContent()[first].m_nLink[SIDE_RIGHT]].m_nLink[SIDE_RIGHT], second);
+    for (const Formula& shown : {formula, Reopened(formula)}) {
+        const tElectronContent& content = shown->GetContent();
+        const ENodeId added = content[content.m_arrRoot[1]].m_nLink[SIDE_RIGHT];
+        EXPECT_EQ(content[added].m_nElectron[SIDE_RIGHT], 2);
+        EXPECT_EQ(content[added].m_nElectronType[SIDE_RIGHT], EM_DOT_CROSS);
+        EXPECT_EQ(shown->Layout().Find(content[added].m_nLink[SIDE_RIGHT])->m_nFromSide, SIDE_LEFT)
+            << "the pair is the new atom's to draw";
+    }
+    formula->Undo();
+    EXPECT_EQ(Saved(formula), before);
+}
+
 TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
 {
     const Formula formula = MakeFormula();
@@ -142,7 +166,8 @@ TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
     ASSERT_EQ(formula->GetEditState().m_nSelNode, oxide);
     ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertAtomStyle(0)); });
     const ENodeId added = formula->GetContent()[oxide].m_nLink[SIDE_RIGHT];
-    EXPECT_EQ(formula->GetContent()[added].m_nElectron[SIDE_RIGHT], kSideOpen) << "the oxygen is still shown";
+    EXPECT_EQ(formula->GetContent()[added].m_nElectron[SIDE_RIGHT], 2) << "the oxygen's left pair is still shown";
+    EXPECT_EQ(formula->GetContent()[added].m_nElectronType[SIDE_RIGHT], EM_DOT);
     EXPECT_EQ(formula->Layout().Find(formula->GetContent()[added].m_nLink[SIDE_RIGHT]) != nullptr, true);
     formula->Undo();
     EXPECT_EQ(Saved(formula), before);
@@ -476,7 +501,7 @@ TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
     EXPECT_EQ(formula->HitHandle(frame.At(1, 1))->m_nHandle, HANDLE_BOTTOM_RIGHT);
 }
 
-TEST(ElectronLayout, ANeighbourBesideOneOrThreeElectronsIsNotShownAndPairsStraddleTheEdge)
+TEST(ElectronLayout, PairsStraddleTheEdgeOfTwoAtoms)
 {
     const Formula formula = MakeFormula();
     formula->InsertAtomStyle(2);
@@ -489,10 +514,32 @@ TEST(ElectronLayout, ANeighbourBesideOneOrThreeElectronsIsNotShownAndPairsStradd
     EXPECT_EQ(left.m_nX + left.m_nWidth, right.m_nX);
     EXPECT_EQ(right.m_nFromSide, SIDE_LEFT);
     EXPECT_EQ(left.m_nWidth, 4 / 2 + 2 + left.m_nTextWidth) << "half a mark and the gap on the shared side";
+}
 
-    Click(*formula, first, SIDE_RIGHT);
-    formula->InsertElectronPart(4);
-    EXPECT_EQ(formula->Layout().Find(second), nullptr);
+// H-Cl with each electron part on the shared side: the chlorine and its own electrons are laid out and drawn, and
+// stay so after undo and redo and in the saved file.
+TEST(ElectronLayout, EveryNeighbourIsShownWhateverTheElectronsItShares)
+{
+    // Part 0 is the pair that the formula already shares.
+    for (int part = 1; part < kElectronPartCount; ++part) {
+        SCOPED_TRACE(part);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(23);
+        const ENodeId hydrogen = formula->GetContent().m_arrRoot[1];
+        Click(*formula, hydrogen, SIDE_RIGHT);
+        ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->InsertElectronPart(part)); });
+        for (const Formula& shown : {formula, Reopened(formula)}) {
+            const tElectronContent& content = shown->GetContent();
+            const ENodeId chlorine = content[content.m_arrRoot[1]].m_nLink[SIDE_RIGHT];
+            EXPECT_EQ(content[chlorine].m_nElectron[SIDE_LEFT], ElectronPart(part).count);
+            const tElectronItem* item = shown->Layout().Find(chlorine);
+            ASSERT_NE(item, nullptr);
+            const Rect label = item->TextRect().Translated(shown->GetRect().TopLeft().Truncated());
+            const Picture drawn = Drawn(*shown);
+            EXPECT_TRUE(std::ranges::any_of(drawn.Ink(), [&](Point ink) { return label.Contains(ink); }));
+            EXPECT_GT(drawn.InkBounds().right, label.right) << "the chlorine's own electrons";
+        }
+    }
 }
 
 TEST(ElectronLayout, PlacesEachNodeOnceWhereAFileLinksBackToIt)

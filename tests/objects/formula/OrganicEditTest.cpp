@@ -48,42 +48,82 @@ TEST(OrganicEdit, UndoAndRedoLeadTheCaretBackToTheChange)
     EXPECT_EQ(Outline(formula), "axyd|R||== above 92|");
 }
 
+// A caret at the end of a text, or in an empty text of a formula that holds more, deletes nothing and records
+// nothing, and the formula stays; a part of an isotope or a fraction goes as a node only once it is empty.
 TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
 {
+    const NodeGraph isotope = Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER);
+    const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
     struct Case
     {
         NodeGraph fragment;
         QString clicked;
+        bool atEnd;
         bool handled;
+        bool recorded;
         const char* result;
     };
     const Case cases[]{
-        {Sign(), u"92"_s, true, "== above 9|"},
-        {Sign(), kSignText, false, "== above 92|"},
-        {Sign(), {}, false, "== above 92|"},
-        {Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER), u"above"_s, true, "U 92|"},
-        {Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE), u"above"_s, true, "== 92|"},
-        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, true, ""},
+        {Sign(), u"92"_s, false, true, true, "== above 9|"},
+        {Sign(), u"92"_s, true, true, false, "== above 92|"},
+        {Sign(), kSignText, false, false, false, "== above 92|"},
+        {Sign(), {}, false, true, false, "== above 92|"},
+        {MakeGroup({ORG_SIGN_EQUAL, kSignText}, tOrganicNode{ORG_CONDITION}, std::nullopt),
+         {},
+         false,
+         true,
+         false,
+         "== |"},
+        {isotope, u"above"_s, false, true, true, "U aboe 92|"},
+        {isotope, u"above"_s, true, true, false, "U above 92|"},
+        {isotope, u"U"_s, true, true, false, "U above 92|"},
+        {fraction, u"above"_s, false, true, true, "== aboe 92|"},
+        {fraction, u"above"_s, true, true, false, "== above 92|"},
+        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, false, true, true, ""},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(c.fragment);
         ClickOn(formula, c.clicked);
+        while (c.atEnd && formula->MoveCaret(ArrowKey::Right)) {
+        }
         EXPECT_EQ(formula->DeleteInner(), c.handled) << c.result;
         EXPECT_EQ(Outline(formula), c.result);
-        EXPECT_EQ(formula->GetCommandIndex(), c.handled);
+        EXPECT_EQ(formula->GetCommandIndex(), c.recorded) << c.result;
     }
+    // Where nothing else is left, the view takes the formula away.
+    EXPECT_FALSE(std::make_shared<COrganicObj>()->DeleteInner());
 }
 
-TEST(OrganicEdit, BackspaceTurnsTheHeatingMarkIntoAnEmptyText)
+// The mark takes no character: what is typed goes into the run after its sign. Backspace in the mark turns it back
+// into an empty text, also where a file has given the mark text.
+TEST(OrganicEdit, TheHeatingMarkTakesNoCharactersAndBackspaceTurnsItIntoAnEmptyText)
 {
-    const Formula formula = FormulaOf(Sign());
-    ExpectOneUndoStep(formula, [&] { formula->SetHeatingMark(); });
-    formula->MoveCaret(ArrowKey::Right);
-    Type(formula, u"\b点");
-    EXPECT_EQ(Outline(formula), "== 点 92|");
-    formula->Undo();
-    formula->Undo();
-    EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    const Formula picked = FormulaOf(Sign());
+    ExpectOneUndoStep(picked, [&] { picked->SetHeatingMark(); });
+    EXPECT_EQ(picked->GetCurrentNode()->m_nKind, ORG_TEXT);
+    Type(picked, u"ab");
+    EXPECT_EQ(Outline(picked), "==    92|ab");
+
+    const tOrganicNode hidden{ORG_CONDITION, u"xabc"_s, ORG_COND_HEAT};
+    const Formula written = Reopened(FormulaOf(MakeGroup({ORG_SIGN_EQUAL, kSignText}, hidden, std::nullopt)));
+    const Rect hiddenMark = ItemOf(written, hidden.m_strText).m_frame;
+    const Rect pickedMark = ItemOf(picked, kHeatText).m_frame;
+    EXPECT_EQ(std::pair(hiddenMark.Width(), hiddenMark.Height()), std::pair(pickedMark.Width(), pickedMark.Height()));
+    for (const auto& [formula, mark, result] :
+         {std::tuple{picked, kHeatText, "== 点 92|ab"}, {written, hidden.m_strText, "== 点|"}}) {
+        ClickOn(formula, mark);
+        ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+        const int done = formula->GetCommandIndex();
+        EXPECT_FALSE(formula->CanInputChar(u'x'));
+        EXPECT_FALSE(formula->InsertText(u"→"_s));
+        EXPECT_TRUE(formula->DeleteInner());
+        EXPECT_EQ(formula->GetCommandIndex(), done);
+        Type(formula, u"\b点");
+        EXPECT_EQ(Outline(formula), result);
+        formula->Undo();
+        formula->Undo();
+        EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    }
 }
 
 TEST(OrganicEdit, FragmentSplicesOrCutsOffTheNeighbourAtItsPort)

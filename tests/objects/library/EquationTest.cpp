@@ -199,19 +199,22 @@ TEST(Library, AnEquationReplacesTheSelectionAndOneUndoTakesItOut)
     EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
 }
 
-TEST(Library, AOneTextEquationLeavesTheCaretAfterWhatReplacedTheSelection)
+// With a selection or without, the caret ends up after the inserted text, and Redo puts it there again.
+TEST(Library, AOneTextEquationLeavesTheCaretAfterWhatItInserted)
 {
-    const Formula formula = FormulaOf(u"abcdef"_s);
-    Select(formula, u"abcdef"_s, 1, 5);
-    ASSERT_TRUE(InsertLibraryItem(*formula, 68));
-    EXPECT_EQ(Outline(formula), "aH2 + F2 = 2HFf");
-    const tTextCursor& cursor = formula->GetEditState().m_cursor;
-    EXPECT_EQ(cursor.m_nCaretPos, 14);
-    EXPECT_FALSE(cursor.HasSelection());
-    formula->Undo();
-    formula->Redo();
-    EXPECT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 14);
-    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"aH2 + F2 = 2HFf");
+    for (const auto& [from, to, text] : {std::tuple{1, 5, "aH2 + F2 = 2HFf"}, {1, 1, "aH2 + F2 = 2HFbcdef"}}) {
+        const Formula formula = FormulaOf(u"abcdef"_s);
+        Select(formula, u"abcdef"_s, from, to);
+        ASSERT_TRUE(InsertLibraryItem(*formula, 68));
+        EXPECT_EQ(Outline(formula), text);
+        const tTextCursor& cursor = formula->GetEditState().m_cursor;
+        EXPECT_EQ(cursor.m_nCaretPos, 14);
+        EXPECT_FALSE(cursor.HasSelection());
+        formula->Undo();
+        formula->Redo();
+        EXPECT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 14);
+        EXPECT_EQ(formula->GetCurrentNode()->m_strText, QString::fromUtf8(text));
+    }
 }
 
 TEST(Library, AStructureFollowsTheRunAndUndoLeavesTheRun)

@@ -28,13 +28,16 @@ TEST(ReactionSymbols, TheHeatingMarkTurnsAConditionAndNothingElse)
     const Formula formula = MakeLibraryItem(2);
     EXPECT_FALSE(ApplyReactionSymbol(*formula, 16));
     formula->SetCaretFromPoint(ItemOf(formula, u"点燃"_s).m_body.Center());
+    const NodeId condition = formula->GetEditState().m_nCurNode;
     ASSERT_TRUE(ApplyReactionSymbol(*formula, 16));
-    EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+    EXPECT_TRUE(formula->GetNodes()[condition].IsHeatingMark());
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
     formula->Undo();
     EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"点燃");
     EXPECT_EQ(formula->GetCurrentNode()->m_nValue, ORG_COND_TEXT);
     formula->Redo();
-    EXPECT_EQ(formula->GetCurrentNode()->m_strText, kHeatText);
+    EXPECT_EQ(formula->GetNodes()[condition].m_strText, kHeatText);
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
 }
 
 TEST(ReactionSymbols, AnIsotopeNumberOrASignTakesNothing)
