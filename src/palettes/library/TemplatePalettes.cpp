@@ -128,7 +128,18 @@ void DrawAtom(Canvas& canvas, const tCell& cell, const tOrganicNode& atom, const
     const int w = frame.Width();
     const int h = frame.Height();
     const Rect box{frame.left + w / 4, frame.top + h / 4, frame.left + 3 * w / 4, frame.top + 3 * h / 4};
-    const PlacedLabel label(atom.m_strText, font, box.Center());
+    PlacedLabel label(atom.m_strText, font, box.Center());
+    if (look.bondsMeetLabel && cell.onFace) {
+        // A face has little room: a label that stands out of its box towards a bond on one side only moves off it,
+        // as far as it stood out and the frame allows.
+        const Rect extent = label.Extent();
+        const bool left = atom.m_nPort[PORT_LEFT] != 0;
+        const bool right = atom.m_nPort[PORT_RIGHT] != 0;
+        if (left && !right)
+            label.MoveSideways(std::max(0, std::min(box.left - extent.left, frame.right - extent.right)));
+        else if (right && !left)
+            label.MoveSideways(-std::max(0, std::min(extent.right - box.right, extent.left - frame.left)));
+    }
     const Rect stop = look.bondsMeetLabel ? box.United(label.Extent()) : box;
     const Point center = frame.Center();
     for (const Port side : kSides) {

@@ -78,53 +78,79 @@ TEST(TemplatePalettes, FunctionGroupBondsRunFromTheirLeftOrUpperEnd)
 }
 
 // A label wider than its box stops the bond beside it where its letters begin, in a cell and on a face, at any scale.
+// On a face a label with a bond on one side only moves off it, so that the bond keeps some length.
 TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
 {
     struct Case
     {
         const tPalette& palette;
-        int item;     // with the bond
-        int bondless; // the same label without it
+        int item;
+        int bondless; // the same label, drawn where the item draws it, without the bond; -1 where a face moves it
         bool toTheLeft;
+        bool onFace;
     };
     const std::vector<Case> cases{
-        {CCSinglePopup::kPalette, 4, 5, true},                                             // -CH3
-        {CCSinglePopup::kPalette, 6, 5, false},                                            // CH3-
-        {CCSinglePopup::kPalette, 9, 12, true},                                            // -CH2-
-        {CCSinglePopup::kPalette, 9, 12, false},  {CCDoublePopup::kPalette, 24, 25, true}, // =CH2
-        {CCDoublePopup::kPalette, 26, 25, false},
+        {CCSinglePopup::kPalette, 4, 5, true, false},    // -CH3
+        {CCSinglePopup::kPalette, 6, 5, false, false},   // CH3-
+        {CCSinglePopup::kPalette, 9, 12, true, false},   // -CH2-
+        {CCSinglePopup::kPalette, 9, 12, false, false},  //
+        {CCDoublePopup::kPalette, 24, 25, true, false},  // =CH2
+        {CCDoublePopup::kPalette, 26, 25, false, false}, // CH2=
+        {CCSinglePopup::kPalette, 9, 12, true, true},    {CCSinglePopup::kPalette, 9, 12, false, true},
+        {CCSinglePopup::kPalette, 4, -1, true, true},    {CCSinglePopup::kPalette, 6, -1, false, true},
+        {CCDoublePopup::kPalette, 24, -1, true, true},   {CCDoublePopup::kPalette, 26, -1, false, true},
     };
-    for (const auto& [palette, item, bondless, toTheLeft] : cases) {
-        for (const bool onFace : {false, true}) {
-            for (const int scale : {1, 2}) {
-                const Rect rect = onFace ? Rect{0, 0, 30, 22} : palette.grid.CellRect(0).Translated({-8, -8});
-                const auto draw = [&](int which) {
-                    return Picture(
-                        rect.right * scale, rect.bottom * scale,
-                        [&](Canvas& canvas) {
-                            palette.paint(canvas, {rect, which, onFace});
-                        },
-                        scale);
-                };
-                const Picture withBond = draw(item);
-                const Picture label = draw(bondless);
-                // The bond lies on the row through the middle, and its lower line where it is double.
-                const int y = (rect.Center().y + (palette.message == WM_PICK_CDOUBLE ? 2 : 0)) * scale;
-                const int width = rect.right * scale;
-                const int step = toTheLeft ? 1 : -1;
-                int x = toTheLeft ? 0 : width - 1;
-                while (x >= 0 && x < width && IsInk(withBond, {x, y}) && !IsInk(label, {x, y}))
-                    x += step;
-                const int bondEnd = x - step;
-                const Rect labelInk = label.InkBounds();
-                const int letters = toTheLeft ? labelInk.left : labelInk.right - 1;
-                const auto where = [&] {
-                    return palette.tooltip.toString().toStdString() + ' ' + std::to_string(item) +
-                           (onFace ? " face" : " cell") + " x" + std::to_string(scale);
-                };
-                EXPECT_GT((letters - bondEnd) * step, 0) << where();
-                EXPECT_LE((letters - bondEnd) * step, 2 * scale) << where();
+    for (const auto& [palette, item, bondless, toTheLeft, onFace] : cases) {
+        for (const int scale : {1, 2}) {
+            const Rect rect = onFace ? Rect{0, 0, 30, 22} : palette.grid.CellRect(0).Translated({-8, -8});
+            const auto draw = [&](int which) {
+                return Picture(
+                    rect.right * scale, rect.bottom * scale,
+                    [&](Canvas& canvas) {
+                        palette.paint(canvas, {rect, which, onFace});
+                    },
+                    scale);
+            };
+            const Picture picture = draw(item);
+            const int width = rect.right * scale;
+            const int middle = rect.Center().y * scale;
+            const int step = toTheLeft ? 1 : -1;
+            const int edge = toTheLeft ? 0 : width - 1;
+            const auto where = [&] {
+                return palette.tooltip.toString().toStdString() + ' ' + std::to_string(item) +
+                       (onFace ? " face" : " cell") + " x" + std::to_string(scale);
+            };
+
+            // The bond's line, the lower one where it is double, runs in black from the frame's edge.
+            const int pitch = palette.message == WM_PICK_CDOUBLE ? 2 : 0;
+            const int y = middle + pitch * scale;
+            // The letters: with a picture of the label alone, all its ink; otherwise the ink off the bond's lines
+            // (these items have no bonds up or down).
+            const std::optional<Picture> label = bondless >= 0 ? std::optional(draw(bondless)) : std::nullopt;
+            int letters = toTheLeft ? width : -1;
+            for (const Point pt : (label ? *label : picture).Ink()) {
+                const int offset = pt.y - middle + pitch * scale;
+                if (label || offset < 0 || (offset >= scale && offset < 2 * pitch * scale) ||
+                    offset >= (2 * pitch + 1) * scale)
+                    letters = toTheLeft ? std::min(letters, pt.x) : std::max(letters, pt.x);
             }
+            int x = edge;
+            while (x >= 0 && x < width && picture.At(x, y) == kBlack && !(label && IsInk(*label, {x, y})))
+                x += step;
+            const int bondEnd = x - step;
+            if (label) {
+                // Nothing of the bond shows between the letters either.
+                const Rect ink = label->InkBounds();
+                for (int column = ink.left; column < ink.right; ++column) {
+                    if ((column - (ink.left + ink.right) / 2) * step < 0) {
+                        EXPECT_FALSE(IsInk(picture, {column, y}) && !IsInk(*label, {column, y}))
+                            << where() << " " << column;
+                    }
+                }
+            }
+            EXPECT_GT((bondEnd - edge) * step, scale) << where();
+            EXPECT_GT((letters - bondEnd) * step, 0) << where();
+            EXPECT_LE((letters - bondEnd) * step, 3 * scale) << where();
         }
     }
 }
