@@ -182,8 +182,8 @@ void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const 
 }
 
 // The same group on a button's face, whose fifths are narrower than its letters. The labels keep within the frame,
-// the root moves sideways off the labels beside it (to the middle between two), and each bond runs from the root's
-// label to the label at its other end, or out to the frame's edge where it is open.
+// the root moves sideways off the labels beside it (to the middle between two), and each bond to the left or right
+// runs from the root's label to the label at its other end, or out to the frame's edge where it is open.
 void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch,
                      Color color)
 {
@@ -217,9 +217,14 @@ void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, 
     const Point through{(rootExtent.left + rootExtent.right) / 2, cellCenter(2, 2).y};
     for (const Port side : kSides) {
         const auto& arm = arms[side - PORT_LEFT];
-        const Point from = EdgePoint(side, rootExtent, through);
-        const Point to = arm ? EdgePoint(FacingPort(side), arm->Extent(), through) : EdgePoint(side, frame, through);
         const Point out = Outward(side, 1);
+        Point from = EdgePoint(side, rootExtent, through);
+        Point to = arm ? EdgePoint(FacingPort(side), arm->Extent(), through) : EdgePoint(side, frame, through);
+        if (out.x == 0) {
+            // Up and down there is no room between the letters: those bonds keep to their cells.
+            from = EdgePoint(side, FifthOf(frame, 2, 2), through);
+            to = EdgePoint(side, FifthOf(frame, 2, 2 + out.y), through);
+        }
         if ((to.x - from.x) * out.x + (to.y - from.y) * out.y > 0)
             DrawBondLines(canvas, from, to, root.m_nPort[side], pitch, color);
         if (arm)
