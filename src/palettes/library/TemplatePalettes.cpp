@@ -182,8 +182,8 @@ void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const 
 }
 
 // The same group on a button's face, whose fifths are narrower than its letters. The labels keep within the frame,
-// the root moves sideways off the labels beside it (to the middle between two), and each bond to the left or right
-// runs from the root's label to the label at its other end, or out to the frame's edge where it is open.
+// the root moves sideways off the labels beside it (to the middle between two), and a bond runs from the root's label
+// out to the frame's edge where it is open, or to the label at its other end on the left and right.
 void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch,
                      Color color)
 {
@@ -220,8 +220,8 @@ void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, 
         const Point out = Outward(side, 1);
         Point from = EdgePoint(side, rootExtent, through);
         Point to = arm ? EdgePoint(FacingPort(side), arm->Extent(), through) : EdgePoint(side, frame, through);
-        if (out.x == 0) {
-            // Up and down there is no room between the letters: those bonds keep to their cells.
+        if (out.x == 0 && arm) {
+            // Up and down there is no room between two labels: such a bond keeps to its cell.
             from = EdgePoint(side, FifthOf(frame, 2, 2), through);
             to = EdgePoint(side, FifthOf(frame, 2, 2 + out.y), through);
         }
