@@ -1,5 +1,6 @@
 // The palettes of the electron toolbar: ready electron-dot formulas, atom styles and electron parts, and the combo of
-// mark types that the electron page uses. A cell draws what its pick inserts, with the formula's own painter.
+// mark types that the electron page uses. A cell draws what its pick inserts: the ready formulas at fixed places, the
+// parts with the formula's own painter.
 #pragma once
 
 #include "palettes/PaletteButton.h"
@@ -34,9 +35,12 @@ using CECommonButton = PaletteButtonFor<CECommonPopup>;
 using CEStyleButton = PaletteButtonFor<CEStylePopup>;
 using CEPartButton = PaletteButtonFor<CEPartPopup>;
 
-// The five mark types, each row drawn as it looks. The row is the type.
+// The five mark types, each row drawn as it looks, in the list and in the closed field. The row is the type.
 class CElectronTypeCombo : public QComboBox
 {
 public:
     explicit CElectronTypeCombo(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

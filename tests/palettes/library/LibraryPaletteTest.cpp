@@ -3,6 +3,8 @@
 #include "palettes/ToolBarFixture.h"
 #include "palettes/library/EquationCombo.h"
 #include "palettes/library/OrganicButton.h"
+#include "palettes/library/TemplatePalettes.h"
+#include "platform/TextMetrics.h"
 #include "support/Picture.h"
 
 #include <QImage>
@@ -22,6 +24,11 @@ void ExpectAllDistinct(const tPalette& palette, const std::function<QImage(int)>
     }
 }
 
+bool IsInk(const Picture& picture, Point pt)
+{
+    return picture.At(pt.x, pt.y) != kWhite;
+}
+
 } // namespace
 
 TEST_F(LibraryPalette, EveryCellAndFaceShowsItsOwnFragment)
@@ -35,6 +42,142 @@ TEST_F(LibraryPalette, EveryCellAndFaceShowsItsOwnFragment)
                 return Picture(100, 100, [&](Canvas& canvas) { palette.paint(canvas, {rect, item, onFace}); }).Image();
             });
         }
+    }
+}
+
+TEST(TemplatePalettes, FunctionGroupBondsRunFromTheirLeftOrUpperEnd)
+{
+    struct Case
+    {
+        int item;
+        std::vector<Point> ink;
+        std::vector<Point> blank;
+    };
+    const std::vector<Case> cases{
+        // The double bond to the left, the bond up and the one to the right.
+        {0,
+         {{12, 29}, {23, 29}, {12, 31}, {23, 31}, {30, 12}, {30, 23}, {36, 30}, {47, 30}},
+         {{24, 29}, {24, 31}, {30, 24}}},
+        // The double bond up, the bonds to the left and to the right.
+        {8,
+         {{29, 12}, {29, 23}, {31, 12}, {31, 23}, {12, 30}, {23, 30}, {36, 30}, {47, 30}},
+         {{29, 24}, {31, 24}, {24, 30}}},
+        // The double bond down and the bond to the right leave out their last pixel at the far end.
+        {59, {{29, 36}, {29, 47}, {31, 36}, {31, 47}, {36, 30}, {47, 30}}, {{29, 48}, {31, 48}, {35, 30}}},
+    };
+    const Rect cell{0, 0, 60, 60};
+    for (const auto& [item, ink, blank] : cases) {
+        const Picture picture(60, 60, [&](Canvas& canvas) {
+            CFunctionGroupPopup::kPalette.paint(canvas, {cell, item});
+        });
+        for (const Point pt : ink)
+            EXPECT_TRUE(IsInk(picture, pt)) << item << ": " << pt.x << ", " << pt.y;
+        for (const Point pt : blank)
+            EXPECT_FALSE(IsInk(picture, pt)) << item << ": " << pt.x << ", " << pt.y;
+    }
+}
+
+// A label wider than its box stops the bond beside it where its letters begin, in a cell and on a face, at any scale.
+// On a face a label with a bond on one side only moves off it, so that the bond keeps some length.
+TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
+{
+    struct Case
+    {
+        const tPalette& palette;
+        int item;
+        int bondless; // the same label, drawn where the item draws it, without the bond; -1 where a face moves it
+        bool toTheLeft;
+        bool onFace;
+    };
+    const std::vector<Case> cases{
+        {CCSinglePopup::kPalette, 4, 5, true, false},    // -CH3
+        {CCSinglePopup::kPalette, 6, 5, false, false},   // CH3-
+        {CCSinglePopup::kPalette, 9, 12, true, false},   // -CH2-
+        {CCSinglePopup::kPalette, 9, 12, false, false},  //
+        {CCDoublePopup::kPalette, 24, 25, true, false},  // =CH2
+        {CCDoublePopup::kPalette, 26, 25, false, false}, // CH2=
+        {CCSinglePopup::kPalette, 9, 12, true, true},    {CCSinglePopup::kPalette, 9, 12, false, true},
+        {CCSinglePopup::kPalette, 4, -1, true, true},    {CCSinglePopup::kPalette, 6, -1, false, true},
+        {CCDoublePopup::kPalette, 24, -1, true, true},   {CCDoublePopup::kPalette, 26, -1, false, true},
+    };
+    for (const auto& [palette, item, bondless, toTheLeft, onFace] : cases) {
+        for (const int scale : {1, 2}) {
+            const Rect rect = onFace ? Rect{0, 0, 30, 22} : palette.grid.CellRect(0).Translated({-8, -8});
+            const auto draw = [&](int which) {
+                return Picture(
+                    rect.right * scale, rect.bottom * scale,
+                    [&](Canvas& canvas) {
+                        palette.paint(canvas, {rect, which, onFace});
+                    },
+                    scale);
+            };
+            const Picture picture = draw(item);
+            const int width = rect.right * scale;
+            const int middle = rect.Center().y * scale;
+            const int step = toTheLeft ? 1 : -1;
+            const int edge = toTheLeft ? 0 : width - 1;
+            const auto where = [&] {
+                return palette.tooltip.toString().toStdString() + ' ' + std::to_string(item) +
+                       (onFace ? " face" : " cell") + " x" + std::to_string(scale);
+            };
+
+            // The bond's line, the lower one where it is double, runs in black from the frame's edge.
+            const int pitch = palette.message == WM_PICK_CDOUBLE ? 2 : 0;
+            const int y = middle + pitch * scale;
+            // The letters: with a picture of the label alone, all its ink; otherwise the ink off the bond's lines
+            // (these items have no bonds up or down).
+            const std::optional<Picture> label = bondless >= 0 ? std::optional(draw(bondless)) : std::nullopt;
+            int letters = toTheLeft ? width : -1;
+            for (const Point pt : (label ? *label : picture).Ink()) {
+                const int offset = pt.y - middle + pitch * scale;
+                if (label || offset < 0 || (offset >= scale && offset < 2 * pitch * scale) ||
+                    offset >= (2 * pitch + 1) * scale)
+                    letters = toTheLeft ? std::min(letters, pt.x) : std::max(letters, pt.x);
+            }
+            int x = edge;
+            while (x >= 0 && x < width && picture.At(x, y) == kBlack && !(label && IsInk(*label, {x, y})))
+                x += step;
+            const int bondEnd = x - step;
+            if (label) {
+                // Nothing of the bond shows between the letters either.
+                const Rect ink = label->InkBounds();
+                for (int column = ink.left; column < ink.right; ++column) {
+                    if ((column - (ink.left + ink.right) / 2) * step < 0) {
+                        EXPECT_FALSE(IsInk(picture, {column, y}) && !IsInk(*label, {column, y}))
+                            << where() << " " << column;
+                    }
+                }
+            }
+            EXPECT_GT((bondEnd - edge) * step, scale) << where();
+            EXPECT_GT((letters - bondEnd) * step, 0) << where();
+            EXPECT_LE((letters - bondEnd) * step, 3 * scale) << where();
+        }
+    }
+}
+
+// A label with digits starts at its box's left edge; its digits hang below the letters' foot.
+TEST(TemplatePalettes, RadicalDigitsStandOnTheFootOfTheLabelBox)
+{
+    const LogFont font{.lfHeight = 12, .lfWeight = 1};
+    for (const auto& [item, letters] :
+         std::vector<std::pair<int, QString>>{{30, u"NO"_s}, {38, u"NH"_s}, {50, u"SO"_s}}) {
+        const Picture cell(56, 32, [&](Canvas& canvas) {
+            CRadicelPopup::kPalette.paint(canvas, {{0, 0, 56, 32}, item});
+        });
+        const int digitsFrom = 14 + TextMetrics(font).Width(letters);
+        int left = 56;
+        int lettersFoot = 0;
+        int digitFoot = 0;
+        for (const Point pt : cell.Ink()) {
+            if (pt.x < 14)
+                continue; // the bond
+            left = std::min(left, pt.x);
+            int& foot = pt.x < digitsFrom ? lettersFoot : digitFoot;
+            if (pt.x < digitsFrom + 3)
+                foot = std::max(foot, pt.y);
+        }
+        EXPECT_LE(left, 15) << item;
+        EXPECT_GT(digitFoot, lettersFoot) << item;
     }
 }
 
