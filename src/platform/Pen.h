@@ -45,9 +45,11 @@ inline double UsablePenWidth(double width)
     return width > 0 ? std::min(width, kMaxPenWidth) : 0;
 }
 
+// A join whose mitre would be longer than the limit is bevelled, on the screen as on a printed page. Qt's plain mitre
+// join would instead cut the mitre off at the limit and leave a spike where a line turns back on itself.
 inline QPen FlatPen(const QBrush& brush, double width)
 {
-    QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(kMitreLimit / 2); // Qt measures from the middle of the line.
+    QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+    pen.setMiterLimit(kMitreLimit);
     return pen;
 }
