@@ -293,3 +293,18 @@ TEST_F(Styles, ASelectedObjectHandsOnOnlyItsLineAndFillAndAVesselItsLiquidsFill)
         Keys("Ctrl+A"), Keys("Del");
     }
 }
+
+TEST_F(Styles, APressBeyondThePageIsAPressOnEmptyPage)
+{
+    const ObjectPtr arrow = DrawArrow(kFirst);
+    for (const auto& [zoom, beyond] :
+         {std::pair{100, PointF(1100, 300)}, {50, PointF(1500, 300)}, {50, PointF(300, 1150)}}) {
+        SCOPED_TRACE(testing::Message() << zoom << "% " << beyond.x << ", " << beyond.y);
+        View().SetZoom(zoom);
+        Click(Grip(arrow));
+        ASSERT_THAT(Selection(), ElementsAre(arrow));
+        Click(beyond);
+        EXPECT_THAT(Selection(), IsEmpty());
+        EXPECT_TRUE(ShowsFreshDrawing());
+    }
+}
