@@ -35,7 +35,7 @@ struct PixelPen
     bool dotted = false;
 };
 
-// The longest mitre, in pen widths from its inner to its outer corner.
+// The longest mitre, in half pen widths from its inner to its outer corner.
 constexpr double kMitreLimit = 10;
 
 // A document may hold any number as a width; this is the one that is drawn.
@@ -50,6 +50,6 @@ inline double UsablePenWidth(double width)
 inline QPen FlatPen(const QBrush& brush, double width)
 {
     QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
-    pen.setMiterLimit(kMitreLimit);
+    pen.setMiterLimit(kMitreLimit / 2); // Screen and printer alike take it in whole widths.
     return pen;
 }

@@ -102,13 +102,16 @@ TEST(Canvas, AJoinBeyondTheMitreLimitIsBevelled)
 {
     for (const double scale : {1., 2., 4., 8.}) {
         SCOPED_TRACE(scale);
-        const Picture lip(
-            400, 400,
-            [](Canvas& c) {
-                c.Stroke(Path().MoveTo({40, 20}).LineTo({10, 20}).LineTo({40, 21}), {});
-            },
-            scale);
-        EXPECT_GE(lip.InkBounds().left, Trunc(10 * scale) - 1);
+        // Back at 2 and at 12 degrees: the second mitre would be nine widths long.
+        for (const float back : {1.f, 6.4f}) {
+            const Picture lip(
+                400, 400,
+                [=](Canvas& c) {
+                    c.Stroke(Path().MoveTo({40, 20}).LineTo({10, 20}).LineTo({40, 20 + back}), {});
+                },
+                scale);
+            EXPECT_GE(lip.InkBounds().left, Trunc(10 * scale) - 1) << back;
+        }
 
         const Picture corner(
             400, 400,
