@@ -7,7 +7,6 @@ namespace {
 // The others keep their lines to their property dialogs.
 constexpr int kTakesToolbarLine = LABOBJ_CONTAINER | LABOBJ_HOBDESK | LABOBJ_PIPE | LABOBJ_ADMINICLE | LABOBJ_LINKER |
                                   LABOBJ_ARROW | LABOBJ_UNIFORM | LABOBJ_UNIFORMORGANIC;
-constexpr int kHoldsToolbarContents = LABOBJ_CONTAINER | LABOBJ_UNIFORM;
 
 bool SelectedIs(const CStelvarionView& view, int classTags)
 {
@@ -111,17 +110,18 @@ void CStelvarionView::BindStyleMessages()
     });
 }
 
-// The style buttons show what the selected object has, and otherwise what new objects get.
+// The style buttons show what new objects get: the selected object's styles, unless they are its kind's own.
 void CStelvarionView::UpdateStyleBarFromSelection()
 {
-    if (const auto* outlined = Selected<LineStyled>(); outlined && SelectedIs(*this, kTakesToolbarLine))
-        m_defaults.m_line = outlined->GetLineStyle();
-    if (const auto* filled = Selected<FillStyled>())
-        m_defaults.m_fill = filled->GetFillStyle();
-    if (const auto* holder = Selected<ContentsHolder>(); holder && SelectedIs(*this, kHoldsToolbarContents)) {
-        m_defaults.m_liquidLine.m_clrLine = holder->GetLiquidColor();
-        m_defaults.m_liquidFill = holder->GetLiquidFill();
-        m_defaults.m_solidFill = holder->GetSolidFill();
+    if (const auto* outlined = Selected<LineStyled>(); outlined && !outlined->HasOwnStyles()) {
+        if (SelectedIs(*this, kTakesToolbarLine))
+            m_defaults.m_line = outlined->GetLineStyle();
+        if (const auto* filled = Selected<FillStyled>())
+            m_defaults.m_fill = filled->GetFillStyle();
+        // Of what a vessel holds, only the liquid's fill is handed on; the liquid's colour and the solid are its own,
+        // and so is all that a free shape holds.
+        if (const auto* holder = Selected<ContentsHolder>(); holder && SelectedIs(*this, LABOBJ_CONTAINER))
+            m_defaults.m_liquidFill = holder->GetLiquidFill();
     }
     emit m_hub.ShowLine(m_defaults.m_line);
     emit m_hub.ShowFill(m_defaults.m_fill);

@@ -280,6 +280,12 @@ bool Path::OutlineContains(PointF p, double penWidth) const
     const double reach = width * kMitreLimit / 2;
     if (IsEmpty() || !m_path.controlPointRect().adjusted(-reach, -reach, reach, reach).contains(p.ToQPointF()))
         return false;
-    const QPainterPathStroker stroker(FlatPen(Qt::black, width));
+    // The band cuts a long mitre off at the limit instead of bevelling it, so that it also holds the pixels that a
+    // hairline draws at a corner where it turns back.
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    stroker.setMiterLimit(kMitreLimit / 2); // Qt measures this mitre from the middle of the line.
     return stroker.createStroke(m_path).contains(p.ToQPointF());
 }

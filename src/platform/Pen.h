@@ -35,7 +35,7 @@ struct PixelPen
     bool dotted = false;
 };
 
-// The longest mitre, in pen widths from its inner to its outer corner.
+// The longest mitre, in half pen widths from its inner to its outer corner.
 constexpr double kMitreLimit = 10;
 
 // A document may hold any number as a width; this is the one that is drawn.
@@ -45,9 +45,11 @@ inline double UsablePenWidth(double width)
     return width > 0 ? std::min(width, kMaxPenWidth) : 0;
 }
 
+// A join whose mitre would be longer than the limit is bevelled, on the screen as on a printed page. Qt's plain mitre
+// join would instead cut the mitre off at the limit and leave a spike where a line turns back on itself.
 inline QPen FlatPen(const QBrush& brush, double width)
 {
-    QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(kMitreLimit / 2); // Qt measures from the middle of the line.
+    QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+    pen.setMiterLimit(kMitreLimit / 2); // Screen and printer alike take it in whole widths.
     return pen;
 }

@@ -96,6 +96,34 @@ TEST(Canvas, PensScaleButNeverFallBelowAPixel)
     }
 }
 
+// A line that turns back on itself, as a beaker's lip does, ends where it turns, at every zoom and on paper alike; a
+// right angle keeps its corner.
+TEST(Canvas, AJoinBeyondTheMitreLimitIsBevelled)
+{
+    for (const double scale : {1., 2., 4., 8.}) {
+        SCOPED_TRACE(scale);
+        // Back at 2 and at 12 degrees: the second mitre would be nine widths long.
+        for (const float back : {1.f, 6.4f}) {
+            const Picture lip(
+                400, 400,
+                [=](Canvas& c) {
+                    c.Stroke(Path().MoveTo({40, 20}).LineTo({10, 20}).LineTo({40, 20 + back}), {});
+                },
+                scale);
+            EXPECT_GE(lip.InkBounds().left, Trunc(10 * scale) - 1) << back;
+        }
+
+        const Picture corner(
+            400, 400,
+            [](Canvas& c) {
+                c.Stroke(Path().MoveTo({10, 10}).LineTo({30, 10}).LineTo({30, 30}), {});
+            },
+            scale);
+        EXPECT_EQ(corner.InkBounds().right, Trunc(30.5 * scale) + (scale == 1 ? 1 : 0));
+        EXPECT_EQ(corner.At(corner.InkBounds().right - 1, corner.InkBounds().top), kBlack);
+    }
+}
+
 TEST(Canvas, DragOutlinesShowOnAnyGround)
 {
     const Picture picture(40, 10, [](Canvas& c) {

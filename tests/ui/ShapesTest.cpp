@@ -208,15 +208,20 @@ TEST_F(ShapeScene, TheStyleButtonsStartWithTheDefaultsAndFollowTheSelection)
         Pick(ID_UNIFORM, USK_RECTANGLE);
         Drag(corner, corner + PointF(100, 80));
     }
-    for (const tCommandId button : {ID_BRUSHCOLOR, ID_SOLIDCOLOR}) {
-        for (const ObjectPtr& shape : ObjectList(Page())) {
-            Click(shape->GetRect().At(0, 0.5));
-            PickItem(Control(button), swatch_item::kRed);
-        }
+    const ObjectList shapes = Page(); // A press brings a shape to the front.
+    const auto shape = [&](size_t index) -> const CUniformObj& { return dynamic_cast<CUniformObj&>(*shapes[index]); };
+    for (size_t i = 0; i < 2; ++i) {
+        Click(shape(i).GetRect().At(0, 0.5));
+        EXPECT_EQ(shows(ID_BRUSHCOLOR), shape(i).GetFillStyle());
+        PickItem(Control(ID_BRUSHCOLOR), swatch_item::kRed);
+        EXPECT_EQ(shape(i).GetFillStyle(), (tFillStyle{FILL_SOLID, kRed}));
     }
-    for (const ObjectPtr& shape : Page()) {
-        const auto& holder = dynamic_cast<const CUniformObj&>(*shape);
-        EXPECT_EQ(holder.GetFillStyle(), (tFillStyle{FILL_SOLID, kRed}));
-        EXPECT_EQ(holder.GetSolidFill().m_clrSolid, kRed);
-    }
+
+    // What a shape holds is its own: the button goes on showing what the next shape will hold.
+    PickItem(Control(ID_SOLIDCOLOR), swatch_item::kRed);
+    EXPECT_EQ(shape(1).GetSolidFill().m_clrSolid, kRed);
+    Click(shape(0).GetRect().At(0, 0.5));
+    EXPECT_NE(shape(0).GetSolidFill().m_clrSolid, kRed);
+    EXPECT_EQ(shows(ID_SOLIDCOLOR), View().Defaults().m_solidFill);
+    EXPECT_EQ(View().Defaults().m_solidFill.m_clrSolid, kRed);
 }

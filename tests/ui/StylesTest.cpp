@@ -10,6 +10,8 @@
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
+#include "palettes/pickers/FillButton.h"
+#include "palettes/pickers/LineButtons.h"
 #include "ui/ArrowScenes.h"
 #include "ui/SkeletalScenes.h"
 
@@ -190,4 +192,119 @@ TEST_F(Styles, AFormulaThatTheEquationComboPlacesShowsItsFont)
     ASSERT_EQ(View().Defaults().m_font.m_lf.lfHeight, size->currentText().toInt());
     Pick(ID_FORMULA, 1);
     EXPECT_EQ(size->currentText().toInt(), Top<COrganicObj>().GetFontProp().m_lf.lfHeight);
+}
+
+namespace {
+
+// A whole point at which the object is picked, for a press that selects it.
+PointF PointOn(const CLabBaseObj& object)
+{
+    const Rect bounds = object.GetBounds().Truncated();
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        for (int x = bounds.left; x < bounds.right; ++x) {
+            if (object.HitTest(PointF(x, y)))
+                return PointF(x, y);
+        }
+    }
+    ADD_FAILURE() << "nowhere to pick";
+    return object.GetBounds().Center();
+}
+
+} // namespace
+
+TEST_F(Styles, AnObjectPlacedAfterOneWithItsOwnStylesTakesThePagesStyles)
+{
+    for (const auto& [tool, kind] : {std::pair{ID_ADMINICLE, int{AK_FLAME}},
+                                     {ID_ADMINICLE, AK_RUBBER_TUBE},
+                                     {ID_ADMINICLE, AK_POWDER_SOLID},
+                                     {ID_CONTAINER, CK_BROWN_NARROW_BOTTLE}}) {
+        SCOPED_TRACE(testing::Message() << tool << " " << kind);
+        Pick(tool, kind);
+        Drag({100, 100}, {160, 200});
+        Pick(ID_CONTAINER, CK_BEAKER);
+        Drag({300, 100}, {420, 220});
+        const auto& beaker = Top<CContainerObj>();
+        EXPECT_EQ(beaker.GetFillStyle().m_nFillType, FILL_NONE);
+        EXPECT_EQ(beaker.GetLineStyle().m_clrLine, kBlack);
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+// Placed in palette order, and later dragged a little, no kind leaves the styles that the next object gets.
+TEST_F(Styles, NoKindOfEquipmentOrVesselHandsOnItsOwnStyles)
+{
+    const tDefaultStyles fresh = View().Defaults();
+    const auto expectFreshStyles = [&] {
+        EXPECT_EQ(View().Defaults().m_line, fresh.m_line);
+        EXPECT_EQ(View().Defaults().m_fill, fresh.m_fill);
+        EXPECT_EQ(View().Defaults().m_liquidFill, fresh.m_liquidFill);
+        EXPECT_EQ(dynamic_cast<LineButton&>(*Control(ID_LINECOLOR)).GetLineStyle(), fresh.m_line);
+        EXPECT_EQ(dynamic_cast<CBrushColorButton&>(*Control(ID_BRUSHCOLOR)).GetFillStyle(), fresh.m_fill);
+    };
+    for (const auto& [tool, count] : {std::pair{ID_ADMINICLE, int{AK_COUNT}}, {ID_CONTAINER, CK_COUNT}}) {
+        for (int kind = 0; kind < count; ++kind) {
+            SCOPED_TRACE(testing::Message() << tool << " " << kind);
+            const RectF dragged(60 + kind % 7 * 130, 60 + kind / 7 * 110, 60, 90);
+            Pick(tool, kind);
+            Drag(dragged.TopLeft(), dragged.At(1, 1));
+            expectFreshStyles();
+
+            const PointF on = PointOn(Top());
+            Click({5, 5});
+            Drag(on, on + PointF(4, 0));
+            ASSERT_THAT(Selection(), ElementsAre(Page().back()));
+            expectFreshStyles();
+        }
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+TEST_F(Styles, ASelectedObjectHandsOnOnlyItsLineAndFillAndAVesselItsLiquidsFill)
+{
+    const tLineStyle line{.m_fWidth = 3, .m_clrLine = kRed};
+    const tFillStyle fill{.m_nFillType = FILL_SOLID, .m_clrSolid = kGreen};
+    const tFillStyle liquidFill{.m_nFillType = FILL_PATTERN, .m_nPattern = 7};
+    const Color liquidColour{0xFF123456};
+    const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = 7};
+    const auto filled = [&]<class T>(std::shared_ptr<T> object) {
+        object->SetRect({100, 100, 160, 120});
+        object->ResetRotateCenter();
+        object->SetLineStyle(line);
+        object->SetFillStyle(fill);
+        object->SetLiquidFill(liquidFill);
+        object->SetLiquidColor(liquidColour);
+        object->SetSolidFill(solid);
+        return object;
+    };
+    const std::tuple<const char*, ObjectPtr, bool> cases[]{
+        {"vessel", filled(std::make_shared<CContainerObj>(CK_BEAKER)), true},
+        {"closed free shape", filled(std::make_shared<CUniformObj>(USK_POLYGON)), false},
+    };
+    for (const auto& [name, object, handsOnLiquidFill] : cases) {
+        SCOPED_TRACE(name);
+        const tDefaultStyles before = View().Defaults();
+        View().AddAndSelect(object);
+        const tDefaultStyles& now = View().Defaults();
+        EXPECT_EQ(now.m_line, line);
+        EXPECT_EQ(now.m_fill, fill);
+        EXPECT_EQ(now.m_liquidFill, handsOnLiquidFill ? liquidFill : before.m_liquidFill);
+        EXPECT_EQ(now.m_liquidLine, before.m_liquidLine);
+        EXPECT_EQ(now.m_solidFill, before.m_solidFill);
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+TEST_F(Styles, APressBeyondThePageIsAPressOnEmptyPage)
+{
+    const ObjectPtr arrow = DrawArrow(kFirst);
+    for (const auto& [zoom, beyond] :
+         {std::pair{100, PointF(1100, 300)}, {50, PointF(1500, 300)}, {50, PointF(300, 1150)}}) {
+        SCOPED_TRACE(testing::Message() << zoom << "% " << beyond.x << ", " << beyond.y);
+        View().SetZoom(zoom);
+        Click(Grip(arrow));
+        ASSERT_THAT(Selection(), ElementsAre(arrow));
+        Click(beyond);
+        EXPECT_THAT(Selection(), IsEmpty());
+        EXPECT_TRUE(ShowsFreshDrawing());
+    }
 }

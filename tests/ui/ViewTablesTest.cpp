@@ -162,7 +162,7 @@ TEST_F(ViewTables, EveryClassTakesTheToolbarStylesOfItsRowAndOnlySomeBecomeDefau
         expect(
             "liquid colour", takes(TAKES_CONTENTS), [&] { emit frame.Hub().LiquidColorChanged(colour.argb); },
             [&] { return defaults.m_liquidLine.m_clrLine == colour; }, takes(TAKES_CONTENTS));
-        const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = serial % 25};
+        const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = serial % 25, .m_nTransparency = serial};
         expect(
             "solid", takes(TAKES_CONTENTS), [&] { emit frame.Hub().SolidFillChanged(solid); },
             [&] { return defaults.m_solidFill == solid; }, takes(TAKES_CONTENTS));

@@ -158,48 +158,108 @@ Pieces Battery(const RectF& rc)
     return pieces;
 }
 
+// What some kinds insist on, whatever styles they are given. They leave the other fields.
+using OwnStyles = void (*)(tLineStyle& line, tFillStyle& fill);
+
+void SetFill(tFillStyle& fill, FillType type, Color color = kBlack)
+{
+    fill.m_nFillType = type;
+    fill.m_clrSolid = color;
+}
+
+template <int texture>
+void Textured(tLineStyle&, tFillStyle& fill)
+{
+    SetFill(fill, FILL_TEXTURE);
+    fill.m_nTexture = texture;
+}
+
+void Powdered(tLineStyle&, tFillStyle& fill)
+{
+    SetFill(fill, FILL_PATTERN);
+    fill.m_nPattern = kPowderPattern;
+    fill.m_clrPatternFore = kBlack;
+    fill.m_clrPatternBack = kWhite;
+}
+
+void Burning(tLineStyle& line, tFillStyle& fill)
+{
+    SetFill(fill, FILL_SOLID, kRed);
+    line.m_nLineType = LINE_SOLID;
+    line.m_clrLine = kYellow;
+}
+
+void White(tLineStyle&, tFillStyle& fill)
+{
+    SetFill(fill, FILL_SOLID, kWhite);
+}
+
+void Black(tLineStyle&, tFillStyle& fill)
+{
+    SetFill(fill, FILL_SOLID);
+}
+
+void Dashed(tLineStyle& line, tFillStyle&)
+{
+    line.m_nDashStyle = DASH_DASH;
+    line.m_clrLine = kBlack;
+}
+
+void Bold(tLineStyle& line, tFillStyle&)
+{
+    line.m_nDashStyle = DASH_SOLID;
+    line.m_fWidth = kBoldLineWidth;
+}
+
+void BlackAndBold(tLineStyle& line, tFillStyle& fill)
+{
+    Black(line, fill);
+    Bold(line, fill);
+}
+
 struct tKind
 {
     QStringView name;
     Pieces (*pieces)(const RectF& rc);
     tProportions proportions;
+    OwnStyles ownStyles = nullptr;
 };
 
 constexpr std::array<tKind, AK_COUNT> kKinds{{
     {u"尖角管", Scaled<kJetTube>},
     {u"玻璃棒", GlassRod, {{.most = 1. / 10}}},
-    {u"木头支架", Scaled<kBlock>},
+    {u"木头支架", Scaled<kBlock>, {}, Textured<kWoodTexture>},
     {u"蜡烛", Candle, {{.most = 1. / 6}}},
     {u"试管夹", Scaled<kTubeHolder>},
     {u"燃烧勺", Scaled<kSpoon>, {{.most = 1. / 6}}},
-    {u"火焰", Flame},
+    {u"火焰", Flame, {}, Burning},
     {u"温度计", Scaled<kThermometer>},
-    {u"活塞", Scaled<kStopper>},
-    {u"活塞2", Scaled<kTaperedStopper>},
-    {u"直活塞", Scaled<kBlock>},
+    {u"活塞", Scaled<kStopper>, {}, White},
+    {u"活塞2", Scaled<kTaperedStopper>, {}, Black},
+    {u"直活塞", Scaled<kBlock>, {}, Black},
     {u"带柄活塞", HandleStopper},
-    {u"橡皮管", Scaled<kRubberTube>},
-    {u"直橡皮管", Scaled<kBlock>, {{.least = 2}, Always}},
-    {u"弯曲橡皮管", BentRubberTube},
+    {u"橡皮管", Scaled<kRubberTube>, {}, Black},
+    {u"直橡皮管", Scaled<kBlock>, {{.least = 2}, Always}, Black},
+    {u"弯曲橡皮管", BentRubberTube, {}, Black},
     {u"玻璃板", Scaled<kGlassPlate>},
     {u"插销", Pin, {{.least = 5. / 18, .most = 5. / 18}, WhileSizing}},
     {u"水滴", Scaled<kDrop>, {{.most = 1}, Always}},
     {u"两滴水", TwoDrops, {{.most = 1. / 4}}},
-    {u"块状固体", Scaled<kHeap>},
-    {u"粉状固体", Scaled<kHeap>},
+    {u"块状固体", Scaled<kHeap>, {}, Textured<kLumpTexture>},
+    {u"粉状固体", Scaled<kHeap>, {}, Powdered},
     {u"气泡", Scaled<kBubbles>},
     {u"烟雾", Smoke},
     {u"布条", Scaled<kClothStrip>},
-    {u"石棉网", Gauze},
+    {u"石棉网", Gauze, {}, Bold},
     {u"棉花团", Scaled<kCotton>},
-    {u"喷泉", Scaled<kFountain>},
-    {u"止水夹", Scaled<kPinchClamp>},
-    {u"粗铁丝", IronWire},
+    {u"喷泉", Scaled<kFountain>, {}, Dashed},
+    {u"止水夹", Scaled<kPinchClamp>, {}, Bold},
+    {u"粗铁丝", IronWire, {}, Black},
     {u"铝箔", Scaled<kFoil>},
-    {u"火柴", Scaled<kMatch>},
+    {u"火柴", Scaled<kMatch>, {}, BlackAndBold},
     {u"粒状固体", Scaled<kGranule>},
     {u"条状固体", Scaled<kStrip>},
-    {u"玻璃板", Scaled<kBlock>},
+    {u"玻璃板", Scaled<kBlock>, {}, Black},
     {u"强光", Scaled<kRays>},
     {u"火钳", Scaled<kTongs>},
     {u"钥匙", Key},
@@ -235,52 +295,13 @@ tProportions AdminicleProportions(int kind)
 
 void ApplyAdminicleStyles(int kind, tLineStyle& line, tFillStyle& fill)
 {
-    const auto setFill = [&](FillType type, Color color = kBlack) {
-        fill.m_nFillType = type;
-        fill.m_clrSolid = color;
-    };
-    switch (kind) {
-    case AK_WOOD_BLOCK:
-    case AK_LUMP_SOLID:
-        setFill(FILL_TEXTURE);
-        fill.m_nTexture = kind == AK_WOOD_BLOCK ? kWoodTexture : kLumpTexture;
-        break;
-    case AK_POWDER_SOLID:
-        setFill(FILL_PATTERN);
-        fill.m_nPattern = kPowderPattern;
-        fill.m_clrPatternFore = kBlack;
-        fill.m_clrPatternBack = kWhite;
-        break;
-    case AK_FLAME:
-        setFill(FILL_SOLID, kRed);
-        line.m_nLineType = LINE_SOLID;
-        line.m_clrLine = kYellow;
-        break;
-    case AK_STOPPER:
-        setFill(FILL_SOLID, kWhite);
-        break;
-    case AK_STOPPER2:
-    case AK_STRAIGHT_STOPPER:
-    case AK_RUBBER_TUBE:
-    case AK_STRAIGHT_RUBBER_TUBE:
-    case AK_BENT_RUBBER_TUBE:
-    case AK_IRON_WIRE:
-    case AK_GLASS_PLATE2:
-        setFill(FILL_SOLID);
-        break;
-    case AK_FOUNTAIN:
-        line.m_nDashStyle = DASH_DASH;
-        line.m_clrLine = kBlack;
-        break;
-    case AK_MATCH:
-        setFill(FILL_SOLID);
-        [[fallthrough]];
-    case AK_GAUZE:
-    case AK_PINCH_CLAMP:
-        line.m_nDashStyle = DASH_SOLID;
-        line.m_fWidth = kBoldLineWidth;
-        break;
-    }
+    if (const auto own = KindRow(kind).ownStyles)
+        own(line, fill);
+}
+
+bool AdminicleHasOwnStyles(int kind)
+{
+    return KindRow(kind).ownStyles != nullptr;
 }
 
 Path GauzeFigure(const RectF& rc, int teeth)

@@ -73,6 +73,8 @@ Pieces AdminiclePieces(int kind, const RectF& rc);
 tProportions AdminicleProportions(int kind);
 // Sets what the kind insists on, and leaves the other fields.
 void ApplyAdminicleStyles(int kind, tLineStyle& line, tFillStyle& fill);
+// Whether the kind insists on anything of its line or fill.
+bool AdminicleHasOwnStyles(int kind);
 
 // Teeth that stand on the bottom edge.
 Path GauzeFigure(const RectF& rc, int teeth);

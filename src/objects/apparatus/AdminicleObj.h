@@ -21,6 +21,7 @@ public:
     void SetProperties(const tShapeProp& properties) { ApplyEdited(properties); }
     // Sets a new object up. Its kind's own styles override the record's. Records nothing.
     void ApplyProperties(const tShapeProp& properties);
+    bool HasOwnStyles() const override { return AdminicleHasOwnStyles(m_nKind); }
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;

@@ -13,6 +13,9 @@ class LineStyled
 public:
     virtual tLineStyle GetLineStyle() const = 0;
     virtual void SetLineStyle(const tLineStyle& line) = 0;
+    // Whether the kind insists on its own line or fill, as a flame or a brown bottle does. Such styles belong to the
+    // object, so neither its line nor its fill is handed on to the objects made after it.
+    virtual bool HasOwnStyles() const { return false; }
 
 protected:
     ~LineStyled() = default;

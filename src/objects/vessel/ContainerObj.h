@@ -30,6 +30,12 @@ public:
     void SetProperties(const tContainerProp& properties);
     // Sets a new vessel up: all but the label, and then its kind's own levels and glass. Records nothing.
     void ApplyProperties(const tContainerProp& properties);
+    // A bottle's glass, clear or brown, is its own.
+    bool HasOwnStyles() const override
+    {
+        const auto& preset = KindInfo().preset;
+        return preset && preset->body != tVesselPreset::AS_GIVEN;
+    }
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
