@@ -61,11 +61,20 @@ void DrawHexagon(Canvas& canvas, const Rect& box)
                        {}, kTransparent);
 }
 
+// Five points on a circle as wide as the box allows, and five between them at half the radius, from the top leftwards.
 void DrawStar(Canvas& canvas, const Rect& box)
 {
-    const int diameter = std::min(box.Width(), box.Height()) / 2 * 2;
-    const NodeList star = ShapeNodes(USK_STAR, RectF::Around(box.At(0.5, 0.5), diameter, diameter), kStarPoints);
-    canvas.DrawPath(PathThrough(star, true).Truncated());
+    constexpr double kStep = 2 * kPi / kStarPoints;
+    const double outer = std::min(box.Width(), box.Height()) / 2;
+    const double inner = 0.5 * outer;
+    const int middleX = box.left + box.Width() / 2;
+    const int middleY = box.top + box.Height() / 2;
+    std::vector<PointF> points;
+    for (int k = 0; k < kStarPoints; ++k) {
+        for (const auto& [radius, angle] : {std::pair{outer, k * kStep}, {inner, k * kStep + kStep / 2}})
+            points.emplace_back(Trunc(middleX - radius * std::sin(angle)), Trunc(middleY - radius * std::cos(angle)));
+    }
+    canvas.DrawPolygon(points, {}, kTransparent);
 }
 
 // A frame with handles at its corners and edges, or a diamond with handles at its corners, under a pointer.
