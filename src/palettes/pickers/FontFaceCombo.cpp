@@ -56,8 +56,7 @@ CFontStyleCombo::CFontStyleCombo(QWidget* parent) : ValueCombo(parent)
 
 void CFontStyleCombo::SetFace(const QString& face)
 {
-    setCurrentIndex(findText(face));
-    setEditText(face);
+    ShowInEffect(findText(face), face);
 }
 
 void CFontStyleCombo::showPopup()
@@ -68,10 +67,12 @@ void CFontStyleCombo::showPopup()
 
 void CFontStyleCombo::FillFonts()
 {
+    // What is shown may have been typed, and stays so.
     const QString shown = currentText();
     clear();
     addItems(s_recentFaces + InstalledFaces());
-    SetFace(shown);
+    setCurrentIndex(findText(shown));
+    setEditText(shown);
 }
 
 void CFontStyleCombo::ReportPick()
