@@ -100,6 +100,11 @@ void CZoomFactorCombo::SetZoom(int percent)
     ShowInEffect(findData(percent), ZoomText(percent));
 }
 
+QString CZoomFactorCombo::WidestText() const
+{
+    return ZoomText(kMost);
+}
+
 void CZoomFactorCombo::ReportPick()
 {
     emit ZoomPicked(GetZoom());

@@ -12,6 +12,8 @@ public:
     // For a host that takes only picks: text that it did not take gives way again to the value in effect, on Enter
     // and when the focus leaves.
     void ShowOnlyWhatIsTaken();
+    // The widest text that the box is to show whole.
+    virtual QString WidestText() const { return currentText(); }
 
 signals:
     // A pick has closed the list. Stepping through it with the arrow keys does not count.
@@ -49,6 +51,8 @@ public:
 
     int GetZoom() const;
     void SetZoom(int percent);
+
+    QString WidestText() const override;
 
 signals:
     void ZoomPicked(int percent);
