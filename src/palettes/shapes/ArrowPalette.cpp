@@ -152,19 +152,17 @@ constexpr std::array<tIcon, ARK_COUNT> kIcons{{
     {{kCalloutQuad}},
 }};
 
-Path PlaceIcon(const tIcon& icon, const Rect& box)
+void DrawIcon(Canvas& canvas, const tIcon& icon, const Rect& box)
 {
     if (!icon.curve.empty())
-        return PlaceFigure(icon.curve, RectF(box)).Truncated();
-    Path path;
+        return canvas.DrawPath(PlaceFigure(icon.curve, RectF(box)).Truncated());
     for (const tOutline outline : icon.polygons) {
         std::vector<PointF> points;
         for (const auto& [u, v] : outline)
             points.emplace_back(box.left + u.Of(box.Width()), box.top + v.Of(box.Height()));
         if (!points.empty())
-            path.AddPolygon(points);
+            canvas.DrawCorneredPolygon(points);
     }
-    return path;
 }
 
 } // namespace
@@ -180,5 +178,5 @@ const tPalette CArrowPopup::kPalette{
 
 void CArrowPopup::DrawCell(Canvas& canvas, const tCell& cell)
 {
-    canvas.DrawPath(PlaceIcon(kIcons[cell.item], InnerBox(cell.rect)));
+    DrawIcon(canvas, kIcons[cell.item], InnerBox(cell.rect));
 }

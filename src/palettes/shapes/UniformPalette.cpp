@@ -56,9 +56,8 @@ void DrawLineTool(Canvas& canvas, const Rect& box, int kind)
 void DrawHexagon(Canvas& canvas, const Rect& box)
 {
     const Point inset{box.Width() / 4, 0};
-    canvas.DrawPolygon({box.At(0, 0) + inset, box.At(0, 0.5), box.At(0, 1) + inset, box.At(1, 1) - inset,
-                        box.At(1, 0.5), box.At(1, 0) - inset},
-                       {}, kTransparent);
+    canvas.DrawCorneredPolygon({box.At(0, 0) + inset, box.At(0, 0.5), box.At(0, 1) + inset, box.At(1, 1) - inset,
+                                box.At(1, 0.5), box.At(1, 0) - inset});
 }
 
 // Five points on a circle as wide as the box allows, and five between them at half the radius, from the top leftwards.
@@ -74,7 +73,7 @@ void DrawStar(Canvas& canvas, const Rect& box)
         for (const auto& [radius, angle] : {std::pair{outer, k * kStep}, {inner, k * kStep + kStep / 2}})
             points.emplace_back(Trunc(middleX - radius * std::sin(angle)), Trunc(middleY - radius * std::cos(angle)));
     }
-    canvas.DrawPolygon(points, {}, kTransparent);
+    canvas.DrawCorneredPolygon(points);
 }
 
 // A frame with handles at its corners and edges, or a diamond with handles at its corners, under a pointer.

@@ -1,0 +1,270 @@
+#include "objects/vessel/VesselKinds.h"
+#include "palettes/apparatus/ContainerPalette.h"
+#include "palettes/library/ReactionPalette.h"
+#include "palettes/shapes/ArrowPalette.h"
+#include "palettes/shapes/ReverReactionPalette.h"
+#include "palettes/shapes/UniformPalette.h"
+#include "support/Picture.h"
+
+#include <functional>
+
+namespace {
+
+constexpr Rect kSquare{0, 0, 32, 32};
+constexpr Rect kVesselCell{0, 0, 32, 48};
+
+struct tWorkedIcon
+{
+    const char* name;
+    CellPainter paint;
+    tCell cell;
+    std::function<void(Canvas&)> expected;
+};
+
+Picture Drawn(const std::function<void(Canvas&)>& draw)
+{
+    return Picture(64, 64, draw);
+}
+
+// Every corner is drawn, as the given points are pixels.
+void Outline(Canvas& canvas, Points points)
+{
+    canvas.DrawPolygon(points, {}, kTransparent);
+    for (const PointF corner : points)
+        canvas.FillRect(RectF(corner.x, corner.y, 1, 1), kBlack);
+}
+
+// The pen nib of the free-shape tools, and the plus or minus sign beside it.
+void Nib(Canvas& canvas)
+{
+    canvas.DrawPath(Path()
+                        .AddLines({{15, 5}, {10, 12}, {15, 19}, {20, 12}, {15, 5}, {15, 12}})
+                        .StartFigure()
+                        .AddLine({13, 16}, {13, 26})
+                        .StartFigure()
+                        .AddLine({17, 16}, {17, 26})
+                        .StartFigure()
+                        .AddLine({12, 19}, {18, 19}));
+}
+
+void Sign(Canvas& canvas, bool plus)
+{
+    canvas.DrawPath(Path().AddLine({19, 8}, {26, 8}));
+    if (plus)
+        canvas.DrawPath(Path().AddLine({22, 5}, {22, 12}));
+}
+
+void Arrow(Canvas& canvas, Point from, Point to, Points head)
+{
+    canvas.DrawLine(from, to);
+    canvas.DrawPolygon(head, {}, kBlack);
+}
+
+void Handle(Canvas& canvas, Point center)
+{
+    canvas.DrawEllipse(SquareAround(center, 2), {}, kTransparent);
+}
+
+} // namespace
+
+// Every icon whose outline is given point by point is drawn through exactly those points.
+TEST(PaletteIcons, DrawTheWorkedPoints)
+{
+    const tWorkedIcon icons[] = {
+        {"gas jar",
+         CContainerPopup::DrawCell,
+         {kVesselCell, CK_GAS_JAR},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .AddLines({{4, 0}, {8, 4}, {8, 12}})
+                            .CurveTo({4, 12}, {0, 16}, {0, 20})
+                            .LineTo({0, 40})
+                            .CurveTo({0, 44}, {2, 48}, {4, 48})
+                            .LineTo({28, 48})
+                            .CurveTo({30, 48}, {32, 44}, {32, 40})
+                            .LineTo({32, 20})
+                            .CurveTo({32, 16}, {28, 12}, {24, 12})
+                            .AddLines({{24, 4}, {28, 0}, {4, 0}}));
+         }},
+        {"beaker",
+         CContainerPopup::DrawCell,
+         {kVesselCell, CK_BEAKER},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .MoveTo({0, 0})
+                            .CurveTo({2, 0}, {5, 4}, {5, 8})
+                            .LineTo({5, 40})
+                            .CurveTo({5, 44}, {8, 48}, {10, 48})
+                            .LineTo({24, 48})
+                            .CurveTo({26, 48}, {29, 44}, {29, 40})
+                            .LineTo({29, 8})
+                            .CurveTo({29, 4}, {30, 0}, {32, 0})
+                            .LineTo({0, 0}));
+         }},
+        {"round-bottom flask",
+         CContainerPopup::DrawCell,
+         {kVesselCell, CK_ROUND_FLASK},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .MoveTo({10, 0})
+                            .CurveTo({8, 0}, {8, 2}, {10, 2})
+                            .LineTo({10, 16})
+                            .CurveTo({8, 16}, {0, 24}, {0, 32})
+                            .CurveTo({0, 40}, {8, 48}, {16, 48})
+                            .CurveTo({24, 48}, {32, 40}, {32, 32})
+                            .CurveTo({32, 24}, {24, 16}, {21, 16})
+                            .LineTo({21, 2})
+                            .CurveTo({24, 2}, {24, 0}, {21, 0})
+                            .LineTo({10, 0}));
+         }},
+        {"round-bottom flask on a face",
+         CContainerPopup::DrawCell,
+         {Rect{0, 0, 24, 40}.Inflated(tCell::kFaceMargin), CK_ROUND_FLASK, true},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .MoveTo({8, 0})
+                            .CurveTo({7, 0}, {7, 1}, {8, 1})
+                            .LineTo({8, 26})
+                            .CurveTo({7, 26}, {4, 29}, {4, 33})
+                            .CurveTo({4, 36}, {7, 40}, {11, 40})
+                            .CurveTo({14, 40}, {18, 36}, {18, 33})
+                            .CurveTo({18, 29}, {14, 26}, {13, 26})
+                            .LineTo({13, 1})
+                            .CurveTo({14, 1}, {14, 0}, {13, 0})
+                            .LineTo({8, 0}));
+         }},
+        {"equals sign",
+         CReactionPopup::DrawCell,
+         {kSquare, 0},
+         [](Canvas& c) {
+             c.FillRect({13, 12, 6, 2}, kBlack);
+             c.FillRect({13, 19, 6, 2}, kBlack);
+             c.DrawLine({2, 15}, {30, 15});
+             c.DrawLine({2, 17}, {30, 17});
+         }},
+        {"reaction curves above each other",
+         CReverReactionPopup::DrawCell,
+         {{0, 0, 60, 60}, 0},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .AddLine({2, 58}, {2, 2})
+                            .StartFigure()
+                            .AddLine({2, 58}, {58, 58})
+                            .StartFigure()
+                            .AddBeziers({{2, 6}, {2, 16}, {10, 26}, {30, 26}})
+                            .StartFigure()
+                            .AddBeziers({{2, 58}, {2, 48}, {10, 38}, {20, 38}})
+                            .StartFigure()
+                            .AddLine({30, 26}, {53, 26})
+                            .StartFigure()
+                            .AddLine({20, 38}, {53, 38}));
+             c.DrawPath(Path().AddPolygon({{0, 2}, {4, 2}, {2, 0}}), {}, kBlack);
+             c.DrawPath(Path().AddPolygon({{58, 56}, {58, 60}, {60, 58}}), {}, kBlack);
+         }},
+        {"right arrow",
+         CArrowPopup::DrawCell,
+         {kSquare, 0},
+         [](Canvas& c) {
+             Outline(c, {{5, 12}, {5, 19}, {19, 19}, {19, 26}, {26, 15}, {19, 5}, {19, 12}});
+         }},
+        {"left arrow",
+         CArrowPopup::DrawCell,
+         {kSquare, 1},
+         [](Canvas& c) {
+             Outline(c, {{26, 12}, {26, 19}, {12, 19}, {12, 26}, {5, 15}, {12, 5}, {12, 12}});
+         }},
+        {"up arrow",
+         CArrowPopup::DrawCell,
+         {kSquare, 2},
+         [](Canvas& c) {
+             Outline(c, {{19, 26}, {12, 26}, {12, 12}, {5, 12}, {15, 5}, {26, 12}, {19, 12}});
+         }},
+        {"down arrow",
+         CArrowPopup::DrawCell,
+         {kSquare, 3},
+         [](Canvas& c) {
+             Outline(c, {{12, 5}, {19, 5}, {19, 19}, {26, 19}, {15, 26}, {5, 19}, {12, 19}});
+         }},
+        {"right-angle two-way arrow",
+         CArrowPopup::DrawCell,
+         {kSquare, 10},
+         [](Canvas& c) {
+             Outline(c, {{19, 5},
+                         {13, 9},
+                         {17, 9},
+                         {17, 17},
+                         {9, 17},
+                         {9, 13},
+                         {5, 19},
+                         {9, 26},
+                         {9, 21},
+                         {21, 21},
+                         {21, 9},
+                         {26, 9}});
+         }},
+        {"pen tool", CUniformPopup::DrawCell, {kSquare, 0}, Nib},
+        {"add-node tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 1},
+         [](Canvas& c) {
+             Nib(c);
+             Sign(c, true);
+         }},
+        {"delete-node tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 2},
+         [](Canvas& c) {
+             Nib(c);
+             Sign(c, false);
+         }},
+        {"arrow tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 5},
+         [](Canvas& c) {
+             Arrow(c, {6, 5}, {25, 26}, {{25, 26}, {23, 22}, {21, 24}});
+         }},
+        {"arrow tool on a face",
+         CUniformPopup::DrawCell,
+         {kSquare, 5, true},
+         [](Canvas& c) {
+             Arrow(c, {8, 5}, {24, 26}, {{24, 26}, {22, 22}, {20, 24}});
+         }},
+        {"rectangle tool on a face",
+         CUniformPopup::DrawCell,
+         {kSquare, 7, true},
+         [](Canvas& c) {
+             c.DrawRectangle({8, 5, 24, 26}, {}, kTransparent);
+         }},
+        {"ellipse tool on a face",
+         CUniformPopup::DrawCell,
+         {kSquare, 8, true},
+         [](Canvas& c) {
+             c.DrawEllipse({5, 5, 26, 26}, {}, kTransparent);
+         }},
+        {"polygon tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 9},
+         [](Canvas& c) {
+             Outline(c, {{10, 5}, {5, 15}, {10, 26}, {21, 26}, {26, 15}, {21, 5}});
+         }},
+        {"star tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 10},
+         [](Canvas& c) {
+             Outline(c,
+                     {{15, 5}, {12, 10}, {5, 11}, {10, 16}, {9, 23}, {15, 20}, {20, 23}, {19, 16}, {24, 11}, {17, 10}});
+         }},
+        {"frame-adjust tool",
+         CUniformPopup::DrawCell,
+         {kSquare, 11},
+         [](Canvas& c) {
+             c.DrawRectangle({5, 5, 26, 26}, {}, kTransparent);
+             for (const Point handle : {Point{5, 15}, {15, 26}, {26, 15}, {15, 5}, {5, 5}, {5, 26}, {26, 5}, {26, 26}})
+                 Handle(c, handle);
+             c.DrawPath(Path().AddPolygon({{13, 5}, {10, 20}, {15, 15}, {21, 19}}), {}, kGrey);
+             c.DrawLine({15, 15}, {17, 26}, {.width = 2});
+         }},
+    };
+    for (const auto& [name, paint, cell, expected] : icons)
+        EXPECT_TRUE(Drawn([&](Canvas& canvas) { paint(canvas, cell); }) == Drawn(expected)) << name;
+}
