@@ -1,11 +1,14 @@
 #include "objects/vessel/VesselKinds.h"
 #include "palettes/apparatus/ContainerPalette.h"
+#include "palettes/apparatus/LinkerPalette.h"
 #include "palettes/library/ReactionPalette.h"
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
 #include "palettes/shapes/UniformPalette.h"
+#include "palettes/skeletal/UniformOrganicPalette.h"
 #include "support/Picture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -19,6 +22,8 @@ struct tWorkedIcon
     CellPainter paint;
     tCell cell;
     std::function<void(Canvas&)> expected;
+    // Where only some of an icon's points are given, the icon draws at least those.
+    bool whole = true;
 };
 
 Picture Drawn(const std::function<void(Canvas&)>& draw)
@@ -58,6 +63,22 @@ void Arrow(Canvas& canvas, Point from, Point to, Points head)
 {
     canvas.DrawLine(from, to);
     canvas.DrawPolygon(head, {}, kBlack);
+}
+
+void Bar(Canvas& canvas, int left, int top, int right, int bottom)
+{
+    canvas.FillRect(RectF(left, top, right - left, bottom - top), kBlack);
+}
+
+void DottedBox(Canvas& canvas, Point from, Point to)
+{
+    canvas.DrawPath(Path().AddPolygon({from, {to.x, from.y}, to, {from.x, to.y}}), {kBlack, 1, true});
+}
+
+void Corners(Canvas& canvas, std::initializer_list<Point> corners)
+{
+    for (const Point corner : corners)
+        canvas.FillRect(RectF(corner.x, corner.y, 1, 1), kBlack);
 }
 
 void Handle(Canvas& canvas, Point center)
@@ -142,6 +163,119 @@ TEST(PaletteIcons, DrawTheWorkedPoints)
              c.DrawLine({2, 15}, {30, 15});
              c.DrawLine({2, 17}, {30, 17});
          }},
+        {"reversible sign with conditions",
+         CReactionPopup::DrawCell,
+         {kSquare, 5},
+         [](Canvas& c) {
+             Bar(c, 13, 9, 19, 11);
+             Bar(c, 13, 21, 19, 23);
+         },
+         false},
+        {"formula with both scripts",
+         CReactionPopup::DrawCell,
+         {kSquare, 6},
+         [](Canvas& c) {
+             DottedBox(c, {8, 10}, {16, 21});
+             Bar(c, 18, 7, 24, 10);
+             Bar(c, 18, 21, 24, 24);
+         }},
+        {"formula with valence and count",
+         CReactionPopup::DrawCell,
+         {kSquare, 9},
+         [](Canvas& c) {
+             DottedBox(c, {13, 8}, {22, 22});
+             Bar(c, 14, 3, 22, 7);
+             Bar(c, 14, 25, 22, 28);
+         }},
+        {"isotope",
+         CReactionPopup::DrawCell,
+         {kSquare, 12},
+         [](Canvas& c) {
+             DottedBox(c, {16, 10}, {24, 21});
+             Bar(c, 8, 10, 14, 14);
+             Bar(c, 8, 17, 14, 21);
+         }},
+        {"gas arrow",
+         CReactionPopup::DrawCell,
+         {kSquare, 14},
+         [](Canvas& c) {
+             c.DrawLine({16, 8}, {16, 24});
+         },
+         false},
+        {"heating mark",
+         CReactionPopup::DrawCell,
+         {kSquare, 16},
+         [](Canvas& c) {
+             c.DrawLine({16, 10}, {10, 22});
+             c.DrawLine({10, 22}, {22, 22});
+             c.DrawLine({22, 22}, {16, 10});
+         }},
+        {"meeting reaction curves",
+         CReverReactionPopup::DrawCell,
+         {{0, 0, 60, 60}, 1},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .AddLine({2, 58}, {2, 0})
+                            .StartFigure()
+                            .AddLine({2, 58}, {60, 58})
+                            .StartFigure()
+                            .AddBeziers({{2, 6}, {2, 20}, {15, 33}, {30, 33}})
+                            .StartFigure()
+                            .AddBeziers({{2, 58}, {2, 46}, {15, 33}, {30, 33}})
+                            .StartFigure()
+                            .AddLine({30, 33}, {53, 33}));
+         },
+         false},
+        {"crossing reaction curves",
+         CReverReactionPopup::DrawCell,
+         {{0, 0, 60, 60}, 2},
+         [](Canvas& c) {
+             c.DrawPath(Path()
+                            .AddBeziers({{2, 6}, {2, 26}, {15, 46}, {30, 46}})
+                            .StartFigure()
+                            .AddBeziers({{2, 58}, {2, 38}, {15, 18}, {30, 18}})
+                            .StartFigure()
+                            .AddLine({30, 46}, {53, 46})
+                            .StartFigure()
+                            .AddLine({30, 18}, {53, 18}));
+         },
+         false},
+        {"connector arc with a head",
+         CLinkerPopup::DrawCell,
+         {kSquare, 1},
+         [](Canvas& c) {
+             c.DrawPath(Path().AddBeziers({{5, 21}, {5, 15}, {10, 10}, {15, 10}, {20, 10}, {26, 15}, {26, 21}}));
+         },
+         false},
+        {"straight connector with a head",
+         CLinkerPopup::DrawCell,
+         {kSquare, 49},
+         [](Canvas& c) {
+             c.DrawLine({7, 7}, {24, 24});
+             c.DrawPolygon({{22, 22}, {19, 17}, {17, 19}}, {}, kTransparent);
+         },
+         false},
+        {"right arc connector",
+         CLinkerPopup::DrawCell,
+         {kSquare, 12},
+         [](Canvas& c) {
+             c.DrawPath(Path().AddBeziers({{10, 4}, {12, 4}, {21, 10}, {21, 16}, {21, 22}, {18, 28}, {10, 28}}));
+         },
+         false},
+        {"eight-membered ring",
+         CUniformOrganicPopup::DrawCell,
+         {kSquare, 24},
+         [](Canvas& c) {
+             Corners(c, {{16, 0}, {27, 4}, {31, 16}, {27, 27}, {15, 31}, {4, 27}, {0, 15}, {4, 4}});
+         },
+         false},
+        {"seven-membered ring",
+         CUniformOrganicPopup::DrawCell,
+         {kSquare, 23},
+         [](Canvas& c) {
+             Corners(c, {{16, 0}, {28, 6}, {31, 19}, {22, 30}, {9, 30}, {0, 19}, {3, 6}});
+         },
+         false},
         {"reaction curves above each other",
          CReverReactionPopup::DrawCell,
          {{0, 0, 60, 60}, 0},
@@ -265,6 +399,14 @@ TEST(PaletteIcons, DrawTheWorkedPoints)
              c.DrawLine({15, 15}, {17, 26}, {.width = 2});
          }},
     };
-    for (const auto& [name, paint, cell, expected] : icons)
-        EXPECT_TRUE(Drawn([&](Canvas& canvas) { paint(canvas, cell); }) == Drawn(expected)) << name;
+    for (const auto& [name, paint, cell, expected, whole] : icons) {
+        const Picture icon = Drawn([&](Canvas& canvas) { paint(canvas, cell); });
+        const Picture given = Drawn(expected);
+        if (whole) {
+            EXPECT_TRUE(icon == given) << name;
+            continue;
+        }
+        const std::vector<Point> ink = given.Ink();
+        EXPECT_TRUE(std::ranges::all_of(ink, [&](Point p) { return icon.At(p.x, p.y) != kWhite; })) << name;
+    }
 }

@@ -68,7 +68,8 @@ std::vector<Point> RegularPolygon(const tBox& box, int corners)
     std::vector<Point> points;
     for (int k = 0; k < corners; ++k) {
         const double angle = corners == 8 ? k * kIconTurn * 0.125 : k * kIconTurn / corners;
-        points.push_back(PointF(cx + radius * std::sin(angle), cy - radius * std::cos(angle)).Truncated());
+        // Truncated in double precision: a corner a hair short of a whole pixel stays short of it.
+        points.push_back({Trunc(cx + radius * std::sin(angle)), Trunc(cy - radius * std::cos(angle))});
     }
     return points;
 }
@@ -76,7 +77,7 @@ std::vector<Point> RegularPolygon(const tBox& box, int corners)
 std::vector<Point> DrawRing(const tInk& ink, const tBox& box, int corners)
 {
     const std::vector<Point> points = RegularPolygon(box, corners);
-    ink.Through(std::vector<PointF>(points.begin(), points.end()), true);
+    ink.canvas.DrawCorneredPolygon(std::vector<PointF>(points.begin(), points.end()), ink.pen);
     return points;
 }
 
