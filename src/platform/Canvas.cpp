@@ -174,9 +174,9 @@ void Canvas::DrawPolygon(Points points, const PixelPen& pen, Color brush)
     DrawPath(Path().AddPolygon(points), pen, brush);
 }
 
-void Canvas::DrawCorneredPolygon(Points points, const PixelPen& pen)
+void Canvas::DrawCorneredPolygon(Points points, const PixelPen& pen, Color brush)
 {
-    DrawPolygon(points, pen, kTransparent);
+    DrawPolygon(points, pen, brush);
     for (const PointF corner : points)
         FillRect(RectF(corner.x, corner.y, 1, 1), pen.color);
 }

@@ -2,6 +2,7 @@
 #include "palettes/apparatus/ContainerPalette.h"
 #include "palettes/apparatus/LinkerPalette.h"
 #include "palettes/library/ReactionPalette.h"
+#include "palettes/pickers/HeadTypeButtons.h"
 #include "palettes/shapes/ArrowPalette.h"
 #include "palettes/shapes/ReverReactionPalette.h"
 #include "palettes/shapes/UniformPalette.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Rect kSquare{0, 0, 32, 32};
 constexpr Rect kVesselCell{0, 0, 32, 48};
+constexpr Rect kHeadCell{0, 0, 72, 48};
 
 struct tWorkedIcon
 {
@@ -28,7 +30,13 @@ struct tWorkedIcon
 
 Picture Drawn(const std::function<void(Canvas&)>& draw)
 {
-    return Picture(64, 64, draw);
+    return Picture(80, 64, draw);
+}
+
+void Corners(Canvas& canvas, std::initializer_list<Point> corners)
+{
+    for (const Point corner : corners)
+        canvas.FillRect(RectF(corner.x, corner.y, 1, 1), kBlack);
 }
 
 // Every corner is drawn, as the given points are pixels.
@@ -63,6 +71,8 @@ void Arrow(Canvas& canvas, Point from, Point to, Points head)
 {
     canvas.DrawLine(from, to);
     canvas.DrawPolygon(head, {}, kBlack);
+    for (const PointF corner : head)
+        canvas.FillRect(RectF(corner.x, corner.y, 1, 1), kBlack);
 }
 
 void Bar(Canvas& canvas, int left, int top, int right, int bottom)
@@ -73,12 +83,6 @@ void Bar(Canvas& canvas, int left, int top, int right, int bottom)
 void DottedBox(Canvas& canvas, Point from, Point to)
 {
     canvas.DrawPath(Path().AddPolygon({from, {to.x, from.y}, to, {from.x, to.y}}), {kBlack, 1, true});
-}
-
-void Corners(Canvas& canvas, std::initializer_list<Point> corners)
-{
-    for (const Point corner : corners)
-        canvas.FillRect(RectF(corner.x, corner.y, 1, 1), kBlack);
 }
 
 void Handle(Canvas& canvas, Point center)
@@ -262,6 +266,71 @@ TEST(PaletteIcons, DrawTheWorkedPoints)
              c.DrawPath(Path().AddBeziers({{10, 4}, {12, 4}, {21, 10}, {21, 16}, {21, 22}, {18, 28}, {10, 28}}));
          },
          false},
+        {"solid wedge tool",
+         CUniformOrganicPopup::DrawCell,
+         {kSquare, 4},
+         [](Canvas& c) {
+             Corners(c, {{0, 16}, {32, 10}, {32, 21}});
+         },
+         false},
+        {"benzene ring tool",
+         CUniformOrganicPopup::DrawCell,
+         {kSquare, 28},
+         [](Canvas& c) {
+             Corners(c, {{16, 0}, {29, 8}, {29, 24}, {15, 31}, {2, 23}, {2, 7}});
+             c.DrawLine({15, 3}, {27, 10});
+             c.DrawLine({26, 21}, {14, 28});
+             c.DrawLine({5, 22}, {5, 7});
+         },
+         false},
+        {"full pointer tool",
+         CUniformOrganicPopup::DrawCell,
+         {kSquare, 29},
+         [](Canvas& c) {
+             Corners(c, {{13, 5}, {10, 20}, {15, 15}, {21, 19}});
+         },
+         false},
+        {"triangular head",
+         CArrowTypePopup::kPalette.paint,
+         {kHeadCell, 0},
+         [](Canvas& c) {
+             c.DrawLine({0, 24}, {72, 24});
+             Corners(c, {{54, 16}, {54, 32}, {72, 24}});
+         },
+         false},
+        {"notched head",
+         CArrowTypePopup::kPalette.paint,
+         {kHeadCell, 1},
+         [](Canvas& c) {
+             c.DrawLine({0, 24}, {72, 24});
+             Corners(c, {{54, 16}, {63, 24}, {54, 32}, {72, 24}});
+         },
+         false},
+        {"open head",
+         CArrowTypePopup::kPalette.paint,
+         {kHeadCell, 2},
+         [](Canvas& c) {
+             c.DrawLine({0, 24}, {72, 24});
+             c.DrawLine({54, 16}, {72, 24});
+             c.DrawLine({72, 24}, {54, 32});
+         },
+         false},
+        {"reversible sign with a filled barb",
+         CReverseTypePopup::kPalette.paint,
+         {kHeadCell, 0},
+         [](Canvas& c) {
+             c.DrawLine({0, 24}, {72, 24});
+             Corners(c, {{54, 16}, {63, 24}, {72, 24}});
+         },
+         false},
+        {"reversible sign with a stroke barb",
+         CReverseTypePopup::kPalette.paint,
+         {kHeadCell, 1},
+         [](Canvas& c) {
+             c.DrawLine({0, 24}, {72, 24});
+             c.DrawLine({54, 16}, {72, 24});
+         },
+         false},
         {"eight-membered ring",
          CUniformOrganicPopup::DrawCell,
          {kSquare, 24},
@@ -395,7 +464,8 @@ TEST(PaletteIcons, DrawTheWorkedPoints)
              c.DrawRectangle({5, 5, 26, 26}, {}, kTransparent);
              for (const Point handle : {Point{5, 15}, {15, 26}, {26, 15}, {15, 5}, {5, 5}, {5, 26}, {26, 5}, {26, 26}})
                  Handle(c, handle);
-             c.DrawPath(Path().AddPolygon({{13, 5}, {10, 20}, {15, 15}, {21, 19}}), {}, kGrey);
+             c.DrawPolygon({{13, 5}, {10, 20}, {15, 15}, {21, 19}}, {}, kGrey);
+             Corners(c, {{13, 5}, {10, 20}, {15, 15}, {21, 19}});
              c.DrawLine({15, 15}, {17, 26}, {.width = 2});
          }},
     };
