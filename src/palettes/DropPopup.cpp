@@ -1,5 +1,7 @@
 #include "palettes/DropPopup.h"
 
+#include "palettes/FlatLook.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,9 +50,9 @@ bool DropPopup::event(QEvent* event)
 void DropPopup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().dark());
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), palette().window());
+    painter.fillRect(rect(), palette().window());
     DrawContents(painter);
+    DrawRaisedEdge(painter, rect(), palette());
 }
 
 // Qt would close the popup on a press outside it, and the release would then reach whatever lies there.

@@ -109,6 +109,21 @@ void ApplyFlatLook()
     QToolTip::setPalette(LightPalette());
 }
 
+void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palette)
+{
+    QRect ring = rect;
+    for (const auto& [upperLeft, lowerRight] :
+         {std::pair{QPalette::Midlight, QPalette::Shadow}, std::pair{QPalette::Light, QPalette::Dark}}) {
+        const QColor lower = palette.color(lowerRight);
+        painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, lower);
+        painter.fillRect(ring.right(), ring.top(), 1, ring.height() - 1, lower);
+        const QColor upper = palette.color(upperLeft);
+        painter.fillRect(ring.left(), ring.top(), ring.width() - 1, 1, upper);
+        painter.fillRect(ring.left(), ring.top() + 1, 1, ring.height() - 2, upper);
+        ring.adjust(1, 1, -1, -1);
+    }
+}
+
 void DrawHotFrame(QPainter& painter, const QRect& rect, QRgb fill)
 {
     painter.fillRect(rect, QColor(kHotBorderColor));

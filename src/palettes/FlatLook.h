@@ -4,6 +4,7 @@
 #include <QRgb>
 
 class QPainter;
+class QPalette;
 class QRect;
 
 constexpr QRgb kHotFillColor = 0xFFC1D2EE;
@@ -14,3 +15,6 @@ void ApplyFlatLook();
 
 // The mark of whatever is pointed at: a button, a cell, a row.
 void DrawHotFrame(QPainter& painter, const QRect& rect, QRgb fill = kHotFillColor);
+
+// The two-pixel raised border of a window that drops down: light above and to the left, dark below and to the right.
+void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palette);

@@ -1,7 +1,5 @@
 #include "palettes/GridPopup.h"
 
-#include "palettes/FlatLook.h"
-
 #include <QPainter>
 
 namespace {
@@ -28,8 +26,11 @@ int GridPopup::ItemCount() const
 
 void GridPopup::DrawContents(QPainter& painter)
 {
-    if (m_nHover != kNoItem)
-        DrawHotFrame(painter, HitRect(m_nHover).Inflated(m_palette.grid.gap / 3).ToQRect());
+    if (m_nHover != kNoItem) {
+        const QRect mark = HitRect(m_nHover).Inflated(m_palette.grid.gap / 3).ToQRect();
+        painter.fillRect(mark, Qt::black);
+        painter.fillRect(mark.adjusted(1, 1, -1, -1), palette().highlight());
+    }
 
     Canvas canvas(painter);
     for (int item = 0; item < m_palette.itemCount; ++item)

@@ -18,7 +18,25 @@ InsertCombo::InsertCombo(const QString& caption, tPaletteMessage message, QWidge
     setMaxVisibleItems(kVisibleRows);
     // With the focus, an arrow key meant for the page would step through the list and insert at every step.
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QComboBox::activated, this, [this, message] { emit Picked(message, GetChoice()); });
+    connect(this, &QComboBox::activated, this, [this, message](int row) {
+        m_nLastPick = row;
+        emit Picked(message, GetChoice());
+        setCurrentIndex(-1);
+    });
+}
+
+// The list opens at the entry picked last.
+void InsertCombo::showPopup()
+{
+    setCurrentIndex(m_nLastPick);
+    QComboBox::showPopup();
+}
+
+// Closed, the box holds no entry, so that a screen reader names it by its caption and not by the entry picked last.
+void InsertCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    setCurrentIndex(-1);
 }
 
 void InsertCombo::SetDroppedWidth(int width)

@@ -13,6 +13,9 @@ class InsertCombo : public QComboBox
 public:
     void SetDroppedWidth(int width);
 
+    void showPopup() override;
+    void hidePopup() override;
+
 signals:
     void Picked(tPaletteMessage message, int choice);
 
@@ -24,4 +27,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int m_nLastPick = -1;
 };

@@ -1,7 +1,5 @@
 #include "palettes/LabButton.h"
 
-#include "palettes/FlatLook.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -12,6 +10,22 @@ constexpr int kDefaultWidth = 50;
 constexpr int kEdge = 2;
 constexpr int kArrowWidth = 4;
 constexpr int kSeparatorInset = kEdge + 6;
+// Translucent, so that the toolbar shows through.
+constexpr QRgb kHoverFill = 0xC8C1D2EE;
+constexpr QRgb kHoverLine = 0xC80000FF;
+
+// The outline's right and bottom lines lie just outside the fill, on its last pixel plus one.
+void DrawHoverFrame(QPainter& painter, const QRect& fill)
+{
+    painter.fillRect(fill, QColor::fromRgba(kHoverFill));
+    const QColor line = QColor::fromRgba(kHoverLine);
+    const int right = fill.x() + fill.width();
+    const int bottom = fill.y() + fill.height();
+    painter.fillRect(fill.x(), fill.y(), fill.width() + 1, 1, line);
+    painter.fillRect(fill.x(), bottom, fill.width() + 1, 1, line);
+    painter.fillRect(fill.x(), fill.y() + 1, 1, fill.height() - 1, line);
+    painter.fillRect(right, fill.y() + 1, 1, fill.height() - 1, line);
+}
 
 } // namespace
 
@@ -42,7 +56,7 @@ QSize CSimpleLabButton::sizeHint() const
 void CSimpleLabButton::DrawFrame(QPainter& painter)
 {
     if (IsHovered())
-        DrawHotFrame(painter, rect().adjusted(1, 1, -1, -1));
+        DrawHoverFrame(painter, rect().adjusted(1, 1, -1, -1));
 }
 
 Rect CSimpleLabButton::IconRect() const
@@ -74,7 +88,7 @@ void CLabButton::DrawFrame(QPainter& painter)
 {
     CSimpleLabButton::DrawFrame(painter);
     if (IsHovered())
-        painter.fillRect(width() - kSeparatorInset, 1, 1, height() - 2, QColor(kHotBorderColor));
+        painter.fillRect(width() - kSeparatorInset, 1, 1, height() - 1, QColor::fromRgba(kHoverLine));
 
     const int right = width() - kEdge - 1;
     const int middle = height() / 2;

@@ -1,6 +1,7 @@
 #include "palettes/ToolBars.h"
 
 #include "palettes/Controls.h"
+#include "palettes/pickers/ValueCombos.h"
 #include "platform/Strings.h"
 
 #include <QBoxLayout>
@@ -22,11 +23,11 @@ constexpr tPlace kMainPlaces[] = {
     {ID_FILE_NEW},        {ID_FILE_OPEN},  {ID_FILE_SAVE},   kSeparator,          {ID_EDIT_CUT},
     {ID_EDIT_COPY},       {ID_EDIT_PASTE}, kSeparator,       {ID_FILE_PRINT},     kSeparator,
     {ID_EDIT_UNDO},       {ID_EDIT_REDO},  {ID_EDIT_DELETE}, {ID_EDIT_GROUP},     {ID_EDIT_UNGROUP},
-    {ID_EDIT_PROPERTIES}, {ID_APP_ABOUT},  {ID_INSERT_WORD}, {ID_ZOOMFACTOR, 66},
+    {ID_EDIT_PROPERTIES}, {ID_APP_ABOUT},  {ID_INSERT_WORD}, {ID_ZOOMFACTOR, 50},
 };
 
 constexpr tPlace kFontPlaces[] = {
-    {ID_FONTSTYLE, 140}, {ID_FONTSIZE, 50},     {ID_FONTCOLOR, 35},  {ID_FONT_BOLD},
+    {ID_FONTSTYLE, 120}, {ID_FONTSIZE, 50},     {ID_FONTCOLOR, 35},  {ID_FONT_BOLD},
     {ID_FONT_ITALIC},    {ID_FONT_SUPERSCRIPT}, {ID_FONT_SUBSCRIPT},
 };
 
@@ -80,9 +81,11 @@ QWidget* CreateSizedControl(const tPlace& place, PaletteHub& hub)
 {
     QWidget* control = CreateControl(place.id, hub);
     if (const auto* combo = qobject_cast<QComboBox*>(control)) {
-        // A caption is never cut short, however large the desktop's font.
-        const int captionWidth = combo->fontMetrics().horizontalAdvance(combo->placeholderText()) + kComboHeight;
-        control->setFixedSize(std::max(place.width, captionWidth), kComboHeight);
+        // A caption, or the widest value that the box shows, is never cut short, however large the desktop's font.
+        const auto* values = qobject_cast<const ValueCombo*>(combo);
+        const QString widest = values ? values->WidestText() : combo->placeholderText();
+        const int textWidth = combo->fontMetrics().horizontalAdvance(widest) + kComboHeight;
+        control->setFixedSize(std::max(place.width, textWidth), kComboHeight);
     } else if (control) {
         control->setFixedSize(place.width, kButtonHeight);
     }

@@ -174,6 +174,13 @@ void Canvas::DrawPolygon(Points points, const PixelPen& pen, Color brush)
     DrawPath(Path().AddPolygon(points), pen, brush);
 }
 
+void Canvas::DrawCorneredPolygon(Points points, const PixelPen& pen, Color brush)
+{
+    DrawPolygon(points, pen, brush);
+    for (const PointF corner : points)
+        FillRect(RectF(corner.x, corner.y, 1, 1), pen.color);
+}
+
 void Canvas::DrawRectangle(const Rect& rect, const PixelPen& pen, Color brush)
 {
     DrawPath(Path().AddRectangle(PixelBox(rect)), pen, brush);

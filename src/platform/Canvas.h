@@ -51,6 +51,9 @@ public:
     void DrawLine(Point from, Point to, const PixelPen& pen = {});
     void DrawPath(const Path& path, const PixelPen& pen = {}, Color brush = kTransparent);
     void DrawPolygon(Points points, const PixelPen& pen = {}, Color brush = kWhite);
+    // A polygon on whole pixels with every corner drawn, which the stroke alone leaves out where it turns sharply.
+    // For the outlines that are given point by point.
+    void DrawCorneredPolygon(Points points, const PixelPen& pen = {}, Color brush = kTransparent);
     void DrawRectangle(const Rect& rect, const PixelPen& pen = {}, Color brush = kWhite);
     void DrawEllipse(const Rect& box, const PixelPen& pen = {}, Color brush = kWhite);
     // Anticlockwise from the ray through one point to the ray through the other.

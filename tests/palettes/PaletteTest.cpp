@@ -3,6 +3,8 @@
 #include "palettes/shapes/ArrowPalette.h"
 #include "support/Picture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QTest>
 #include <QToolTip>
 
@@ -129,6 +131,24 @@ TEST(InsertCombo, ReportsEveryPickButNotTheWheel)
     QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&combo, &wheel);
     EXPECT_EQ(choices, (std::vector{1, 1}));
+}
+
+TEST(InsertCombo, IsNamedByItsCaptionAfterAPickAndOpensAtThatPick)
+{
+    struct Combo : InsertCombo
+    {
+        Combo() : InsertCombo("caption", WM_PICK_FORMULA, nullptr) { addItems({"a", "b", "c"}); }
+    } combo;
+    combo.show();
+    const auto name = [&] { return QAccessible::queryAccessibleInterface(&combo)->text(QAccessible::Name); };
+    EXPECT_EQ(name(), u"caption"_s);
+
+    PickRow(&combo, 1);
+    EXPECT_EQ(name(), u"caption"_s);
+    combo.showPopup();
+    EXPECT_EQ(combo.view()->currentIndex().row(), 1);
+    combo.hidePopup();
+    EXPECT_EQ(name(), u"caption"_s);
 }
 
 using ToolBars = ToolBarFixture;

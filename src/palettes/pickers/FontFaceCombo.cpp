@@ -2,16 +2,18 @@
 
 #include "palettes/PaintedRows.h"
 #include "palettes/pickers/PickerFace.h"
+#include "platform/TextMetrics.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QScrollBar>
 
 namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kNameHeight = 18;
 constexpr int kNameIndent = 19;
-constexpr int kListWidth = 240;
+constexpr int kListWidth = 200;
 
 // Newest first.
 QStringList s_recentFaces;
@@ -29,6 +31,11 @@ const QStringList& InstalledFaces()
     return faces;
 }
 
+LogFont NameFont(const QString& face)
+{
+    return {.lfHeight = kNameHeight, .lfFaceName = face};
+}
+
 void DrawFaceRow(Canvas& canvas, const tCell& cell)
 {
     const qsizetype recentCount = s_recentFaces.size();
@@ -37,7 +44,7 @@ void DrawFaceRow(Canvas& canvas, const tCell& cell)
     const Rect& row = cell.rect;
 
     DrawNamedIcon(canvas, row.TopLeft() + Point{1, 2}, u"scalable-font");
-    canvas.DrawText(row.TopLeft() + Point{kNameIndent, 0}, face, {.lfHeight = kNameHeight, .lfFaceName = face});
+    canvas.DrawText(row.TopLeft() + Point{kNameIndent, 0}, face, NameFont(face));
     if (cell.item + 1 == recentCount) {
         for (const int y : {row.bottom - 3, row.bottom - 1})
             canvas.DrawLine({row.left, y}, {row.right, y}, {kGrey});
@@ -49,15 +56,13 @@ void DrawFaceRow(Canvas& canvas, const tCell& cell)
 CFontStyleCombo::CFontStyleCombo(QWidget* parent) : ValueCombo(parent)
 {
     PaintRowsWith(*this, kRowHeight, DrawFaceRow);
-    view()->setMinimumWidth(kListWidth);
     SetFace(LogFont().lfFaceName);
     connect(this, &ValueCombo::ClosedUp, this, &CFontStyleCombo::OnCloseUp);
 }
 
 void CFontStyleCombo::SetFace(const QString& face)
 {
-    setCurrentIndex(findText(face));
-    setEditText(face);
+    ShowInEffect(findText(face), face);
 }
 
 void CFontStyleCombo::showPopup()
@@ -68,10 +73,20 @@ void CFontStyleCombo::showPopup()
 
 void CFontStyleCombo::FillFonts()
 {
+    // What is shown may have been typed, and stays so.
     const QString shown = currentText();
     clear();
-    addItems(s_recentFaces + InstalledFaces());
-    SetFace(shown);
+    const QStringList faces = s_recentFaces + InstalledFaces();
+    addItems(faces);
+    setCurrentIndex(findText(shown));
+    setEditText(shown);
+
+    // As wide as the list usually is, and wider where a face's name would be cut.
+    int widest = 0;
+    for (const QString& face : faces)
+        widest = std::max(widest, TextMetrics(NameFont(face)).Width(face));
+    const int frame = 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
+    view()->setMinimumWidth(std::max(kListWidth, kNameIndent + widest + frame));
 }
 
 void CFontStyleCombo::ReportPick()

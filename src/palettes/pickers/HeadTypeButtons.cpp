@@ -28,9 +28,9 @@ void DrawArrowType(Canvas& canvas, const tCell& cell)
 {
     const auto [upper, notch, lower, tip] = DrawShaft(canvas, cell.rect);
     if (cell.item == ARROWHEAD_FILLED)
-        canvas.DrawPolygon({upper, lower, tip}, {}, kBlack);
+        canvas.DrawCorneredPolygon({upper, lower, tip}, {}, kBlack);
     else if (cell.item == ARROWHEAD_NOTCHED)
-        canvas.DrawPolygon({upper, notch, lower, tip}, {}, kBlack);
+        canvas.DrawCorneredPolygon({upper, notch, lower, tip}, {}, kBlack);
     else
         canvas.DrawPath(Path().AddLines({upper, tip, lower}));
 }
@@ -40,7 +40,7 @@ void DrawReverseType(Canvas& canvas, const tCell& cell)
     constexpr int kFilledHalfHead = 0;
     const tHeadPoints head = DrawShaft(canvas, cell.rect);
     if (cell.item == kFilledHalfHead)
-        canvas.DrawPolygon({head.upper, head.notch, head.tip}, {}, kBlack);
+        canvas.DrawCorneredPolygon({head.upper, head.notch, head.tip}, {}, kBlack);
     else
         canvas.DrawLine(head.upper, head.tip);
 }

@@ -17,6 +17,7 @@ Combo* NewCombo(PaletteHub& hub, const QString& name)
     combo->setToolTip(name);
     combo->setAccessibleName(name);
     combo->setFocusPolicy(Qt::ClickFocus);
+    combo->ShowOnlyWhatIsTaken();
     QObject::connect(combo, &ValueCombo::ClosedUp, &hub, &PaletteHub::FocusReleased);
     QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, &hub, &PaletteHub::FocusReleased);
     return combo;

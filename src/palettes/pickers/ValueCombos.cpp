@@ -3,6 +3,7 @@
 #include "platform/LogFont.h"
 #include "platform/Numbers.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
@@ -34,10 +35,39 @@ ValueCombo::ValueCombo(QWidget* parent) : QComboBox(parent)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(this, &QComboBox::activated, this, [this] {
+        m_strInEffect = currentText();
         ReportPick();
         if (!m_bStepping)
             emit ClosedUp();
     });
+}
+
+void ValueCombo::ShowOnlyWhatIsTaken()
+{
+    m_bOnlyTaken = true;
+    // After the combo's own handler, which turns a listed text into a pick.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &ValueCombo::DropUntakenText);
+}
+
+void ValueCombo::ShowInEffect(int row, const QString& text)
+{
+    m_strInEffect = text;
+    setCurrentIndex(row);
+    setEditText(text);
+}
+
+void ValueCombo::DropUntakenText()
+{
+    if (m_bOnlyTaken && currentText() != m_strInEffect)
+        setEditText(m_strInEffect);
+}
+
+void ValueCombo::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // The list taking the focus is no reason to drop what was typed.
+    if (event->reason() != Qt::PopupFocusReason)
+        DropUntakenText();
 }
 
 void ValueCombo::keyPressEvent(QKeyEvent* event)
@@ -55,7 +85,7 @@ CZoomFactorCombo::CZoomFactorCombo(QWidget* parent) : ValueCombo(parent)
 {
     for (const int percent : kListedZooms)
         addItem(ZoomText(percent), percent);
-    setCurrentIndex(findData(kInitialZoom));
+    SetZoom(kInitialZoom);
 }
 
 int CZoomFactorCombo::GetZoom() const
@@ -63,9 +93,16 @@ int CZoomFactorCombo::GetZoom() const
     return std::clamp(ParseNumber(currentText(), u"%"_s), kLeast, kMost);
 }
 
+// The list's selection follows, so that the arrow keys step on from the zoom in effect.
 void CZoomFactorCombo::SetZoom(int percent)
 {
-    setEditText(ZoomText(std::clamp(percent, kLeast, kMost)));
+    percent = std::clamp(percent, kLeast, kMost);
+    ShowInEffect(findData(percent), ZoomText(percent));
+}
+
+QString CZoomFactorCombo::WidestText() const
+{
+    return ZoomText(kMost);
 }
 
 void CZoomFactorCombo::ReportPick()
@@ -93,10 +130,8 @@ int CFontSizeCombo::GetSize() const
 
 void CFontSizeCombo::SetSize(int height)
 {
-    if (const int row = findData(height); row >= 0) {
-        setCurrentIndex(row);
-        setEditText(itemText(row));
-    }
+    if (const int row = findData(height); row >= 0)
+        ShowInEffect(row, itemText(row));
 }
 
 void CFontSizeCombo::ReportPick()

@@ -8,6 +8,13 @@ class ValueCombo : public QComboBox
 {
     Q_OBJECT
 
+public:
+    // For a host that takes only picks: text that it did not take gives way again to the value in effect, on Enter
+    // and when the focus leaves.
+    void ShowOnlyWhatIsTaken();
+    // The widest text that the box is to show whole.
+    virtual QString WidestText() const { return currentText(); }
+
 signals:
     // A pick has closed the list. Stepping through it with the arrow keys does not count.
     void ClosedUp();
@@ -17,12 +24,19 @@ protected:
 
     // The edit field already shows the picked entry.
     virtual void ReportPick() = 0;
+    // Selects the row (none with -1) and shows the text, as the value in effect.
+    void ShowInEffect(int row, const QString& text);
 
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void DropUntakenText();
+
     bool m_bStepping = false;
+    bool m_bOnlyTaken = false;
+    QString m_strInEffect;
 };
 
 class CZoomFactorCombo : public ValueCombo
@@ -37,6 +51,8 @@ public:
 
     int GetZoom() const;
     void SetZoom(int percent);
+
+    QString WidestText() const override;
 
 signals:
     void ZoomPicked(int percent);

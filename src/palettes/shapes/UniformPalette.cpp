@@ -19,7 +19,6 @@ constexpr std::array kMinus{Start(2. / 3, 1. / 6), Line(1, 1. / 6)};
 constexpr std::array kPlusStem{Start(5. / 6, 0), Line(5. / 6, 1. / 3)};
 constexpr std::array kAngle{Start(1. / 3, 1. / 6), Line(1. / 3, 5. / 6), Start(1. / 3, 1. / 6), Line(2. / 3, 0.75)};
 constexpr std::array kDiamond{Start(0, 0.5), Line(0.5, 1), Line(1, 0.5), Line(0.5, 0), Close()};
-constexpr std::array kPointer{Start(1. / 3, 0), Line(0, 0.75), Line(0.5, 0.5), Line(1, 2. / 3), Close()};
 
 constexpr int kStarPoints = 5;
 constexpr int kMarkRadius = 2;
@@ -43,8 +42,8 @@ void DrawLineTool(Canvas& canvas, const Rect& box, int kind)
     const Point end = box.At(1, 1);
     const auto drawHead = [&](PointF tip, int size) {
         const double spread = size * std::tan(kPi / 8);
-        canvas.DrawPolygon({tip, (tip + PointF(spread, size)).Truncated(), (tip + PointF(size, spread)).Truncated()},
-                           {}, kBlack);
+        canvas.DrawCorneredPolygon(
+            {tip, (tip + PointF(spread, size)).Truncated(), (tip + PointF(size, spread)).Truncated()}, {}, kBlack);
     };
     canvas.DrawLine(start, end);
     if (kind != USK_LINE)
@@ -56,16 +55,24 @@ void DrawLineTool(Canvas& canvas, const Rect& box, int kind)
 void DrawHexagon(Canvas& canvas, const Rect& box)
 {
     const Point inset{box.Width() / 4, 0};
-    canvas.DrawPolygon({box.At(0, 0) + inset, box.At(0, 0.5), box.At(0, 1) + inset, box.At(1, 1) - inset,
-                        box.At(1, 0.5), box.At(1, 0) - inset},
-                       {}, kTransparent);
+    canvas.DrawCorneredPolygon({box.At(0, 0) + inset, box.At(0, 0.5), box.At(0, 1) + inset, box.At(1, 1) - inset,
+                                box.At(1, 0.5), box.At(1, 0) - inset});
 }
 
+// Five points on a circle as wide as the box allows, and five between them at half the radius, from the top leftwards.
 void DrawStar(Canvas& canvas, const Rect& box)
 {
-    const int diameter = std::min(box.Width(), box.Height()) / 2 * 2;
-    const NodeList star = ShapeNodes(USK_STAR, RectF::Around(box.At(0.5, 0.5), diameter, diameter), kStarPoints);
-    canvas.DrawPath(PathThrough(star, true).Truncated());
+    constexpr double kStep = 2 * kPi / kStarPoints;
+    const double outer = std::min(box.Width(), box.Height()) / 2;
+    const double inner = 0.5 * outer;
+    const int middleX = box.left + box.Width() / 2;
+    const int middleY = box.top + box.Height() / 2;
+    std::vector<PointF> points;
+    for (int k = 0; k < kStarPoints; ++k) {
+        for (const auto& [radius, angle] : {std::pair{outer, k * kStep}, {inner, k * kStep + kStep / 2}})
+            points.emplace_back(Trunc(middleX - radius * std::sin(angle)), Trunc(middleY - radius * std::cos(angle)));
+    }
+    canvas.DrawCorneredPolygon(points);
 }
 
 // A frame with handles at its corners and edges, or a diamond with handles at its corners, under a pointer.
@@ -83,7 +90,13 @@ void DrawAdjustTool(Canvas& canvas, const Rect& cell, bool frame)
         canvas.DrawEllipse(SquareAround(handle, kMarkRadius), {}, kTransparent);
 
     const Rect pointer = NarrowedBox(cell, 3);
-    canvas.DrawPath(PlaceFigure(kPointer, pointer).Truncated(), {}, kGrey);
+    const int u = pointer.Width();
+    const int v = pointer.Height();
+    canvas.DrawCorneredPolygon({{pointer.left + u / 3, pointer.top},
+                                {pointer.left, pointer.top + 3 * v / 4},
+                                {pointer.left + u / 2, pointer.top + v / 2},
+                                {pointer.right, pointer.top + 2 * v / 3}},
+                               {}, kGrey);
     canvas.DrawLine(pointer.At(0.5, 0.5), pointer.At(2. / 3, 1), {.width = 2});
 }
 

@@ -68,7 +68,8 @@ std::vector<Point> RegularPolygon(const tBox& box, int corners)
     std::vector<Point> points;
     for (int k = 0; k < corners; ++k) {
         const double angle = corners == 8 ? k * kIconTurn * 0.125 : k * kIconTurn / corners;
-        points.push_back(PointF(cx + radius * std::sin(angle), cy - radius * std::cos(angle)).Truncated());
+        // Truncated in double precision: a corner a hair short of a whole pixel stays short of it.
+        points.push_back({Trunc(cx + radius * std::sin(angle)), Trunc(cy - radius * std::cos(angle))});
     }
     return points;
 }
@@ -76,7 +77,7 @@ std::vector<Point> RegularPolygon(const tBox& box, int corners)
 std::vector<Point> DrawRing(const tInk& ink, const tBox& box, int corners)
 {
     const std::vector<Point> points = RegularPolygon(box, corners);
-    ink.Through(std::vector<PointF>(points.begin(), points.end()), true);
+    ink.canvas.DrawCorneredPolygon(std::vector<PointF>(points.begin(), points.end()), ink.pen);
     return points;
 }
 
@@ -89,7 +90,8 @@ void DrawPointer(const tInk& ink, const tBox& box, Color brush)
     const int dx = x2 - x0;
     const int dy = y1 - y0;
     const Point bend{x0 + dx / 2, y0 + dy / 2};
-    ink.canvas.DrawPolygon({{x0 + dx / 3, y0}, {x0, y0 + 3 * dy / 4}, bend, {x2, y0 + 2 * dy / 3}}, ink.pen, brush);
+    ink.canvas.DrawCorneredPolygon({{x0 + dx / 3, y0}, {x0, y0 + 3 * dy / 4}, bend, {x2, y0 + 2 * dy / 3}}, ink.pen,
+                                   brush);
     ink.Line(bend, {x0 + 2 * dx / 3, y1}, {kBlack, 2});
 }
 
@@ -110,7 +112,8 @@ void DrawBondIcon(const tInk& ink, const tBox& b, int tool)
         }
         return;
     case BOND_WEDGE:
-        return ink.canvas.DrawPolygon({{b.L, b.cy}, {b.R, b.T + b.H / 3}, {b.R, b.T + 2 * b.H / 3}}, ink.pen, kBlack);
+        return ink.canvas.DrawCorneredPolygon({{b.L, b.cy}, {b.R, b.T + b.H / 3}, {b.R, b.T + 2 * b.H / 3}}, ink.pen,
+                                              kBlack);
     case BOND_HOLLOW_WEDGE:
         return ink.Through({{b.L, b.cy}, {b.R, b.T + b.H / 3}, {b.R, b.T + 2 * b.H / 3}}, true);
     case BOND_WAVY: {
@@ -127,11 +130,11 @@ void DrawBondIcon(const tInk& ink, const tBox& b, int tool)
         ink.Text(u"S", {b.L, b.T + b.H / 3, b.L + b.W / 3, b.T + 2 * b.H / 3});
         ink.Text(u"O", {b.L + 2 * b.W / 3, b.T + b.H / 3, b.R, b.T + 2 * b.H / 3});
         ink.Line({b.L + b.W / 4, b.cy}, {b.L + 2 * b.W / 3, b.cy});
-        return ink.canvas.DrawPolygon({{b.L + 7 * b.W / 12, b.cy},
-                                       {b.cx, b.T + 2 * b.H / 5},
-                                       {b.L + 2 * b.W / 3, b.cy},
-                                       {b.cx, b.T + 3 * b.H / 5}},
-                                      ink.pen, kBlack);
+        return ink.canvas.DrawCorneredPolygon({{b.L + 7 * b.W / 12, b.cy},
+                                               {b.cx, b.T + 2 * b.H / 5},
+                                               {b.L + 2 * b.W / 3, b.cy},
+                                               {b.cx, b.T + 3 * b.H / 5}},
+                                              ink.pen, kBlack);
     case BOND_ANY:
     case BOND_SD:
     case BOND_SA:

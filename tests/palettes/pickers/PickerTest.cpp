@@ -141,6 +141,35 @@ TEST_F(Pickers, ACombosPickIsReportedButItsTypedTextIsNot)
     EXPECT_THAT(zooms, ElementsAre(100, 150));
 }
 
+// The toolbar takes only picks, so typed text must not stay on show as if it were in effect.
+TEST_F(Pickers, ACombosUntakenTextGivesWayToTheValueInEffect)
+{
+    tFontProp font;
+    font.m_lf.lfHeight = 30;
+    emit hub.ShowFont(font);
+    emit hub.ShowZoom(150);
+    for (const auto& [id, typed, inEffect] :
+         {std::tuple{ID_ZOOMFACTOR, "120%", u"150%"_s}, {ID_FONTSIZE, "60", u"30"_s}}) {
+        QComboBox* combo = Combo(id);
+        for (const bool enter : {true, false}) {
+            combo->clearEditText();
+            QTest::keyClicks(combo, typed);
+            if (enter) {
+                QTest::keyClick(combo, Qt::Key_Return);
+            } else {
+                QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(combo, &leave);
+            }
+            EXPECT_EQ(combo->currentText(), inEffect) << typed << (enter ? " and Enter" : " and leaving");
+        }
+    }
+
+    const Reports<int> zooms(&hub, &PaletteHub::ZoomChanged);
+    emit hub.ShowZoom(200);
+    QTest::keyClick(Combo(ID_ZOOMFACTOR), Qt::Key_Up);
+    EXPECT_THAT(zooms, ElementsAre(150));
+}
+
 TEST(ValueCombos, ReadTypedTextWithinTheirLimits)
 {
     CZoomFactorCombo zoom;
