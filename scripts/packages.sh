@@ -34,8 +34,8 @@ install_packages() {
             refusal=
         fi
         if [[ -n $refusal ]]; then
-            printf '%s\n' "These Debian packages are missing, and $refusal to install them." \
-                "Have them installed by running this line as root (for example after su -), then start again:" \
+            printf '%s\n' "Debian packages that are needed are missing, and cannot be installed from here: $refusal." \
+                "Run this line as root (for example after su -), then start again:" \
                 "    apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
