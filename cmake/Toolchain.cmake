@@ -42,8 +42,8 @@ endfunction()
 
 # stelvarion_shared_header(<target> <name> <Qt module> [HEADERS <header>...] [LIBRARIES <library>...]): the target
 # uses the precompiled header of that name, which holds the module's headers and the given ones, compiled with the
-# definitions that the given libraries bring. The first target to ask for it decides whether it is made for
-# libraries or for programs.
+# definitions that the given libraries bring: those that the headers test must be the same for every target that
+# shares it. The first target to ask for it decides whether it is made for libraries or for programs.
 function(stelvarion_shared_header target name module)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "HEADERS;LIBRARIES")
     set(owner precompiled_${name})
