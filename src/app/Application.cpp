@@ -3,14 +3,18 @@
 #include "app/DesktopEntry.h"
 #include "app/MainFrame.h"
 #include "app/Printing.h"
+#include "app/Prompts.h"
 #include "palettes/FlatLook.h"
+#include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <iostream>
 
@@ -25,6 +29,15 @@ int Fail(const QString& message)
 {
     std::cerr << message.toStdString() << '\n';
     return EXIT_FAILURE;
+}
+
+QString NoPrinterReason(const QString& name)
+{
+    const QString reason = name.isEmpty() ? u"没有默认打印机。"_s : u"找不到打印机 %1。"_s.arg(name);
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty())
+        return reason + u"系统中没有打印机；可以用 -pt 文件 名称.pdf 打印到 PDF 文件。"_s;
+    return reason + u"可用的打印机：%1。"_s.arg(printers.join(u"、"_s));
 }
 
 int Edit(const QString& file)
@@ -55,7 +68,7 @@ int Print(const QString& file, const QString& printerName)
     } else {
         const QString name = printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : printerName;
         if (QPrinterInfo::printerInfo(name).isNull())
-            return Fail(name.isEmpty() ? u"没有默认打印机。"_s : u"找不到打印机 %1。"_s.arg(name));
+            return Fail(FailureText(u"无法打印文档。"_s, file, NoPrinterReason(name)));
         printer.setPrinterName(name);
     }
 
@@ -63,13 +76,21 @@ int Print(const QString& file, const QString& printerName)
         for (const ObjectPtr& object : document.Objects())
             object->Draw(canvas);
     };
-    return PrintPage(printer, 100, draw) ? EXIT_SUCCESS : Fail(PrintFailedMessage());
+    return PrintPage(printer, 100, draw) ? EXIT_SUCCESS : Fail(PrintFailedMessage(printer));
+}
+
+bool RemoveSettings()
+{
+    const QString settings = QSettings().fileName();
+    const bool removed = !QFile::exists(settings) || QFile::remove(settings);
+    RemoveEmptyFolders(QFileInfo(settings).path(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return removed;
 }
 
 int Unregister()
 {
-    const QString settings = QSettings().fileName();
-    const bool removedSettings = !QFile::exists(settings) || QFile::remove(settings);
+    const bool removedSettings = RemoveSettings();
     const bool removed = UnregisterFromDesktop(DesktopEntry()) && removedSettings;
     const QString message = removed ? u"系统注册项已被移除并且相应的 INI 文件（如存在）也被删除。"_s
                                     : u"不是所有的系统注册项（或 INI 文件）都被移除。"_s;
@@ -101,11 +122,35 @@ CStelvarionApp::CStelvarionApp(int& argc, char** argv) : QApplication(argc, argv
     ApplyFlatLook();
 }
 
-bool CStelvarionApp::IsHeadless(ShellCommand command)
+std::optional<QByteArray> CStelvarionApp::ChoosePlatform(ShellCommand command, const QByteArray& requested,
+                                                         const std::function<bool()>& canReachXServer)
 {
+    const QByteArray offscreen = "offscreen";
+    if (command != ShellCommand::Edit && command != ShellCommand::Unregister)
+        return offscreen;
+    // A platform named for a purpose of its own, such as offscreen or vnc, stays. Native Wayland does not: there a
+    // window learns neither where the pointer is outside it nor where it lies itself, which the popups that follow
+    // the pointer, the end of a drag out of the page and the lock-key indicators need, so the editor asks for the
+    // X server that a Wayland session also runs. Qt would warn about a missing Wayland plugin and try that anyway.
+    const QByteArray wanted = requested.split(';').front().split(':').front();
+    if (!wanted.isEmpty() && wanted != "xcb" && !wanted.startsWith("wayland"))
+        return requested;
+    if (canReachXServer())
+        return QByteArray("xcb");
+    // Unregistering needs no window: its message goes to the terminal instead.
     if (command == ShellCommand::Unregister)
-        return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    return command != ShellCommand::Edit;
+        return offscreen;
+    return std::nullopt;
+}
+
+QString CStelvarionApp::NoDisplayMessage()
+{
+    if (QLocale(QLocale::system().uiLanguages().value(0)).language() == QLocale::Chinese)
+        return uR"(Stelvarion 需要图形界面才能编辑页面，但找不到可用的显示（X 服务器，或 Wayland 下的 XWayland）。
+不打开窗口也能打印：stelvarion -p 文件，或 stelvarion -pt 文件 打印机（以 .pdf 结尾的名称表示 PDF 文件）。)"_s;
+    return uR"(Stelvarion needs a graphical session to edit a page, and no display could be reached (an X server, or
+XWayland under Wayland).
+Printing needs none: stelvarion -p FILE, or stelvarion -pt FILE PRINTER (a name that ends in .pdf is a PDF file).)"_s;
 }
 
 int CStelvarionApp::Run(const tCommandLine& line)
@@ -121,6 +166,7 @@ int CStelvarionApp::Run(const tCommandLine& line)
     case ShellCommand::Unregister:
         return Unregister();
     case ShellCommand::Serve: // No desktop here edits one program's page inside another.
+    case ShellCommand::Help:  // answered before Qt starts
         break;
     }
     return EXIT_SUCCESS;

@@ -12,7 +12,8 @@ enum class ShellCommand
     PrintTo,
     Register,
     Unregister,
-    Serve // started by another program, to edit a page inside it
+    Serve, // started by another program, to edit a page inside it
+    Help
 };
 
 struct tCommandLine

@@ -1,5 +1,6 @@
 #include "app/Document.h"
 
+#include "app/Prompts.h"
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
 #include "platform/CompoundFile.h"
@@ -33,7 +34,7 @@ std::vector<Rect> AreasOf(const ObjectList& objects)
 
 DocumentError Failure(const QString& what, const QString& path, const QString& reason)
 {
-    return {u"%1\n\n%2\n%3"_s.arg(what, path, reason)};
+    return {FailureText(what, path, reason)};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/Desktop.h"
 
 #include <QFile>
 
@@ -10,13 +11,19 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const std::optional<tCommandLine> line = ParseCommandLine(arguments);
-    if (!line) {
-        std::cerr << CommandLineUsage().toStdString() << '\n';
-        return EXIT_FAILURE;
+    if (!line || line->command == ShellCommand::Help) {
+        (line ? std::cout : std::cerr) << CommandLineUsage().toStdString() << '\n';
+        return line ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    if (CStelvarionApp::IsHeadless(line->command))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would end the program with an abort when it finds no display.
+    const std::optional<QByteArray> platform =
+        CStelvarionApp::ChoosePlatform(line->command, qgetenv("QT_QPA_PLATFORM"), CanReachXServer);
+    if (!platform) {
+        std::cerr << CStelvarionApp::NoDisplayMessage().toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
+    qputenv("QT_QPA_PLATFORM", *platform);
     const CStelvarionApp application(argc, argv);
     return CStelvarionApp::Run(*line);
 }

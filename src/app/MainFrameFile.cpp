@@ -117,7 +117,7 @@ QPrinter& CMainFrame::Printer()
 void CMainFrame::Print(QPrinter* printer)
 {
     if (!PrintPage(*printer, m_view.GetZoom(), [this](Canvas& canvas) { m_view.OnDraw(canvas); }))
-        ShowError(this, PrintFailedMessage());
+        ShowError(this, PrintFailedMessage(*printer));
 }
 
 void CMainFrame::OnFilePrint()

@@ -10,4 +10,5 @@ class QPrinter;
 // False when the printer, or the file that stands for it, could not be written to.
 bool PrintPage(QPrinter& printer, int zoomPercent, const std::function<void(Canvas&)>& draw);
 
-QString PrintFailedMessage();
+// Names the printer, or the file that stands for it, and tells why it took nothing where that can be found out.
+QString PrintFailedMessage(const QPrinter& printer);

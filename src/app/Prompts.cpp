@@ -29,6 +29,11 @@ void ShowError(QWidget* parent, const QString& message)
     Ask(parent, message, QMessageBox::Ok);
 }
 
+QString FailureText(const QString& what, const QString& subject, const QString& reason)
+{
+    return u"%1\n\n%2\n%3"_s.arg(what, subject, reason);
+}
+
 SaveAnswer AskToSave(QWidget* parent, const QString& documentTitle)
 {
     const QString question = u"是否将更改保存到 %1？"_s.arg(documentTitle);

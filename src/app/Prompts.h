@@ -7,6 +7,9 @@ class QWidget;
 
 void ShowError(QWidget* parent, const QString& message);
 
+// What failed, on which file or printer, and why: the form of every error message about a file.
+QString FailureText(const QString& what, const QString& subject, const QString& reason);
+
 enum class SaveAnswer
 {
     Save,

@@ -6,16 +6,25 @@
 
 #include <array>
 
+// A text that the desktop shows in English, and in Chinese to a Chinese user when there is a Chinese one.
+struct tLocalizedText
+{
+    QString english;
+    QString chinese;
+};
+
 struct tDesktopEntry
 {
     QString id; // names the files that are written, and the icon
-    QString name;
-    QString comment;
+    tLocalizedText name;
+    tLocalizedText genericName;
+    tLocalizedText comment;
+    tLocalizedText keywords; // each followed by a semicolon
     QString program;
     QByteArray iconPng;
     int iconSize = 0;
     QString mimeType;
-    QString fileTypeName;
+    tLocalizedText fileTypeName;
     QString filePattern;
 };
 
@@ -32,7 +41,11 @@ std::array<tDesktopFile, 3> DesktopFiles(const tDesktopEntry& entry);
 bool WriteDesktopFiles(const tDesktopEntry& entry, const QString& dataFolder);
 
 // Both concern the present user only and tell whether they succeeded. A file that is already right is not rewritten.
+// Where one of the system's data folders holds the launcher, as once the package is installed, a launcher of the
+// user's own would hide it from the menus and the file types: then registering writes nothing and takes back what an
+// earlier registration wrote, from whichever program it was.
 bool RegisterWithDesktop(const tDesktopEntry& entry);
+// Also removes the caches and the folders that are left with nothing of anyone else's in them.
 bool UnregisterFromDesktop(const tDesktopEntry& entry);
 
 enum class LockKey
@@ -44,3 +57,6 @@ enum class LockKey
 
 // False where there is no X server to ask.
 bool IsLockKeyOn(LockKey key);
+
+// Whether the X server that DISPLAY names takes a connection. Needs no running application.
+bool CanReachXServer();

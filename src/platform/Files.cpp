@@ -2,6 +2,7 @@
 
 #include "platform/Strings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -46,4 +47,12 @@ void ReplaceFile(const QString& path, const QByteArray& contents)
     }
     if (!file.commit())
         throw FileError(file.errorString());
+}
+
+void RemoveEmptyFolders(const QString& folder, const QString& base)
+{
+    const QString top = QDir::cleanPath(base) + u'/';
+    // rmdir() leaves a folder that holds anything.
+    for (QString path = QDir::cleanPath(folder); path.startsWith(top) && QDir().rmdir(path);)
+        path = QFileInfo(path).path();
 }

@@ -18,3 +18,6 @@ QByteArray ReadWholeFile(const QString& path);
 
 // Throws FileError. Whatever happens, the file has either its old contents or all of the new ones.
 void ReplaceFile(const QString& path, const QByteArray& contents);
+
+// Removes the folder, and then each folder above it, for as long as it is empty and lies below the base folder.
+void RemoveEmptyFolders(const QString& folder, const QString& base);

@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
+#include "app/Application.h"
 #include "app/Document.h"
 #include "objects/shapes/ArrowObj.h"
 #include "support/Printers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace testing;
 
@@ -15,16 +18,28 @@ namespace {
 struct tRun
 {
     int exitCode = -1;
+    QString output;
     QString errors;
 };
 
-// The program as the desktop or a script starts it: without a display, in the current folder.
-tRun RunProgram(const QStringList& arguments)
+using tEnvironment = std::vector<std::pair<QString, QString>>;
+
+// The program as the desktop or a script starts it: without a display, in the current folder, with no system data
+// folder that holds an installed copy of it. An empty value removes the variable.
+tRun RunProgram(const QStringList& arguments, const tEnvironment& changes = {})
 {
+    const QTemporaryDir noSystemData;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(variable));
+    environment.insert(u"XDG_DATA_DIRS"_s, noSystemData.path());
+    for (const auto& [variable, value] : changes) {
+        if (value.isEmpty())
+            environment.remove(variable);
+        else
+            environment.insert(variable, value);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(STELVARION_PROGRAM), arguments);
     if (!process.waitForFinished(60'000)) {
@@ -32,7 +47,26 @@ tRun RunProgram(const QStringList& arguments)
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Every file and folder below the folder, as paths relative to it.
+QStringList Contents(const QString& folder)
+{
+    QStringList paths;
+    QDirIterator files(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << QDir(folder).relativeFilePath(files.next());
+    paths.sort();
+    return paths;
+}
+
+void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
 }
 
 QString SavedPage()
@@ -62,6 +96,10 @@ TEST(CommandLine, SwitchesAreCaseBlindAndMayStartWithASlash)
         {{u"/UNREGISTER"_s}, {Unregister}},
         {{u"-Embedding"_s}, {Serve}},
         {{u"/automation"_s}, {Serve}},
+        {{u"--help"_s}, {Help}},
+        {{u"-h"_s}, {Help}},
+        {{u"/?"_s}, {Help}},
+        {{u"-pt"_s, u"a.lbd"_s, u"-?"_s}, {Help}},
     };
     for (const auto& [arguments, expected] : cases)
         EXPECT_EQ(ParseCommandLine(arguments), expected) << arguments.join(u' ').toStdString();
@@ -88,6 +126,16 @@ TEST(CommandLine, PrintingNeedsNoDisplayAndReportsFailureOnItsErrorOutput)
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_THAT(nowhere.errors.toStdString(), HasSubstr("no such printer"));
 
+    // A file that cannot be written is named, with the reason.
+    QDir().mkdir(u"folder.pdf"_s);
+    for (const auto& [target, reason] :
+         {std::pair{u"no/such/folder/x.pdf"_s, "no/such/folder 不存在。"}, {u"folder.pdf"_s, "这是一个文件夹。"}}) {
+        const tRun unwritable = RunProgram({u"-pt"_s, page, target});
+        EXPECT_EQ(unwritable.exitCode, 1);
+        EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr(target.toStdString() + "\n")) << target.toStdString();
+        EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr(reason));
+    }
+
     EXPECT_EQ(RunProgram({u"-bogus"_s}).exitCode, 1);
     // Pages are not edited inside other programs here: those switches end at once.
     EXPECT_EQ(RunProgram({u"-Embedding"_s}).exitCode, 0);
@@ -113,4 +161,126 @@ TEST(CommandLine, RegistrationWritesTheFileTypeOnceAndUnregistrationRemovesIt)
     EXPECT_EQ(removed.exitCode, 0);
     EXPECT_FALSE(QFileInfo::exists(launcher));
     EXPECT_FALSE(QFileInfo::exists(fileType));
+}
+
+TEST(CommandLine, HelpIsARequestAnsweredOnTheStandardOutput)
+{
+    for (const QString& help : {u"--help"_s, u"-h"_s, u"/?"_s}) {
+        const tRun run = RunProgram({help});
+        EXPECT_EQ(run.exitCode, 0) << help.toStdString();
+        EXPECT_THAT(run.output.toStdString(), HasSubstr("stelvarion -pt 文件 打印机"));
+        EXPECT_EQ(run.errors, QString());
+    }
+    const tRun wrong = RunProgram({u"--bogus"_s});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_THAT(wrong.errors.toStdString(), HasSubstr("stelvarion -pt 文件 打印机"));
+}
+
+TEST(CommandLine, EditingWithoutADisplaySaysSoInTheUsersLanguageAndPointsToPrinting)
+{
+    const tEnvironment english{
+        {u"LANG"_s, u"C.UTF-8"_s}, {u"LC_ALL"_s, {}}, {u"LC_MESSAGES"_s, {}}, {u"LANGUAGE"_s, {}}};
+    tEnvironment chinese = english;
+    chinese.front().second = u"zh_CN.UTF-8"_s;
+    tEnvironment unreachable = english;
+    unreachable.push_back({u"DISPLAY"_s, u":97"_s});
+    for (const auto& [environment, says] : {std::pair{english, "Stelvarion needs a graphical session"},
+                                            {chinese, "Stelvarion 需要图形界面才能编辑页面"},
+                                            {unreachable, "Stelvarion needs a graphical session"}}) {
+        const tRun run = RunProgram({}, environment);
+        EXPECT_EQ(run.exitCode, 1) << says;
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(says));
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr("stelvarion -pt"));
+    }
+}
+
+TEST(CommandLine, AWindowGoesToAnXServerAlsoUnderWaylandAndNowhereWithoutOne)
+{
+    using enum ShellCommand;
+    const std::optional<QByteArray> none;
+    const std::tuple<ShellCommand, QByteArray, bool, std::optional<QByteArray>> cases[] = {
+        {Edit, "", true, "xcb"},
+        {Edit, "", false, none},
+        {Edit, "wayland", true, "xcb"},
+        {Edit, "wayland-egl;xcb", false, none},
+        {Edit, "xcb", false, none},
+        {Edit, "offscreen", false, "offscreen"},
+        {Edit, "vnc:size=800x600", true, "vnc:size=800x600"},
+        {Unregister, "", true, "xcb"},
+        {Unregister, "wayland", false, "offscreen"},
+        {Print, "xcb", true, "offscreen"},
+        {Register, "", false, "offscreen"},
+    };
+    for (const auto& [command, requested, reachable, expected] : cases) {
+        int probes = 0;
+        const auto probe = [&, reachable = reachable] { return ++probes, reachable; };
+        EXPECT_EQ(CStelvarionApp::ChoosePlatform(command, requested, probe), expected) << requested.toStdString();
+        // Printing never waits for a display.
+        if (command == Print || command == Register) {
+            EXPECT_EQ(probes, 0);
+        }
+    }
+}
+
+TEST(CommandLine, AStartNeverHidesTheLauncherOfAnInstalledProgram)
+{
+    const QTemporaryDir home;
+    const QTemporaryDir system;
+    const tEnvironment alone{{u"XDG_DATA_HOME"_s, home.path()}};
+    tEnvironment installed = alone;
+    installed.push_back({u"XDG_DATA_DIRS"_s, system.path()});
+    const QString launcher = home.filePath(u"applications/stelvarion.desktop"_s);
+
+    ASSERT_EQ(RunProgram({u"-Register"_s}, alone).exitCode, 0);
+    ASSERT_TRUE(QFileInfo::exists(launcher));
+
+    // The package puts its launcher into a system folder; the next start, from wherever, takes the user's back.
+    WriteFile(system.filePath(u"applications/stelvarion.desktop"_s), "[Desktop Entry]\n");
+    EXPECT_EQ(RunProgram({u"-Register"_s}, installed).exitCode, 0);
+    EXPECT_EQ(Contents(home.path()), QStringList());
+
+    // A launcher that the user made is the user's.
+    WriteFile(launcher, "[Desktop Entry]\nType=Application\nName=My own\nExec=stelvarion\n");
+    EXPECT_EQ(RunProgram({u"-Register"_s}, installed).exitCode, 0);
+    QStringList kept = Contents(home.path());
+    kept.removeOne(u"applications/mimeinfo.cache"_s); // the desktop's cache of it, where the tool is installed
+    EXPECT_EQ(kept, QStringList({u"applications"_s, u"applications/stelvarion.desktop"_s}));
+}
+
+TEST(CommandLine, UnregisteringRemovesWhatTheProgramWroteAndNothingElse)
+{
+    const QString settings = u"Local AppWizard-Generated Applications/Stelvarion.conf"_s;
+    const QStringList nobodysElse;
+    const QStringList others{u"applications/other.desktop"_s, u"mime/packages/other.xml"_s,
+                             u"icons/hicolor/256x256/apps/other.png"_s,
+                             u"Local AppWizard-Generated Applications/Other.conf"_s};
+    for (const QStringList& before : {nobodysElse, others}) {
+        const QTemporaryDir home;
+        const tEnvironment environment{{u"XDG_DATA_HOME"_s, home.path()}, {u"XDG_CONFIG_HOME"_s, home.path()}};
+        for (const QString& file : before)
+            WriteFile(home.filePath(file), file.endsWith(u".xml"_s)
+                                               ? R"(<?xml version="1.0"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="text/x-other"><glob pattern="*.other"/></mime-type>
+</mime-info>
+)"_ba
+                                               : "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n"_ba);
+
+        ASSERT_EQ(RunProgram({u"-Register"_s}, environment).exitCode, 0);
+        WriteFile(home.filePath(settings), "[General]\nrecentFiles=/tmp/a.lbd\n");
+        const tRun removed = RunProgram({u"-Unregister"_s}, environment);
+        EXPECT_EQ(removed.exitCode, 0) << removed.errors.toStdString();
+
+        const QStringList after = Contents(home.path());
+        for (const QString& file : before)
+            EXPECT_TRUE(after.contains(file)) << file.toStdString();
+        for (const QString& path : after) {
+            EXPECT_FALSE(path.contains(u"stelvarion"_s, Qt::CaseInsensitive)) << path.toStdString();
+            const QFileInfo entry(home.filePath(path));
+            EXPECT_FALSE(entry.isDir() && QDir(entry.filePath()).isEmpty()) << "empty folder " << path.toStdString();
+        }
+        if (before.isEmpty()) {
+            EXPECT_EQ(after, QStringList());
+        }
+    }
 }
