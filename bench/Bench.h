@@ -3,6 +3,7 @@
 
 #include "app/MainFrame.h"
 
+#include <QEvent>
 #include <QProcessEnvironment>
 
 // The environment in which the benchmark was started, for the programs that it starts.

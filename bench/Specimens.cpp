@@ -15,6 +15,8 @@
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
 
+#include <ranges>
+
 namespace {
 
 const RectF kUpright(0, 0, 60, 110);

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-install_packages "${PACKAGE_PACKAGES[@]}"
+# All at once, so that a user who has to ask for them asks once.
+install_packages "${PACKAGE_PACKAGES[@]}" "${BUILD_PACKAGES[@]}"
 scripts/build.sh
 (cd build && cpack)

@@ -24,13 +24,61 @@ install_packages() {
 
     local as_root=()
     if ((EUID != 0)); then
+        local refusal=
         if ! command -v sudo >/dev/null; then
-            echo "Please install these packages first: ${missing[*]}" >&2
+            refusal="sudo is not installed"
+        # Asks nothing: sudo either lets the user in, wants the password (which it asks for below), or refuses.
+        elif ! refusal=$(LC_ALL=C sudo -n -v 2>&1) && [[ $refusal != *"password is required"* ]]; then
+            refusal="you may not use sudo"
+        else
+            refusal=
+        fi
+        if [[ -n $refusal ]]; then
+            printf '%s\n' "Debian packages that are needed are missing, and cannot be installed from here: $refusal." \
+                "Run this line as root (for example after su -), then start again:" \
+                "    apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)
+        sudo -v
     fi
-    echo "Installing: ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
+    local log
+    log=$(mktemp)
+    if "${as_root[@]}" apt-get update -qq >"$log" 2>&1 &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_install_progress "$log" &&
+        ((PIPESTATUS[0] == 0)); then
+        echo "The packages are installed." >&2
+        rm -f "$log"
+        return 0
+    fi
+    echo "Installing the packages failed:" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+}
+
+# Reads apt's output and status lines: shows one line of progress on a terminal, and keeps the rest in the log file
+# that is printed if the installation fails.
+show_install_progress() {
+    local log=$1 line field fields
+    while IFS= read -r line; do
+        case $line in
+        dlstatus:* | pmstatus:*)
+            [[ -t 2 ]] || continue
+            # kind:package:percent:description, where the package may have an architecture after a colon.
+            IFS=: read -ra fields <<<"$line"
+            for field in "${fields[@]:2}"; do
+                if [[ $field =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+                    printf '\r%s %3d%%' "$([[ $line == dl* ]] && echo Downloading || echo Installing)" "${field%.*}" >&2
+                    break
+                fi
+            done
+            ;;
+        *) printf '%s\n' "$line" >>"$log" ;;
+        esac
+    done
+    [[ ! -t 2 ]] || printf '\r\033[K' >&2
 }
