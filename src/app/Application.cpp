@@ -83,8 +83,7 @@ bool RemoveSettings()
 {
     const QString settings = QSettings().fileName();
     const bool removed = !QFile::exists(settings) || QFile::remove(settings);
-    RemoveEmptyFolders(QFileInfo(settings).path(),
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    RemoveEmptyFolders(QFileInfo(settings).path(), EmptyFolderBase(QStandardPaths::GenericConfigLocation));
     return removed;
 }
 

@@ -161,10 +161,10 @@ void TidyDesktopCaches(const tDesktopEntry& entry)
     } else {
         RunTool(u"update-mime-database"_s, mime.path()); // it leaves the folder of the type that it removed
     }
-    RemoveEmptyFolders(QFileInfo(typeFile).path(), data.path());
-
+    const QString base = EmptyFolderBase(QStandardPaths::GenericDataLocation);
+    RemoveEmptyFolders(QFileInfo(typeFile).path(), base);
     for (const tDesktopFile& file : DesktopFiles(entry))
-        RemoveEmptyFolders(QFileInfo(data.filePath(file.relativePath)).path(), data.path());
+        RemoveEmptyFolders(QFileInfo(data.filePath(file.relativePath)).path(), base);
 }
 
 // The program that a launcher written by a registration starts.

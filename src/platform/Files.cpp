@@ -56,3 +56,10 @@ void RemoveEmptyFolders(const QString& folder, const QString& base)
     for (QString path = QDir::cleanPath(folder); path.startsWith(top) && QDir().rmdir(path);)
         path = QFileInfo(path).path();
 }
+
+QString EmptyFolderBase(QStandardPaths::StandardLocation location)
+{
+    const char* const variable =
+        location == QStandardPaths::GenericConfigLocation ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME";
+    return qEnvironmentVariableIsEmpty(variable) ? QDir::homePath() : QStandardPaths::writableLocation(location);
+}

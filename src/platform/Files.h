@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStandardPaths>
 #include <QString>
 
 #include <stdexcept>
@@ -21,3 +22,7 @@ void ReplaceFile(const QString& path, const QByteArray& contents);
 
 // Removes the folder, and then each folder above it, for as long as it is empty and lies below the base folder.
 void RemoveEmptyFolders(const QString& folder, const QString& base);
+// The base below which the user's data or settings folders may be removed once empty: the home folder where the
+// folder is the usual one (~/.local/share, ~/.config), which any program that writes there makes anew; otherwise the
+// folder that the user chose, which stays.
+QString EmptyFolderBase(QStandardPaths::StandardLocation location);

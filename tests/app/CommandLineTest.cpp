@@ -251,36 +251,55 @@ TEST(CommandLine, UnregisteringRemovesWhatTheProgramWroteAndNothingElse)
 {
     const QString settings = u"Local AppWizard-Generated Applications/Stelvarion.conf"_s;
     const QStringList nobodysElse;
-    const QStringList others{u"applications/other.desktop"_s, u"mime/packages/other.xml"_s,
-                             u"icons/hicolor/256x256/apps/other.png"_s,
-                             u"Local AppWizard-Generated Applications/Other.conf"_s};
-    for (const QStringList& before : {nobodysElse, others}) {
-        const QTemporaryDir home;
-        const tEnvironment environment{{u"XDG_DATA_HOME"_s, home.path()}, {u"XDG_CONFIG_HOME"_s, home.path()}};
-        for (const QString& file : before)
-            WriteFile(home.filePath(file), file.endsWith(u".xml"_s)
-                                               ? R"(<?xml version="1.0"?>
+    const QStringList othersData{u"applications/other.desktop"_s, u"mime/packages/other.xml"_s,
+                                 u"icons/hicolor/256x256/apps/other.png"_s};
+    const QStringList othersSettings{u"Local AppWizard-Generated Applications/Other.conf"_s};
+    // The folders that the user named, and the usual ones in a home of which they are all that is made.
+    struct tFolders
+    {
+        bool usual;
+        QString data, config;
+    };
+    for (const tFolders& folders : {tFolders{false, u""_s, u""_s}, {true, u".local/share/"_s, u".config/"_s}}) {
+        for (const bool othersToo : {false, true}) {
+            const QTemporaryDir home;
+            const tEnvironment environment =
+                folders.usual
+                    ? tEnvironment{{u"HOME"_s, home.path()}, {u"XDG_DATA_HOME"_s, {}}, {u"XDG_CONFIG_HOME"_s, {}}}
+                    : tEnvironment{{u"XDG_DATA_HOME"_s, home.path()}, {u"XDG_CONFIG_HOME"_s, home.path()}};
+            QStringList before;
+            if (othersToo) {
+                for (const QString& file : othersData)
+                    before << folders.data + file;
+                for (const QString& file : othersSettings)
+                    before << folders.config + file;
+            }
+            for (const QString& file : before)
+                WriteFile(home.filePath(file), file.endsWith(u".xml"_s)
+                                                   ? R"(<?xml version="1.0"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
   <mime-type type="text/x-other"><glob pattern="*.other"/></mime-type>
 </mime-info>
 )"_ba
-                                               : "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n"_ba);
+                                                   : "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n"_ba);
 
-        ASSERT_EQ(RunProgram({u"-Register"_s}, environment).exitCode, 0);
-        WriteFile(home.filePath(settings), "[General]\nrecentFiles=/tmp/a.lbd\n");
-        const tRun removed = RunProgram({u"-Unregister"_s}, environment);
-        EXPECT_EQ(removed.exitCode, 0) << removed.errors.toStdString();
+            ASSERT_EQ(RunProgram({u"-Register"_s}, environment).exitCode, 0);
+            WriteFile(home.filePath(folders.config + settings), "[General]\nrecentFiles=/tmp/a.lbd\n");
+            const tRun removed = RunProgram({u"-Unregister"_s}, environment);
+            EXPECT_EQ(removed.exitCode, 0) << removed.errors.toStdString();
 
-        const QStringList after = Contents(home.path());
-        for (const QString& file : before)
-            EXPECT_TRUE(after.contains(file)) << file.toStdString();
-        for (const QString& path : after) {
-            EXPECT_FALSE(path.contains(u"stelvarion"_s, Qt::CaseInsensitive)) << path.toStdString();
-            const QFileInfo entry(home.filePath(path));
-            EXPECT_FALSE(entry.isDir() && QDir(entry.filePath()).isEmpty()) << "empty folder " << path.toStdString();
-        }
-        if (before.isEmpty()) {
-            EXPECT_EQ(after, QStringList());
+            const QStringList after = Contents(home.path());
+            for (const QString& file : before)
+                EXPECT_TRUE(after.contains(file)) << file.toStdString();
+            for (const QString& path : after) {
+                EXPECT_FALSE(path.contains(u"stelvarion"_s, Qt::CaseInsensitive)) << path.toStdString();
+                const QFileInfo entry(home.filePath(path));
+                EXPECT_FALSE(entry.isDir() && QDir(entry.filePath()).isEmpty())
+                    << "empty folder " << path.toStdString();
+            }
+            if (before.isEmpty()) {
+                EXPECT_EQ(after, QStringList());
+            }
         }
     }
 }
