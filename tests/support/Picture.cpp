@@ -1,5 +1,7 @@
 #include "support/Picture.h"
 
+#include <gtest/gtest.h>
+
 Picture::Picture(int width, int height, const std::function<void(Canvas&)>& draw, double scale)
     : m_image(width, height, QImage::Format_RGB32)
 {
@@ -30,4 +32,12 @@ Rect Picture::InkBounds() const
     for (const Point p : Ink())
         bounds = bounds.United({p.x, p.y, p.x + 1, p.y + 1});
     return bounds;
+}
+
+void Picture::ExpectInk(int item, Point origin, const std::vector<Point>& ink, const std::vector<Point>& blank) const
+{
+    for (const auto& [points, inked] : {std::pair{&ink, true}, {&blank, false}}) {
+        for (const Point pt : *points)
+            EXPECT_EQ(At(origin.x + pt.x, origin.y + pt.y) != kWhite, inked) << item << ": " << pt.x << ", " << pt.y;
+    }
 }

@@ -14,6 +14,8 @@ public:
     std::vector<Point> Ink() const;
     Rect InkBounds() const;
     bool IsBlank() const { return Ink().empty(); }
+    // A failure, named by the item, for each point (from the origin) that is white where ink is due, or the other way.
+    void ExpectInk(int item, Point origin, const std::vector<Point>& ink, const std::vector<Point>& blank) const;
     const QImage& Image() const { return m_image; }
 
     bool operator==(const Picture&) const = default;

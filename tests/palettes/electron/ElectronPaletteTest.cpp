@@ -52,10 +52,7 @@ TEST(ElectronPalettes, ReadyFormulasStandAtTheirPlacesInTheCell)
         const Picture cell(90, 90, [&](Canvas& canvas) {
             CECommonPopup::kPalette.paint(canvas, {{0, 0, 90, 90}, item});
         });
-        for (const Point pt : ink)
-            EXPECT_TRUE(IsInk(cell.Image(), center + pt)) << item << ": " << pt.x << ", " << pt.y;
-        for (const Point pt : blank)
-            EXPECT_FALSE(IsInk(cell.Image(), center + pt)) << item << ": " << pt.x << ", " << pt.y;
+        cell.ExpectInk(item, center, ink, blank);
     }
 }
 

@@ -70,10 +70,7 @@ TEST(TemplatePalettes, FunctionGroupBondsRunFromTheirLeftOrUpperEnd)
         const Picture picture(60, 60, [&](Canvas& canvas) {
             CFunctionGroupPopup::kPalette.paint(canvas, {cell, item});
         });
-        for (const Point pt : ink)
-            EXPECT_TRUE(IsInk(picture, pt)) << item << ": " << pt.x << ", " << pt.y;
-        for (const Point pt : blank)
-            EXPECT_FALSE(IsInk(picture, pt)) << item << ": " << pt.x << ", " << pt.y;
+        picture.ExpectInk(item, {0, 0}, ink, blank);
     }
 }
 
