@@ -17,13 +17,15 @@ int main(int argc, char** argv)
     }
 
     // Qt would end the program with an abort when it finds no display.
-    const std::optional<QByteArray> platform =
-        CStelvarionApp::ChoosePlatform(line->command, qgetenv("QT_QPA_PLATFORM"), CanReachXServer);
+    std::optional<XServerProbe> probe;
+    const std::optional<QByteArray> platform = CStelvarionApp::ChoosePlatform(
+        line->command, qgetenv("QT_QPA_PLATFORM"), [&] { return probe.emplace().Reached(); });
     if (!platform) {
         std::cerr << CStelvarionApp::NoDisplayMessage().toStdString() << '\n';
         return EXIT_FAILURE;
     }
     qputenv("QT_QPA_PLATFORM", *platform);
     const CStelvarionApp application(argc, argv);
+    probe.reset(); // Qt has a connection of its own now.
     return CStelvarionApp::Run(*line);
 }

@@ -250,10 +250,10 @@ bool IsLockKeyOn(LockKey key)
     return XkbGetNamedIndicator(x11->display(), name, nullptr, &on, nullptr, nullptr) && on;
 }
 
-bool CanReachXServer()
+XServerProbe::XServerProbe() : m_pDisplay(XOpenDisplay(nullptr)) {}
+
+XServerProbe::~XServerProbe()
 {
-    Display* const display = XOpenDisplay(nullptr);
-    if (display)
-        XCloseDisplay(display);
-    return display != nullptr;
+    if (m_pDisplay)
+        XCloseDisplay(m_pDisplay);
 }

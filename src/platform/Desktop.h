@@ -58,5 +58,19 @@ enum class LockKey
 // False where there is no X server to ask.
 bool IsLockKeyOn(LockKey key);
 
-// Whether the X server that DISPLAY names takes a connection. Needs no running application.
-bool CanReachXServer();
+// A connection to the X server that DISPLAY names, if it takes one; needs no running application. Some X servers start
+// afresh when their last client leaves, which keeps the next one waiting, so a probe is best kept until Qt has
+// connected too.
+class XServerProbe
+{
+public:
+    XServerProbe();
+    ~XServerProbe();
+    XServerProbe(const XServerProbe&) = delete;
+    XServerProbe& operator=(const XServerProbe&) = delete;
+
+    bool Reached() const { return m_pDisplay != nullptr; }
+
+private:
+    struct _XDisplay* m_pDisplay = nullptr;
+};
