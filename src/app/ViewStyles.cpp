@@ -113,7 +113,9 @@ void CStelvarionView::BindStyleMessages()
 // The style buttons show what new objects get: the selected object's styles, unless they are its kind's own.
 void CStelvarionView::UpdateStyleBarFromSelection()
 {
-    if (const auto* outlined = Selected<LineStyled>(); outlined && !outlined->HasOwnStyles()) {
+    const auto* outlined = Selected<LineStyled>();
+    emit m_hub.ShowStylesUnshown((outlined && outlined->HasOwnStyles()) || Selected<ContentsHolder>());
+    if (outlined && !outlined->HasOwnStyles()) {
         if (SelectedIs(*this, kTakesToolbarLine))
             m_defaults.m_line = outlined->GetLineStyle();
         if (const auto* filled = Selected<FillStyled>())

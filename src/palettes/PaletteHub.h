@@ -41,6 +41,9 @@ signals:
     void ShowFill(const tFillStyle& fill);
     void ShowLiquidColor(std::uint32_t argb);
     void ShowSolidFill(const tFillStyle& fill);
+    // Whether the selected object has line, fill or contents that the style buttons do not show (its kind's own, or
+    // what a vessel or a free shape holds). Then a pick of what a button shows still changes the object.
+    void ShowStylesUnshown(bool unshown);
     void ShowFont(const tFontProp& font);
     void ShowZoom(int percent);
 };

@@ -259,6 +259,37 @@ TEST_F(Styles, NoKindOfEquipmentOrVesselHandsOnItsOwnStyles)
     }
 }
 
+// The buttons show the page's styles while such an object is selected, so picking what they show must still reach it.
+TEST_F(Styles, APickOfWhatAButtonShowsReachesAnObjectThatHasOtherStyles)
+{
+    Pick(ID_ADMINICLE, AK_FLAME);
+    Drag({100, 100}, {160, 200});
+    const auto& flame = Top<CAdminicleObj>();
+    ASSERT_NE(flame.GetLineStyle().m_clrLine, kBlack);
+    PickItem(Control(ID_LINECOLOR), swatch_item::kBlack);
+    EXPECT_EQ(flame.GetLineStyle().m_clrLine, kBlack);
+    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kFirstRow);
+    EXPECT_EQ(flame.GetFillStyle().m_nFillType, FILL_NONE);
+
+    // A vessel's solid stays its own; once the page's is none, a red one is still taken out by picking none.
+    const auto redSolid = [&](float left) {
+        auto beaker = std::make_shared<CContainerObj>(CK_BEAKER);
+        beaker->SetRect({left, 100, left + 120, 220});
+        beaker->SetSolidFill({.m_nFillType = FILL_SOLID, .m_clrSolid = kRed});
+        View().AddAndSelect(beaker);
+        PickItem(Control(ID_SOLIDCOLOR), swatch_item::kFirstRow);
+        EXPECT_EQ(beaker->GetSolidFill().m_nFillType, FILL_NONE);
+        EXPECT_EQ(View().Defaults().m_solidFill.m_nFillType, FILL_NONE);
+        return beaker;
+    };
+    redSolid(300);
+    const auto beaker = redSolid(500);
+    // A second pick finds nothing to change and records nothing: one undo brings the solid back.
+    PickItem(Control(ID_SOLIDCOLOR), swatch_item::kFirstRow);
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(beaker->GetSolidFill().m_nFillType, FILL_SOLID);
+}
+
 TEST_F(Styles, ASelectedObjectHandsOnOnlyItsLineAndFillAndAVesselItsLiquidsFill)
 {
     const tLineStyle line{.m_fWidth = 3, .m_clrLine = kRed};

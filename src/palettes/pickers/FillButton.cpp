@@ -50,13 +50,13 @@ void CBrushColorButton::OpenPopup()
 
 void CBrushColorButton::OnNonePicked()
 {
-    if (std::exchange(m_FillStyle.m_nFillType, FILL_NONE) != FILL_NONE)
+    if (std::exchange(m_FillStyle.m_nFillType, FILL_NONE) != FILL_NONE || m_bReportEveryPick)
         OnFillChanged();
 }
 
 void CBrushColorButton::OnColorPicked(Color color)
 {
-    if (PickSolid(m_FillStyle.m_nFillType, FILL_SOLID, m_FillStyle.m_clrSolid, color))
+    if (PickSolid(m_FillStyle.m_nFillType, FILL_SOLID, m_FillStyle.m_clrSolid, color) || m_bReportEveryPick)
         OnFillChanged();
 }
 

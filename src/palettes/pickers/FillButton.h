@@ -22,6 +22,8 @@ public:
     const tFillStyle& GetFillStyle() const { return m_FillStyle; }
     // Shows a record without reporting it.
     void SetFillStyle(const tFillStyle& fill);
+    // Reports also a pick of what the button shows, which the selected object may not have.
+    void ReportEveryPick(bool every) { m_bReportEveryPick = every; }
 
 signals:
     void FillChanged(const tFillStyle& fill);
@@ -40,4 +42,5 @@ private:
     tPickerFace m_face;
     StyleEditor<tFillStyle> m_editEffects;
     tFillStyle m_FillStyle{.m_clrSolid = kBlack};
+    bool m_bReportEveryPick = false;
 };

@@ -103,7 +103,7 @@ void CLineColorButton::OpenPopup()
 
 void CLineColorButton::OnColorPicked(Color color)
 {
-    if (PickSolid(m_LineStyle.m_nLineType, LINE_SOLID, m_LineStyle.m_clrLine, color))
+    if (PickSolid(m_LineStyle.m_nLineType, LINE_SOLID, m_LineStyle.m_clrLine, color) || m_bReportEveryPick)
         OnLineChanged();
 }
 

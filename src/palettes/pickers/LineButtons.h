@@ -18,6 +18,8 @@ public:
     const tLineStyle& GetLineStyle() const { return m_LineStyle; }
     // Shows a record without reporting it.
     void SetLineStyle(const tLineStyle& line);
+    // Reports also a pick of what the button shows, which the selected object may not have.
+    void ReportEveryPick(bool every) { m_bReportEveryPick = every; }
 
 signals:
     void LineChanged(const tLineStyle& line);
@@ -30,11 +32,12 @@ protected:
     template <class Value>
     void Change(Value& field, std::type_identity_t<Value> value)
     {
-        if (std::exchange(field, value) != value)
+        if (std::exchange(field, value) != value || m_bReportEveryPick)
             OnLineChanged();
     }
 
     tLineStyle m_LineStyle;
+    bool m_bReportEveryPick = false;
 };
 
 class CLineColorPopup : public StyleColorPopup

@@ -49,6 +49,7 @@ QWidget* ConnectLineButton(LineButton* button, PaletteHub& hub)
     QObject::connect(button, &LineButton::LineChanged, &hub, &PaletteHub::ShowLine);
     QObject::connect(button, &LineButton::LineChanged, &hub, &PaletteHub::LineChanged);
     QObject::connect(&hub, &PaletteHub::ShowLine, button, &LineButton::SetLineStyle);
+    QObject::connect(&hub, &PaletteHub::ShowStylesUnshown, button, &LineButton::ReportEveryPick);
     return button;
 }
 
@@ -58,6 +59,7 @@ QWidget* NewFillButton(PaletteHub& hub, const QString& tooltip, QStringView icon
     auto* button = NewButton<CBrushColorButton>(tooltip, IconFace(icon), WhenNeeded(hub.editFillEffects));
     QObject::connect(button, &CBrushColorButton::FillChanged, &hub, report);
     QObject::connect(&hub, show, button, &CBrushColorButton::SetFillStyle);
+    QObject::connect(&hub, &PaletteHub::ShowStylesUnshown, button, &CBrushColorButton::ReportEveryPick);
     return button;
 }
 
