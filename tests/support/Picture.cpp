@@ -34,10 +34,11 @@ Rect Picture::InkBounds() const
     return bounds;
 }
 
-void Picture::ExpectInk(int item, Point origin, const std::vector<Point>& ink, const std::vector<Point>& blank) const
+void Picture::ExpectInk(const tInkCase& expected, Point origin) const
 {
-    for (const auto& [points, inked] : {std::pair{&ink, true}, {&blank, false}}) {
+    for (const auto& [points, inked] : {std::pair{&expected.ink, true}, {&expected.blank, false}}) {
         for (const Point pt : *points)
-            EXPECT_EQ(At(origin.x + pt.x, origin.y + pt.y) != kWhite, inked) << item << ": " << pt.x << ", " << pt.y;
+            EXPECT_EQ(At(origin.x + pt.x, origin.y + pt.y) != kWhite, inked)
+                << expected.item << ": " << pt.x << ", " << pt.y;
     }
 }

@@ -4,6 +4,14 @@
 #include "platform/Canvas.h"
 #include "support/Printers.h"
 
+// An item of a palette, the pixels that its picture must ink, and those that it must leave white.
+struct tInkCase
+{
+    int item;
+    std::vector<Point> ink;
+    std::vector<Point> blank;
+};
+
 class Picture
 {
 public:
@@ -15,7 +23,7 @@ public:
     Rect InkBounds() const;
     bool IsBlank() const { return Ink().empty(); }
     // A failure, named by the item, for each point (from the origin) that is white where ink is due, or the other way.
-    void ExpectInk(int item, Point origin, const std::vector<Point>& ink, const std::vector<Point>& blank) const;
+    void ExpectInk(const tInkCase& expected, Point origin = {0, 0}) const;
     const QImage& Image() const { return m_image; }
 
     bool operator==(const Picture&) const = default;

@@ -18,13 +18,7 @@ bool IsInk(const QImage& image, Point pt)
 // Electrons, brackets and symbols stand at fixed offsets from the cell's centre.
 TEST(ElectronPalettes, ReadyFormulasStandAtTheirPlacesInTheCell)
 {
-    struct Case
-    {
-        int item;
-        std::vector<Point> ink;
-        std::vector<Point> blank;
-    };
-    const std::vector<Case> cases{
+    const std::vector<tInkCase> cases{
         // The hydroxide ion: the pairs around O at -12, the brackets at -29 and 23, the bracket's last pixel left out.
         {15,
          {{0, -3},
@@ -48,11 +42,11 @@ TEST(ElectronPalettes, ReadyFormulasStandAtTheirPlacesInTheCell)
         {4, {{-12, -3}, {-12, 3}, {12, -3}, {12, 3}, {0, -12}, {0, 12}}, {{-3, -12}, {3, 12}}},
     };
     const Point center{45, 45};
-    for (const auto& [item, ink, blank] : cases) {
+    for (const tInkCase& expected : cases) {
         const Picture cell(90, 90, [&](Canvas& canvas) {
-            CECommonPopup::kPalette.paint(canvas, {{0, 0, 90, 90}, item});
+            CECommonPopup::kPalette.paint(canvas, {{0, 0, 90, 90}, expected.item});
         });
-        cell.ExpectInk(item, center, ink, blank);
+        cell.ExpectInk(expected, center);
     }
 }
 

@@ -47,13 +47,7 @@ TEST_F(LibraryPalette, EveryCellAndFaceShowsItsOwnFragment)
 
 TEST(TemplatePalettes, FunctionGroupBondsRunFromTheirLeftOrUpperEnd)
 {
-    struct Case
-    {
-        int item;
-        std::vector<Point> ink;
-        std::vector<Point> blank;
-    };
-    const std::vector<Case> cases{
+    const std::vector<tInkCase> cases{
         // The double bond to the left, the bond up and the one to the right.
         {0,
          {{12, 29}, {23, 29}, {12, 31}, {23, 31}, {30, 12}, {30, 23}, {36, 30}, {47, 30}},
@@ -66,11 +60,11 @@ TEST(TemplatePalettes, FunctionGroupBondsRunFromTheirLeftOrUpperEnd)
         {59, {{29, 36}, {29, 47}, {31, 36}, {31, 47}, {36, 30}, {47, 30}}, {{29, 48}, {31, 48}, {35, 30}}},
     };
     const Rect cell{0, 0, 60, 60};
-    for (const auto& [item, ink, blank] : cases) {
+    for (const tInkCase& expected : cases) {
         const Picture picture(60, 60, [&](Canvas& canvas) {
-            CFunctionGroupPopup::kPalette.paint(canvas, {cell, item});
+            CFunctionGroupPopup::kPalette.paint(canvas, {cell, expected.item});
         });
-        picture.ExpectInk(item, {0, 0}, ink, blank);
+        picture.ExpectInk(expected);
     }
 }
 
