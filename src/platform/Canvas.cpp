@@ -216,6 +216,14 @@ int Canvas::DrawText(PointF origin, QStringView text, const LogFont& font, Color
     return width;
 }
 
+void Canvas::DrawTextCentred(const Rect& box, QStringView text, const LogFont& font, Color color)
+{
+    const TextMetrics metrics(font);
+    const Point origin{box.left + (box.Width() - metrics.Width(text)) / 2,
+                       box.top + (box.Height() - metrics.Height()) / 2};
+    DrawText(origin, text, font, color);
+}
+
 void Canvas::InvertOutline(const Path& path)
 {
     QPen pen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap);

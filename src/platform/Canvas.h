@@ -61,6 +61,8 @@ public:
 
     // The origin is the top-left corner of the text's cell. Returns the text's width.
     int DrawText(PointF origin, QStringView text, const LogFont& font, Color color = kBlack);
+    // One line centred both ways in a box of whole units.
+    void DrawTextCentred(const Rect& box, QStringView text, const LogFont& font, Color color = kBlack);
 
     // A drag outline: one pixel wide, dotted, and inverting what lies under it.
     void InvertOutline(const Path& path);

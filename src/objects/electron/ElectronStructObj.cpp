@@ -19,15 +19,6 @@ int FoldAngle(int angle)
     return angle < 0 ? (angle % kFullTurn + kFullTurn) % kFullTurn : angle;
 }
 
-// Text centred in a box of whole units, as one line.
-void DrawCentered(Canvas& canvas, const QString& text, const LogFont& font, ColorRef color, const Rect& box)
-{
-    const TextMetrics metrics(font);
-    const Point origin{box.left + (box.Width() - metrics.Width(text)) / 2,
-                       box.top + (box.Height() - metrics.Height()) / 2};
-    canvas.DrawText(origin, text, font, color.ToColor());
-}
-
 } // namespace
 
 std::vector<int> ShellCounts(int charge)
@@ -209,7 +200,7 @@ void CElectronStructObj::DrawKernel(Canvas& canvas, PointF center) const
 {
     const tElectronKernelProp& nucleus = m_prop.m_nucleus;
     const double r = nucleus.m_nKernelRadius;
-    DrawCentered(canvas, ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText, KernelBox(center));
+    canvas.DrawTextCentred(KernelBox(center), ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText.ToColor());
 
     const Path circle = Path().AddEllipse(RectF::Around(center, 2 * r, 2 * r));
     FillPath(canvas, circle, nucleus.m_KernelFill);
@@ -222,7 +213,7 @@ void CElectronStructObj::DrawLayer(Canvas& canvas, int shell, int count, PointF 
     const tFontProp& font = m_prop.m_shellFont;
     const QString text = QString::number(count);
     const Rect box = CountBox(shell, text, center);
-    DrawCentered(canvas, text, font.m_lf, font.m_clrText, box);
+    canvas.DrawTextCentred(box, text, font.m_lf, font.m_clrText.ToColor());
 
     // A count taller than the shell leaves no arc to draw.
     const double r = ShellRadius(shell);

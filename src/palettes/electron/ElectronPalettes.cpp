@@ -2,7 +2,6 @@
 
 #include "objects/electron/ElectronFormulaObj.h"
 #include "palettes/PaintedRows.h"
-#include "platform/TextMetrics.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -14,15 +13,6 @@ constexpr int kTypeRowHeight = 14;
 // The ready formula that the common palette's face shows: the hydrogen molecule.
 constexpr int kFaceFormula = 2;
 constexpr int kOneDot = 4;
-
-// Text centred both ways in a box.
-void DrawCentredText(Canvas& canvas, const Rect& box, QStringView text, const LogFont& font, Color color)
-{
-    const TextMetrics metrics(font);
-    const PointF origin(box.left + (box.Width() - metrics.Width(text)) / 2,
-                        box.top + (box.Height() - metrics.Height()) / 2);
-    canvas.DrawText(origin, text, font, color);
-}
 
 // The ready formulas as the popup pictures them, at fixed offsets from the cell's centre.
 struct tDotAtom
@@ -116,7 +106,7 @@ void DrawFormulaCell(Canvas& canvas, const tCell& cell)
     const Color ink = cell.Ink();
     for (const tDotAtom& atom : formula.atoms) {
         const Point at = c + atom.at;
-        DrawCentredText(canvas, {at.x - 8, at.y - 8, at.x + 8, at.y + 8}, atom.symbol, font, ink);
+        canvas.DrawTextCentred({at.x - 8, at.y - 8, at.x + 8, at.y + 8}, atom.symbol, font, ink);
     }
     for (const tDotAtom& atom : formula.atoms)
         DrawAtomElectrons(canvas, c + atom.at, atom.electrons, ink);
@@ -131,7 +121,7 @@ void DrawFormulaCell(Canvas& canvas, const tCell& cell)
     }
     const Point corner{c.x + b.rightOuter - 1, c.y + b.top - 8};
     const LogFont chargeFont = b.charge == u"+" ? font : LogFont{.lfHeight = 10, .lfWeight = 1};
-    DrawCentredText(canvas, {corner.x, corner.y, corner.x + 16, corner.y + 16}, b.charge, chargeFont, ink);
+    canvas.DrawTextCentred({corner.x, corner.y, corner.x + 16, corner.y + 16}, b.charge, chargeFont, ink);
 }
 
 // The popup's cells at the fixed places above; the face shows the hydrogen molecule as the palette's pick builds it.
@@ -192,7 +182,7 @@ void DrawType(Canvas& canvas, const tCell& cell)
     if (cell.item < 0)
         return;
     if (cell.item == EM_NONE) {
-        DrawCentredText(canvas, cell.rect, u"无类型", LogFont{.lfHeight = kTypeRowHeight - 2}, cell.Ink());
+        canvas.DrawTextCentred(cell.rect, u"无类型", LogFont{.lfHeight = kTypeRowHeight - 2}, cell.Ink());
         return;
     }
     const tElectronStyleProp look{.m_DotFill = {.m_nFillType = FILL_SOLID, .m_clrSolid = cell.Ink()},

@@ -1,7 +1,6 @@
 #include "palettes/skeletal/UniformOrganicPalette.h"
 
 #include "objects/skeletal/Tools.h"
-#include "platform/TextMetrics.h"
 
 #include <cmath>
 
@@ -52,10 +51,7 @@ struct tInk
     }
     void Text(QStringView text, const Rect& rect, const LogFont& textFont) const
     {
-        const TextMetrics metrics(textFont);
-        const Point origin{rect.left + (rect.Width() - metrics.Width(text)) / 2,
-                           rect.top + (rect.Height() - metrics.Height()) / 2};
-        canvas.DrawText(origin, text, textFont, pen.color);
+        canvas.DrawTextCentred(rect, text, textFont, pen.color);
     }
     void Text(QStringView text, const Rect& rect) const { Text(text, rect, font); }
 };
