@@ -40,10 +40,13 @@ install_packages() {
             return 1
         fi
         as_root=(sudo)
-        sudo -v
     fi
 
+    # Named before sudo asks for the password, so that the user knows what the password is for.
     echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
+    if ((${#as_root[@]})) && ! sudo -v; then
+        return 1
+    fi
     local log
     log=$(mktemp)
     if "${as_root[@]}" apt-get update -qq >"$log" 2>&1 &&
