@@ -89,3 +89,40 @@ TEST_F(Skeletal, SelectionModesNeedAStructureAndPartModeDeletesOneChild)
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), bond);
 }
+
+// A press away from the selected structure starts another at the press point, as with anything else selected; a press
+// at one of its joints still grows it.
+TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
+{
+    BeginSteps();
+    const std::pair<PointF, QString> labels[]{{{200, 200}, u"AAA"_s}, {{200, 400}, u"BBB"_s}};
+    for (const auto& [at, typed] : labels) {
+        Tool(UO_TOOL_TEXT), Click(at), EndStep();
+        for (const QChar character : typed)
+            Type({&character, 1}), EndStep();
+    }
+    ASSERT_THAT(Page(), SizeIs(2));
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& children = dynamic_cast<const CUniformOrganicObj&>(*Page()[i]).GetChildren();
+        ASSERT_THAT(children, SizeIs(1));
+        const auto& label = dynamic_cast<const CTextObj&>(*children[0]);
+        QString shown;
+        for (int node = 0; node < label.GetText().Count(); ++node)
+            shown += label.GetText().CharToString(node);
+        EXPECT_EQ(shown, labels[i].second);
+        EXPECT_LT(Distance(label.GetJointPoint(JOINT_LEFT), labels[i].first), 1);
+    }
+    ExpectStepsUndoAndRedo();
+
+    for (const int tool : {BOND_SINGLE, UO_TOOL_RING6}) {
+        const size_t objects = Page().size();
+        Tool(tool), Click({500, 200});
+        const size_t children = Structure().GetChildren().size();
+        Tool(tool), Click({500, 200});
+        EXPECT_THAT(Page(), SizeIs(objects + 1));
+        EXPECT_GT(Structure().GetChildren().size(), children);
+        Tool(tool), Click({500, 400});
+        EXPECT_THAT(Page(), SizeIs(objects + 2));
+        EXPECT_THAT(Structure().GetChildren(), SizeIs(children));
+    }
+}

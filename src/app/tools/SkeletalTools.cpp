@@ -34,11 +34,11 @@ void OnToolPicked(CStelvarionView& view, int tool)
     }
 }
 
-// A press grows the selected structure at a joint or changes the bond under it; with no structure selected, it
-// starts a new one there.
+// A press grows the selected structure at a joint or changes the bond under it; away from the selected structure, or
+// with none selected, it starts a new one there.
 void OnToolPress(CStelvarionView& view, int tool, Point pt)
 {
-    if (const auto structure = SelectedStructure(view)) {
+    if (const auto structure = SelectedStructure(view); structure && structure->TakesToolAt(pt)) {
         view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
     } else if (IsDrawingTool(tool)) {
         const auto created = std::make_shared<CUniformOrganicObj>();

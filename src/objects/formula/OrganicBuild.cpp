@@ -136,9 +136,8 @@ bool COrganicObj::SetHeatingMark()
         Current().m_nValue = ORG_COND_HEAT;
         Current().m_strText = kHeatText;
         m_edit.m_cursor = {};
-        const size_t next = static_cast<size_t>(TopLevelIndexOf(m_edit.m_nCurNode)) + 1;
-        if (next < GetSequence().size() && GetNodes()[GetSequence()[next]].m_nKind == ORG_TEXT)
-            MakeCurrent(GetSequence()[next]);
+        if (const auto run = RunAfterCurrentSign())
+            MakeCurrent(*run);
     });
     return true;
 }

@@ -20,9 +20,10 @@ bool COrganicObj::CanInputChar(QChar character) const
 {
     if (!IsEditable())
         return false;
-    // A heating mark takes no characters; Backspace turns it back into a text condition.
+    // A heating mark takes no characters: what is typed on it goes into the run after its sign, and Backspace turns it
+    // back into a text condition.
     if (GetCurrentNode()->IsHeatingMark())
-        return character == kBackspace;
+        return character == kBackspace || (character >= u' ' && RunAfterCurrentSign());
     switch (character.unicode()) {
     case kBackspace:
         return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || IsEmptyRunAfterElement();
@@ -56,9 +57,16 @@ void COrganicObj::InputChar(QChar character)
 
 bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
-    if (!IsEditable() || Current().IsHeatingMark())
+    if (!IsEditable())
         return false;
-    Edit(kind, [&] { m_edit.m_cursor.Replace(Current().m_strText, text); });
+    const std::optional<NodeId> node = Current().IsHeatingMark() ? RunAfterCurrentSign() : m_edit.m_nCurNode;
+    if (!node)
+        return false;
+    Edit(kind, [&] {
+        if (*node != m_edit.m_nCurNode)
+            MakeCurrent(*node);
+        m_edit.m_cursor.Replace(Current().m_strText, text);
+    });
     return true;
 }
 

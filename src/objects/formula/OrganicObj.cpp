@@ -141,3 +141,12 @@ int COrganicObj::TopLevelIndexOf(NodeId id) const
         --index;
     return index;
 }
+
+std::optional<NodeId> COrganicObj::RunAfterCurrentSign() const
+{
+    const int next = TopLevelIndexOf(m_edit.m_nCurNode) + 1;
+    if (next == 0 || next == static_cast<int>(GetSequence().size()) ||
+        GetNodes()[GetSequence()[next]].m_nKind != ORG_TEXT)
+        return std::nullopt;
+    return GetSequence()[next];
+}

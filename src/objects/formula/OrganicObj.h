@@ -146,6 +146,8 @@ private:
     void SelectPort(NodeId id, int port);
     void SelectNextOpenPort(NodeId start);
     int TopLevelIndexOf(NodeId id) const;
+    // The text run right after the top-level node that holds the current node, such as the run after a sign.
+    std::optional<NodeId> RunAfterCurrentSign() const;
 
     void AddBeforeEmptyText(const NodeGraph& fragment);
     void CutOff(Port port);

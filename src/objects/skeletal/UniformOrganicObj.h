@@ -63,6 +63,8 @@ public:
     bool IsPartMode() const { return m_nSelectMode != SelectMode::Whole; }
     void SetSelectMode(SelectMode mode) { m_nSelectMode = mode; }
     void SetHandleMode(HandleMode mode) { m_nHandleMode = mode; }
+    // Whether a press with a tool there is meant for this structure: near one of its joints, or on a child.
+    bool TakesToolAt(PointF pt) const { return SnapToJoint(pt) || HitTest(pt); }
 
     // Growing. These return whether anything changed.
 

@@ -94,9 +94,9 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     EXPECT_FALSE(std::make_shared<COrganicObj>()->DeleteInner());
 }
 
-// The mark takes no character: what is typed goes into the run after its sign. Backspace in the mark turns it back
-// into an empty text, also where a file has given the mark text.
-TEST(OrganicEdit, TheHeatingMarkTakesNoCharactersAndBackspaceTurnsItIntoAnEmptyText)
+// The mark takes no character: what is typed after its pick or on it goes into the run after its sign, at the start.
+// Backspace in the mark turns it back into an empty text, also where a file has given the mark text.
+TEST(OrganicEdit, TheHeatingMarkPassesCharactersOnAndBackspaceTurnsItIntoAnEmptyText)
 {
     const Formula picked = FormulaOf(Sign());
     ExpectOneUndoStep(picked, [&] { picked->SetHeatingMark(); });
@@ -109,17 +109,23 @@ TEST(OrganicEdit, TheHeatingMarkTakesNoCharactersAndBackspaceTurnsItIntoAnEmptyT
     const Rect hiddenMark = ItemOf(written, hidden.m_strText).m_frame;
     const Rect pickedMark = ItemOf(picked, kHeatText).m_frame;
     EXPECT_EQ(std::pair(hiddenMark.Width(), hiddenMark.Height()), std::pair(pickedMark.Width(), pickedMark.Height()));
-    for (const auto& [formula, mark, result] :
-         {std::tuple{picked, kHeatText, "== 点 92|ab"}, {written, hidden.m_strText, "== 点|"}}) {
+    for (const auto& [formula, mark, typed, cleared] : {std::tuple{picked, kHeatText, "==    92|x→ab", "== 点 92|x→ab"},
+                                                        {written, hidden.m_strText, "== xabc|x→", "== 点|x→"}}) {
         ClickOn(formula, mark);
         ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
         const int done = formula->GetCommandIndex();
-        EXPECT_FALSE(formula->CanInputChar(u'x'));
-        EXPECT_FALSE(formula->InsertText(u"→"_s));
         EXPECT_TRUE(formula->DeleteInner());
         EXPECT_EQ(formula->GetCommandIndex(), done);
+        Type(formula, u"x→");
+        EXPECT_EQ(Outline(formula), typed);
+        formula->Undo();
+        formula->Undo();
+        EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+        formula->Redo();
+        formula->Redo();
+        ClickOn(formula, mark);
         Type(formula, u"\b点");
-        EXPECT_EQ(Outline(formula), result);
+        EXPECT_EQ(Outline(formula), cleared);
         formula->Undo();
         formula->Undo();
         EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
