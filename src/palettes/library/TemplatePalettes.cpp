@@ -182,8 +182,9 @@ void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const 
 }
 
 // The same group on a button's face, whose fifths are narrower than its letters. The labels keep within the frame,
-// the root moves sideways off the labels beside it (to the middle between two), and a bond runs from the root's label
-// out to the frame's edge where it is open, or to the label at its other end on the left and right.
+// the root moves sideways off the labels beside it (to the middle between two), those above and below with it, and a
+// bond runs from the root's label out to the frame's edge where it is open, or to the label at its other end on the
+// left and right.
 void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch,
                      Color color)
 {
@@ -206,12 +207,21 @@ void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, 
     const int low = left ? left->Extent().right + room : frame.left;
     const int high = right ? right->Extent().left - room : frame.right;
     const Rect extent = rootLabel.Extent();
+    int shift = 0;
     if ((extent.left < low && extent.right > high) || (left && right && (extent.left < low || extent.right > high)))
-        rootLabel.MoveSideways((low + high - extent.left - extent.right) / 2);
+        shift = (low + high - extent.left - extent.right) / 2;
     else if (extent.right > high)
-        rootLabel.MoveSideways(high - extent.right);
+        shift = high - extent.right;
     else if (extent.left < low)
-        rootLabel.MoveSideways(low - extent.left);
+        shift = low - extent.left;
+    rootLabel.MoveSideways(shift);
+    // The labels above and below go along, so that they stay on their bonds through the root.
+    for (const Port side : {PORT_UP, PORT_DOWN}) {
+        if (auto& arm = arms[side - PORT_LEFT]) {
+            arm->MoveSideways(shift);
+            arm->KeepWithin(frame);
+        }
+    }
 
     const Rect rootExtent = rootLabel.Extent();
     const Point through{(rootExtent.left + rootExtent.right) / 2, cellCenter(2, 2).y};

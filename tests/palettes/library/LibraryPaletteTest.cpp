@@ -146,6 +146,39 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
     }
 }
 
+// On a face the carbon moves sideways off "HO" or "OH" beside it; the "O" of its double bond up or down goes along
+// and stays on the bond.
+TEST(TemplatePalettes, FunctionGroupFaceKeepsTheOxygenOnItsBond)
+{
+    const Rect face{1, 1, 41, 27}; // of the toolbar's button, beside its drop-down zone
+    const auto fifth = [&](int row) { return face.top + row * face.Height() / 5; };
+    for (const int item : {6, 8, 10, 11, 19, 20, 21, 22}) {
+        const bool up = item < 12;
+        for (const int scale : {1, 2}) {
+            const Picture picture(
+                face.right * scale, face.bottom * scale,
+                [&](Canvas& canvas) {
+                    CFunctionGroupPopup::kPalette.paint(canvas, {face, item, true});
+                },
+                scale);
+            // The oxygen is all the ink of the outer fifth; the bond's two lines all that of the middle of the next.
+            const int oxygenFrom = (up ? fifth(0) : fifth(4)) * scale;
+            const int oxygenTo = (up ? fifth(1) : face.bottom) * scale;
+            const int bondRow = (up ? fifth(1) + fifth(2) : fifth(3) + fifth(4)) * scale / 2;
+            Rect oxygen;
+            std::vector<int> bond;
+            for (const Point pt : picture.Ink()) {
+                if (pt.y >= oxygenFrom && pt.y < oxygenTo)
+                    oxygen = oxygen.United({pt.x, pt.y, pt.x + 1, pt.y + 1});
+                if (pt.y == bondRow && picture.At(pt.x, pt.y) == kBlack)
+                    bond.push_back(pt.x);
+            }
+            ASSERT_FALSE(bond.empty()) << item << " x" << scale;
+            EXPECT_NEAR(oxygen.left + oxygen.right, bond.front() + bond.back() + 1, 2 * scale) << item << " x" << scale;
+        }
+    }
+}
+
 // A label with digits starts at its box's left edge; its digits hang below the letters' foot.
 TEST(TemplatePalettes, RadicalDigitsStandOnTheFootOfTheLabelBox)
 {
