@@ -25,7 +25,7 @@ constexpr std::array<tTemplateLook, 6> kLooks{{
     {u"单键分子", WM_PICK_CSINGLE, {.rows = 4, .cols = 4, .cellWidth = 40, .cellHeight = 32}, 14, 14, 2, true},
     {u"双键分子", WM_PICK_CDOUBLE, {.rows = 7, .cols = 4, .cellWidth = 32, .cellHeight = 32}, 0, 12, 2, true},
     {u"三键分子", WM_PICK_CTHREE, {.rows = 4, .cols = 4, .cellWidth = 32, .cellHeight = 32}, 0, 12, 2, true},
-    {u"简单基分子", WM_PICK_RADICEL, {.rows = 6, .cols = 9, .cellWidth = 56, .cellHeight = 32}, 0, 12, 1, false, true},
+    {u"简单基分子", WM_PICK_RADICEL, {.rows = 6, .cols = 9, .cellWidth = 56, .cellHeight = 32}, 0, 12, 1, true, true},
     {u"官能团分子式", WM_PICK_FUNCTIONGROUP, {.rows = 6, .cols = 10, .cellWidth = 60, .cellHeight = 60}, 0, 12, 1},
     {u"苯基", WM_PICK_BENZENE, {.rows = 4, .cols = 5, .cellWidth = 48, .cellHeight = 48}, 0, 12, 2},
 }};
@@ -140,13 +140,15 @@ void DrawAtom(Canvas& canvas, const tCell& cell, const tOrganicNode& atom, const
         else if (right && !left)
             label.MoveSideways(-std::max(0, std::min(extent.right - box.right, extent.left - frame.left)));
     }
-    const Rect stop = look.bondsMeetLabel ? box.United(label.Extent()) : box;
+    // A label set in its box is cut at the box's edges, so the bonds end there.
+    const bool boxed = look.boxedDigits && !cell.onFace && HasDigit(atom.m_strText);
+    const Rect stop = look.bondsMeetLabel && !boxed ? box.United(label.Extent()) : box;
     const Point center = frame.Center();
     for (const Port side : kSides) {
         DrawBondLines(canvas, EdgePoint(side, frame, center), EdgePoint(side, stop, center), atom.m_nPort[side],
                       look.bondPitch, cell.Ink());
     }
-    if (look.boxedDigits && !cell.onFace && HasDigit(atom.m_strText))
+    if (boxed)
         DrawBoxedLabel(canvas, box, atom.m_strText, font, cell.Ink());
     else
         label.Draw(canvas, cell.Ink());

@@ -79,6 +79,7 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
         int bondless; // the same label, drawn where the item draws it, without the bond; -1 where a face moves it
         bool toTheLeft;
         bool onFace;
+        int faceWidth = 30; // a radical button is wider
     };
     const std::vector<Case> cases{
         {CCSinglePopup::kPalette, 4, 5, true, false},    // -CH3
@@ -87,13 +88,15 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
         {CCSinglePopup::kPalette, 9, 12, false, false},  //
         {CCDoublePopup::kPalette, 24, 25, true, false},  // =CH2
         {CCDoublePopup::kPalette, 26, 25, false, false}, // CH2=
-        {CCSinglePopup::kPalette, 9, 12, true, true},    {CCSinglePopup::kPalette, 9, 12, false, true},
-        {CCSinglePopup::kPalette, 4, -1, true, true},    {CCSinglePopup::kPalette, 6, -1, false, true},
-        {CCDoublePopup::kPalette, 24, -1, true, true},   {CCDoublePopup::kPalette, 26, -1, false, true},
+        {CCSinglePopup::kPalette, 9, 12, true, true},       {CCSinglePopup::kPalette, 9, 12, false, true},
+        {CCSinglePopup::kPalette, 4, -1, true, true},       {CCSinglePopup::kPalette, 6, -1, false, true},
+        {CCDoublePopup::kPalette, 24, -1, true, true},      {CCDoublePopup::kPalette, 26, -1, false, true},
+        {CRadicelPopup::kPalette, 28, -1, false, false}, // HOOC-
+        {CRadicelPopup::kPalette, 28, -1, false, true, 38},
     };
-    for (const auto& [palette, item, bondless, toTheLeft, onFace] : cases) {
+    for (const auto& [palette, item, bondless, toTheLeft, onFace, faceWidth] : cases) {
         for (const int scale : {1, 2}) {
-            const Rect rect = onFace ? Rect{0, 0, 30, 22} : palette.grid.CellRect(0).Translated({-8, -8});
+            const Rect rect = onFace ? Rect{0, 0, faceWidth, 22} : palette.grid.CellRect(0).Translated({-8, -8});
             const auto draw = [&](int which) {
                 return Picture(
                     rect.right * scale, rect.bottom * scale,
