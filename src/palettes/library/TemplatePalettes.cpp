@@ -25,7 +25,7 @@ constexpr std::array<tTemplateLook, 6> kLooks{{
     {u"单键分子", WM_PICK_CSINGLE, {.rows = 4, .cols = 4, .cellWidth = 40, .cellHeight = 32}, 14, 14, 2, true},
     {u"双键分子", WM_PICK_CDOUBLE, {.rows = 7, .cols = 4, .cellWidth = 32, .cellHeight = 32}, 0, 12, 2, true},
     {u"三键分子", WM_PICK_CTHREE, {.rows = 4, .cols = 4, .cellWidth = 32, .cellHeight = 32}, 0, 12, 2, true},
-    {u"简单基分子", WM_PICK_RADICEL, {.rows = 6, .cols = 9, .cellWidth = 56, .cellHeight = 32}, 0, 12, 1, false, true},
+    {u"简单基分子", WM_PICK_RADICEL, {.rows = 6, .cols = 9, .cellWidth = 56, .cellHeight = 32}, 0, 12, 1, true, true},
     {u"官能团分子式", WM_PICK_FUNCTIONGROUP, {.rows = 6, .cols = 10, .cellWidth = 60, .cellHeight = 60}, 0, 12, 1},
     {u"苯基", WM_PICK_BENZENE, {.rows = 4, .cols = 5, .cellWidth = 48, .cellHeight = 48}, 0, 12, 2},
 }};
@@ -140,13 +140,15 @@ void DrawAtom(Canvas& canvas, const tCell& cell, const tOrganicNode& atom, const
         else if (right && !left)
             label.MoveSideways(-std::max(0, std::min(extent.right - box.right, extent.left - frame.left)));
     }
-    const Rect stop = look.bondsMeetLabel ? box.United(label.Extent()) : box;
+    // A label set in its box is cut at the box's edges, so the bonds end there.
+    const bool boxed = look.boxedDigits && !cell.onFace && HasDigit(atom.m_strText);
+    const Rect stop = look.bondsMeetLabel && !boxed ? box.United(label.Extent()) : box;
     const Point center = frame.Center();
     for (const Port side : kSides) {
         DrawBondLines(canvas, EdgePoint(side, frame, center), EdgePoint(side, stop, center), atom.m_nPort[side],
                       look.bondPitch, cell.Ink());
     }
-    if (look.boxedDigits && !cell.onFace && HasDigit(atom.m_strText))
+    if (boxed)
         DrawBoxedLabel(canvas, box, atom.m_strText, font, cell.Ink());
     else
         label.Draw(canvas, cell.Ink());
@@ -182,8 +184,9 @@ void DrawGroup(Canvas& canvas, const Rect& frame, const NodeGraph& group, const 
 }
 
 // The same group on a button's face, whose fifths are narrower than its letters. The labels keep within the frame,
-// the root moves sideways off the labels beside it (to the middle between two), and a bond runs from the root's label
-// out to the frame's edge where it is open, or to the label at its other end on the left and right.
+// the root moves sideways off the labels beside it (to the middle between two), those above and below with it, and a
+// bond runs from the root's label out to the frame's edge where it is open, or to the label at its other end on the
+// left and right.
 void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, const LogFont& font, int pitch,
                      Color color)
 {
@@ -206,12 +209,21 @@ void DrawGroupOnFace(Canvas& canvas, const Rect& frame, const NodeGraph& group, 
     const int low = left ? left->Extent().right + room : frame.left;
     const int high = right ? right->Extent().left - room : frame.right;
     const Rect extent = rootLabel.Extent();
+    int shift = 0;
     if ((extent.left < low && extent.right > high) || (left && right && (extent.left < low || extent.right > high)))
-        rootLabel.MoveSideways((low + high - extent.left - extent.right) / 2);
+        shift = (low + high - extent.left - extent.right) / 2;
     else if (extent.right > high)
-        rootLabel.MoveSideways(high - extent.right);
+        shift = high - extent.right;
     else if (extent.left < low)
-        rootLabel.MoveSideways(low - extent.left);
+        shift = low - extent.left;
+    rootLabel.MoveSideways(shift);
+    // The labels above and below go along, so that they stay on their bonds through the root.
+    for (const Port side : {PORT_UP, PORT_DOWN}) {
+        if (auto& arm = arms[side - PORT_LEFT]) {
+            arm->MoveSideways(shift);
+            arm->KeepWithin(frame);
+        }
+    }
 
     const Rect rootExtent = rootLabel.Extent();
     const Point through{(rootExtent.left + rootExtent.right) / 2, cellCenter(2, 2).y};

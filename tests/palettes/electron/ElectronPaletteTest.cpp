@@ -38,8 +38,8 @@ TEST(ElectronPalettes, ReadyFormulasStandAtTheirPlacesInTheCell)
          {{-26, 14}, {20, 14}, {-21, 0}, {-3, 0}, {24, 0}}},
         // The nitrogen molecule: outer pairs at -27 and 27, three electrons each at -3 and 3.
         {7, {{-27, -3}, {-27, 3}, {-3, -6}, {-3, 0}, {-3, 6}, {3, -6}, {3, 0}, {3, 6}, {27, -3}, {27, 3}}, {{-3, -9}}},
-        // The carbon atom: pairs left and right, single electrons above and below.
-        {4, {{-12, -3}, {-12, 3}, {12, -3}, {12, 3}, {0, -12}, {0, 12}}, {{-3, -12}, {3, 12}}},
+        // The carbon atom: a single electron on each side, as its pick places it.
+        {4, {{-12, 0}, {0, -12}, {12, 0}, {0, 12}}, {{-12, -3}, {-12, 3}, {12, -3}, {12, 3}, {-3, -12}, {3, 12}}},
     };
     const Point center{45, 45};
     for (const tInkCase& expected : cases) {

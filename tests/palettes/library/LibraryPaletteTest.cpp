@@ -79,6 +79,7 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
         int bondless; // the same label, drawn where the item draws it, without the bond; -1 where a face moves it
         bool toTheLeft;
         bool onFace;
+        int faceWidth = 30; // a radical button is wider
     };
     const std::vector<Case> cases{
         {CCSinglePopup::kPalette, 4, 5, true, false},    // -CH3
@@ -87,13 +88,15 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
         {CCSinglePopup::kPalette, 9, 12, false, false},  //
         {CCDoublePopup::kPalette, 24, 25, true, false},  // =CH2
         {CCDoublePopup::kPalette, 26, 25, false, false}, // CH2=
-        {CCSinglePopup::kPalette, 9, 12, true, true},    {CCSinglePopup::kPalette, 9, 12, false, true},
-        {CCSinglePopup::kPalette, 4, -1, true, true},    {CCSinglePopup::kPalette, 6, -1, false, true},
-        {CCDoublePopup::kPalette, 24, -1, true, true},   {CCDoublePopup::kPalette, 26, -1, false, true},
+        {CCSinglePopup::kPalette, 9, 12, true, true},       {CCSinglePopup::kPalette, 9, 12, false, true},
+        {CCSinglePopup::kPalette, 4, -1, true, true},       {CCSinglePopup::kPalette, 6, -1, false, true},
+        {CCDoublePopup::kPalette, 24, -1, true, true},      {CCDoublePopup::kPalette, 26, -1, false, true},
+        {CRadicelPopup::kPalette, 28, -1, false, false}, // HOOC-
+        {CRadicelPopup::kPalette, 28, -1, false, true, 38},
     };
-    for (const auto& [palette, item, bondless, toTheLeft, onFace] : cases) {
+    for (const auto& [palette, item, bondless, toTheLeft, onFace, faceWidth] : cases) {
         for (const int scale : {1, 2}) {
-            const Rect rect = onFace ? Rect{0, 0, 30, 22} : palette.grid.CellRect(0).Translated({-8, -8});
+            const Rect rect = onFace ? Rect{0, 0, faceWidth, 22} : palette.grid.CellRect(0).Translated({-8, -8});
             const auto draw = [&](int which) {
                 return Picture(
                     rect.right * scale, rect.bottom * scale,
@@ -142,6 +145,39 @@ TEST(TemplatePalettes, CarbonBondsEndWhereTheLabelBegins)
             EXPECT_GT((bondEnd - edge) * step, scale) << where();
             EXPECT_GT((letters - bondEnd) * step, 0) << where();
             EXPECT_LE((letters - bondEnd) * step, 3 * scale) << where();
+        }
+    }
+}
+
+// On a face the carbon moves sideways off "HO" or "OH" beside it; the "O" of its double bond up or down goes along
+// and stays on the bond.
+TEST(TemplatePalettes, FunctionGroupFaceKeepsTheOxygenOnItsBond)
+{
+    const Rect face{1, 1, 41, 27}; // of the toolbar's button, beside its drop-down zone
+    const auto fifth = [&](int row) { return face.top + row * face.Height() / 5; };
+    for (const int item : {6, 8, 10, 11, 19, 20, 21, 22}) {
+        const bool up = item < 12;
+        for (const int scale : {1, 2}) {
+            const Picture picture(
+                face.right * scale, face.bottom * scale,
+                [&](Canvas& canvas) {
+                    CFunctionGroupPopup::kPalette.paint(canvas, {face, item, true});
+                },
+                scale);
+            // The oxygen is all the ink of the outer fifth; the bond's two lines all that of the middle of the next.
+            const int oxygenFrom = (up ? fifth(0) : fifth(4)) * scale;
+            const int oxygenTo = (up ? fifth(1) : face.bottom) * scale;
+            const int bondRow = (up ? fifth(1) + fifth(2) : fifth(3) + fifth(4)) * scale / 2;
+            Rect oxygen;
+            std::vector<int> bond;
+            for (const Point pt : picture.Ink()) {
+                if (pt.y >= oxygenFrom && pt.y < oxygenTo)
+                    oxygen = oxygen.United({pt.x, pt.y, pt.x + 1, pt.y + 1});
+                if (pt.y == bondRow && picture.At(pt.x, pt.y) == kBlack)
+                    bond.push_back(pt.x);
+            }
+            ASSERT_FALSE(bond.empty()) << item << " x" << scale;
+            EXPECT_NEAR(oxygen.left + oxygen.right, bond.front() + bond.back() + 1, 2 * scale) << item << " x" << scale;
         }
     }
 }
