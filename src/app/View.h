@@ -165,8 +165,9 @@ public:
     // What is shown.
 
     int GetZoom() const { return m_nZoom; }
+    // Keeps the point of the page at the centre of the window there, as far as the scroll range allows.
     void SetZoom(int percent);
-    // Also the scroll range, in pixels at every zoom.
+    // In logical units. The scroll range is the page at the zoom, so that every part of it can be reached.
     QSize GetPageSize() const { return m_pageSize; }
     void SetPageSize(QSize size);
     Point GetGuidePoint() const { return m_ptGuide; }
@@ -211,6 +212,7 @@ private:
     void Invalidate(const Rect& area);
     void InvalidateAll();
     void UpdateScrollBars();
+    void ScrollBy(QPointF pixels);
     const QImage& UpdatePageImage();
     void DrawPage(Canvas& canvas, const ObjectList& objects) const;
     void DrawOverlay(QPainter& painter) const;

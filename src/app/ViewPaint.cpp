@@ -76,8 +76,14 @@ void CStelvarionView::BindViewCommands()
 void CStelvarionView::SetZoom(int percent)
 {
     percent = std::clamp(percent, kSmallestZoom, kLargestZoom);
-    if (std::exchange(m_nZoom, percent) != percent)
+    if (percent != m_nZoom) {
+        const auto centre = [this] { return QRectF(viewport()->rect()).center(); };
+        const QPointF kept = PageTransform().inverted().map(centre());
+        m_nZoom = percent;
+        UpdateScrollBars();
+        ScrollBy(PageTransform().map(kept) - centre());
         InvalidateAll();
+    }
     emit m_hub.ShowZoom(m_nZoom);
 }
 
@@ -95,8 +101,19 @@ void CStelvarionView::SetGuidePoint(Point crossing)
 
 void CStelvarionView::UpdateScrollBars()
 {
-    SetScrollRange(*horizontalScrollBar(), m_pageSize.width(), viewport()->width());
-    SetScrollRange(*verticalScrollBar(), m_pageSize.height(), viewport()->height());
+    const auto zoomed = [this](int side) { return Trunc(std::ceil(side * (m_nZoom / 100.0))); };
+    SetScrollRange(*horizontalScrollBar(), zoomed(m_pageSize.width()), viewport()->width());
+    SetScrollRange(*verticalScrollBar(), zoomed(m_pageSize.height()), viewport()->height());
+    // The scroll area would show or hide a bar only later, and whoever scrolls next needs the window's new size.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
+}
+
+void CStelvarionView::ScrollBy(QPointF pixels)
+{
+    // Each bar keeps to its range, so a page that the window holds whole stays where it is.
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + Trunc(std::round(pixels.x())));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + Trunc(std::round(pixels.y())));
 }
 
 void CStelvarionView::resizeEvent(QResizeEvent*)

@@ -8,6 +8,7 @@
 #include "ui/ArrowScenes.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <set>
@@ -15,6 +16,17 @@
 using namespace testing;
 
 using Editing = ArrowScene;
+
+namespace {
+
+// As a user drags both thumbs to an end of their bars.
+void ScrollBothBars(CStelvarionView& view, QAbstractSlider::SliderAction end)
+{
+    for (QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()})
+        bar->triggerAction(end);
+}
+
+} // namespace
 
 TEST_F(Editing, EveryArrowIsDraggedOutInAnyDirectionAndOnePickMakesOne)
 {
@@ -157,6 +169,8 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
     Command(ID_VIEW_SIZE);
     EXPECT_EQ(View().GetPageSize(), QSize(1500, 1200));
     Keys("Ctrl+1");
+    // The zooms kept the centre of the window where it was; the rest is worked from the page's top-left corner.
+    ScrollBothBars(View(), QAbstractSlider::SliderToMinimum);
 
     const ObjectPtr first = DrawArrow(kFirst);
     const ObjectPtr second = DrawArrow(kSecond);
@@ -181,6 +195,70 @@ TEST_F(Editing, KeysZoomAndNudgeAndTheGuideLinesAreDragged)
     Keys("Ctrl+Z");
     EXPECT_EQ(View().GetGuidePoint(), Point(640, 420));
     EXPECT_THAT(Page(), ElementsAre(first));
+}
+
+// A page of any size is reached whole at any zoom: the bars scroll its far corner to the window's, where a drag draws
+// on the page's own units and a press hits what lies there.
+TEST_F(Editing, TheBarsReachTheFarCornerOfThePageAtEveryZoom)
+{
+    for (auto [width, height, zoom] :
+         {std::tuple{1000, 1000, "Ctrl+2"}, {1500, 1200, "Ctrl+4"}, {400, 300, "Ctrl+8"}, {1000, 1000, "Ctrl+1"}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " " << zoom);
+        OnDialog([width, height](QDialog& dialog) {
+            Enter(Labelled<NumberBox>(dialog, u"宽"), QString::number(width));
+            Enter(Labelled<NumberBox>(dialog, u"高"), QString::number(height));
+            ClickButton(dialog, u"确定");
+        });
+        Command(ID_VIEW_SIZE);
+        Keys(zoom);
+        ScrollBothBars(View(), QAbstractSlider::SliderToMaximum);
+        const PointF corner(width, height);
+        ASSERT_TRUE(QRectF(View().viewport()->rect()).contains(View().ToDevice(corner)));
+
+        const RectF rect = RectF(0, 0, 120, 80).Translated(corner - PointF(130, 90));
+        const ObjectPtr arrow = DrawArrow(rect);
+        EXPECT_EQ(arrow->GetRect(), rect);
+        Click(corner - PointF(3, 3));
+        ASSERT_THAT(Selection(), IsEmpty());
+        Click(Grip(arrow));
+        EXPECT_THAT(Selection(), ElementsAre(arrow));
+        EXPECT_TRUE(ShowsFreshDrawing());
+    }
+}
+
+// Every route to another zoom keeps the point at the centre of the window there, as far as the page reaches.
+TEST_F(Editing, AZoomKeepsThePointAtTheCentreOfTheWindow)
+{
+    const auto centre = [this] { return View().ToLogical(QRectF(View().viewport()->rect()).center()); };
+    const auto zoomFromTheDialog = [this](const char* percent) {
+        OnDialog([percent](QDialog& dialog) {
+            Enter(Labelled<NumberBox>(dialog, u"百分比"), percent);
+            ClickButton(dialog, u"确定");
+        });
+        Keys("Ctrl+T");
+    };
+    View().verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const std::pair<std::function<void()>, int> routes[]{
+        {[&] { Keys("Ctrl+2"); }, 200},
+        {[&] { Keys("Ctrl+I"); }, 240},
+        {[&] { Keys("Ctrl+8"); }, 800},
+        {[&] { Keys("Ctrl+L"); }, 640},
+        {[&] { Pick(ID_ZOOMFACTOR, 8); }, 300},
+        {[&] { zoomFromTheDialog("250"); }, 250},
+        {[&] { emit frame.Hub().ZoomChanged(1500); }, 1500},
+        {[&] { Keys("Ctrl+4"); }, 400},
+    };
+    for (const auto& [route, zoom] : routes) {
+        const Point before = centre();
+        route();
+        ASSERT_EQ(View().GetZoom(), zoom);
+        EXPECT_LE(std::abs(centre().x - before.x), 1) << zoom;
+        EXPECT_LE(std::abs(centre().y - before.y), 1) << zoom;
+    }
+
+    // The window holds the whole page at 50 %, and shows it from its top-left corner.
+    zoomFromTheDialog("50");
+    EXPECT_EQ(View().ToDevice({}), QPointF(0, 0));
 }
 
 TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
