@@ -165,7 +165,8 @@ public:
     // What is shown.
 
     int GetZoom() const { return m_nZoom; }
-    // Keeps the point of the page at the centre of the window there, as far as the scroll range allows.
+    // Keeps the point of the page at the centre of the window there, as far as the scroll range allows; where the
+    // window reaches past the page, the middle of the page that it shows.
     void SetZoom(int percent);
     // In logical units. The scroll range is the page at the zoom, so that every part of it can be reached.
     QSize GetPageSize() const { return m_pageSize; }

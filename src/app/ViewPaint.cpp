@@ -78,7 +78,10 @@ void CStelvarionView::SetZoom(int percent)
     percent = std::clamp(percent, kSmallestZoom, kLargestZoom);
     if (percent != m_nZoom) {
         const auto centre = [this] { return QRectF(viewport()->rect()).center(); };
-        const QPointF kept = PageTransform().inverted().map(centre());
+        // The middle of what the window shows of the page: where the page is narrower than the window, its middle,
+        // so that zooming in on a page shown whole does not run off to its far edge.
+        const QRectF shown = PageTransform().inverted().mapRect(QRectF(viewport()->rect()));
+        const QPointF kept = shown.intersected(QRectF(QPointF(), QSizeF(m_pageSize))).center();
         m_nZoom = percent;
         UpdateScrollBars();
         ScrollBy(PageTransform().map(kept) - centre());

@@ -230,6 +230,14 @@ TEST_F(Editing, TheBarsReachTheFarCornerOfThePageAtEveryZoom)
 TEST_F(Editing, AZoomKeepsThePointAtTheCentreOfTheWindow)
 {
     const auto centre = [this] { return View().ToLogical(QRectF(View().viewport()->rect()).center()); };
+    // The middle of what the window shows of the page, which is its centre wherever the window lies on the page.
+    const auto shownMiddle = [this] {
+        const auto [left, top] = View().ToLogical({});
+        const auto [right, bottom] = View().ToLogical(QRectF(View().viewport()->rect()).bottomRight());
+        const QPointF middle =
+            QRectF(left, top, right - left, bottom - top).intersected(QRectF(QPointF(), View().GetPageSize())).center();
+        return Point{Trunc(middle.x()), Trunc(middle.y())};
+    };
     const auto zoomFromTheDialog = [this](const char* percent) {
         OnDialog([percent](QDialog& dialog) {
             Enter(Labelled<NumberBox>(dialog, u"百分比"), percent);
@@ -247,18 +255,24 @@ TEST_F(Editing, AZoomKeepsThePointAtTheCentreOfTheWindow)
         {[&] { zoomFromTheDialog("250"); }, 250},
         {[&] { emit frame.Hub().ZoomChanged(1500); }, 1500},
         {[&] { Keys("Ctrl+4"); }, 400},
+        {[&] { zoomFromTheDialog("50"); }, 50},
+        {[&] { Keys("Ctrl+2"); }, 200},
     };
     for (const auto& [route, zoom] : routes) {
-        const Point before = centre();
+        const Point kept = shownMiddle();
         route();
         ASSERT_EQ(View().GetZoom(), zoom);
-        EXPECT_LE(std::abs(centre().x - before.x), 1) << zoom;
-        EXPECT_LE(std::abs(centre().y - before.y), 1) << zoom;
+        // As far as the scroll range allows: a bar at either end may hold the point off the centre.
+        for (const auto& [bar, offCentre] : {std::pair{View().horizontalScrollBar(), centre().x - kept.x},
+                                             std::pair{View().verticalScrollBar(), centre().y - kept.y}})
+            if (bar->value() != bar->minimum() && bar->value() != bar->maximum()) {
+                EXPECT_LE(std::abs(offCentre), 1) << zoom;
+            }
+        if (zoom == 50) { // The window holds the whole page, and shows it from its top-left corner.
+            EXPECT_EQ(View().ToDevice({}), QPointF(0, 0));
+        }
     }
-
-    // The window holds the whole page at 50 %, and shows it from its top-left corner.
-    zoomFromTheDialog("50");
-    EXPECT_EQ(View().ToDevice({}), QPointF(0, 0));
+    EXPECT_EQ(centre(), Point(500, 500)) << "zooming in on the whole page keeps its middle in view";
 }
 
 TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
