@@ -116,7 +116,7 @@ QPrinter& CMainFrame::Printer()
 
 void CMainFrame::Print(QPrinter* printer)
 {
-    if (!PrintPage(*printer, m_view.GetZoom(), [this](Canvas& canvas) { m_view.OnDraw(canvas); }))
+    if (!PrintPage(*printer, m_document.Objects()))
         ShowError(this, PrintFailedMessage(*printer));
 }
 
