@@ -293,6 +293,27 @@ TEST_F(Files, AFileDroppedOnThePageIsOpenedAfterTheSaveQuestion)
     EXPECT_EQ(frame.windowTitle(), u"dropped.lbd - Stelvarion"_s);
 }
 
+TEST_F(Files, PrintingToAFileOffersAFileNamedAfterThePageBesideIt)
+{
+    DrawArrow(kFirst);
+    SaveAs(u"first.lbd"_s);
+    Command(ID_FILE_NEW);
+    DrawArrow(kSecond);
+    QDir().mkdir(u"pages"_s);
+    SaveAs(u"pages/second.lbd"_s);
+
+    QDir().mkdir(u"prints"_s);
+    frame.OpenDocument(u"first.lbd"_s);
+    EXPECT_EQ(PrintToFile(u"prints/first.pdf"_s), QFileInfo(u"first.pdf"_s).absoluteFilePath());
+    frame.OpenDocument(u"pages/second.lbd"_s);
+    EXPECT_EQ(PrintToFile({}), QFileInfo(u"pages/second.pdf"_s).absoluteFilePath());
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(OfferedFile(), QDir::home().filePath(u"无标题.pdf"_s));
+
+    EXPECT_TRUE(FileBytes(u"prints/first.pdf"_s).startsWith("%PDF-"));
+    EXPECT_TRUE(FileBytes(u"pages/second.pdf"_s).startsWith("%PDF-"));
+}
+
 TEST_F(Files, PrintingGivesTheSheetOfTheCommandLineWhateverTheZoomTheSelectionAndTheGuideLines)
 {
     Pick(ID_CONTAINER, CK_BEAKER);
@@ -308,37 +329,4 @@ TEST_F(Files, PrintingGivesTheSheetOfTheCommandLineWhateverTheZoomTheSelectionAn
     EXPECT_TRUE(Undated(FileBytes(u"window.pdf"_s)) == Undated(FileBytes(u"line.pdf"_s)));
     EXPECT_EQ(View().GetZoom(), 200);
     EXPECT_EQ(Selection(), selected);
-}
-
-TEST_F(Files, PrintingToAFileNamesTheFileAfterEachPageInTheFolderLastChosen)
-{
-    const auto printTo = [this](const QString& chosen) {
-        QString offered;
-        OnDialog([&](QDialog& dialog) {
-            ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
-            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-            ASSERT_TRUE(file);
-            offered = file->text();
-            if (!chosen.isEmpty())
-                file->setText(QFileInfo(chosen).absoluteFilePath());
-            dialog.accept();
-        });
-        Command(ID_FILE_PRINT);
-        EXPECT_TRUE(AllDialogsCame());
-        return offered;
-    };
-    DrawArrow(kFirst);
-    SaveAs(u"first.lbd"_s);
-    Command(ID_FILE_NEW);
-    DrawArrow(kSecond);
-    SaveAs(u"second.lbd"_s);
-
-    QDir().mkdir(u"prints"_s);
-    frame.OpenDocument(u"first.lbd"_s);
-    printTo(u"prints/first.pdf"_s);
-    frame.OpenDocument(u"second.lbd"_s);
-    EXPECT_EQ(printTo({}), QFileInfo(u"prints/second.pdf"_s).absoluteFilePath());
-
-    EXPECT_TRUE(FileBytes(u"prints/first.pdf"_s).startsWith("%PDF-"));
-    EXPECT_TRUE(FileBytes(u"prints/second.pdf"_s).startsWith("%PDF-"));
 }
