@@ -72,11 +72,7 @@ int Print(const QString& file, const QString& printerName)
         printer.setPrinterName(name);
     }
 
-    const auto draw = [&](Canvas& canvas) {
-        for (const ObjectPtr& object : document.Objects())
-            object->Draw(canvas);
-    };
-    return PrintPage(printer, 100, draw) ? EXIT_SUCCESS : Fail(PrintFailedMessage(printer));
+    return PrintPage(printer, document.Objects()) ? EXIT_SUCCESS : Fail(PrintFailedMessage(printer));
 }
 
 bool RemoveSettings()

@@ -106,17 +106,19 @@ QPrinter& CMainFrame::Printer()
     if (!m_pPrinter)
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_pPrinter->setDocName(m_document.GetTitle());
-    // The folder of the last file printed to stays, but the file is named after this page: printing the next page
-    // should not offer to overwrite the last one.
-    if (const QFileInfo last(m_pPrinter->outputFileName()); !last.fileName().isEmpty())
-        m_pPrinter->setOutputFileName(
-            last.dir().filePath(QFileInfo(m_document.GetTitle()).completeBaseName() + u".pdf"_s));
+    // A file is named after the page and lies beside it, or in the home folder while the page has none. A real
+    // printer is left alone: naming a file would send the print to the file instead.
+    if (m_pPrinter->outputFormat() == QPrinter::PdfFormat) {
+        const QString& path = m_document.GetPath();
+        const QDir folder = path.isEmpty() ? QDir::home() : QFileInfo(path).dir();
+        m_pPrinter->setOutputFileName(folder.filePath(QFileInfo(m_document.GetTitle()).completeBaseName() + u".pdf"_s));
+    }
     return *m_pPrinter;
 }
 
 void CMainFrame::Print(QPrinter* printer)
 {
-    if (!PrintPage(*printer, m_view.GetZoom(), [this](Canvas& canvas) { m_view.OnDraw(canvas); }))
+    if (!PrintPage(*printer, m_document.Objects()))
         ShowError(this, PrintFailedMessage(*printer));
 }
 

@@ -1,6 +1,7 @@
 #include "app/Printing.h"
 
 #include "app/Prompts.h"
+#include "platform/Canvas.h"
 #include "platform/Strings.h"
 
 #include <QDir>
@@ -10,6 +11,29 @@
 #include <optional>
 
 namespace {
+
+constexpr double kInchesPerUnit = 1.0 / 96;
+// How far ink reaches past the bounds that objects give: outlines are stroked about their frames, and letters are
+// measured in whole units.
+constexpr int kInkMargin = 3;
+
+// The part of the page that the sheet is to hold: from the page's origin, or from whatever lies above or left of it,
+// to wherever the ink reaches.
+RectF PrintedArea(const ObjectList& objects)
+{
+    const RectF drawn = UnitedBounds(objects);
+    const RectF ink = drawn.Inflated(kInkMargin);
+    return RectF::Between(PointF(drawn.x < 0 ? ink.x : 0, drawn.y < 0 ? ink.y : 0), PointF(ink.Right(), ink.Bottom()));
+}
+
+// The page's units as they lie on a printable area of that size, from its corner.
+QTransform FittingOnSheet(const RectF& printed, QSizeF printable)
+{
+    double scale = 1;
+    if (printed.w > printable.width() || printed.h > printable.height())
+        scale = std::min(printable.width() / printed.w, printable.height() / printed.h);
+    return QTransform::fromScale(scale, scale).translate(-printed.x, -printed.y);
+}
 
 // Nothing when the file can be written.
 std::optional<QString> WhyNotWritable(const QString& path)
@@ -35,20 +59,27 @@ std::optional<QString> WhyNotWritable(const QString& path)
 
 } // namespace
 
-bool PrintPage(QPrinter& printer, int zoomPercent, const std::function<void(Canvas&)>& draw)
+void DrawSheet(QPainter& painter, const ObjectList& objects)
 {
-    constexpr double kUnitsPerInch = 96;
+    const QPaintDevice& sheet = *painter.device();
+    const double dotsPerUnitX = sheet.logicalDpiX() * kInchesPerUnit;
+    const double dotsPerUnitY = sheet.logicalDpiY() * kInchesPerUnit;
+    painter.scale(dotsPerUnitX, dotsPerUnitY);
+    const QSizeF printable(sheet.width() / dotsPerUnitX, sheet.height() / dotsPerUnitY);
+    painter.setTransform(FittingOnSheet(PrintedArea(objects), printable), true);
+    Canvas canvas(painter);
+    for (const ObjectPtr& object : objects)
+        object->Draw(canvas);
+}
+
+bool PrintPage(QPrinter& printer, const ObjectList& objects)
+{
     if (const QString file = printer.outputFileName(); !file.isEmpty() && WhyNotWritable(file))
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const double inchesPerUnit = zoomPercent / 100.0 / kUnitsPerInch;
-    painter.scale(printer.logicalDpiX() * inchesPerUnit, printer.logicalDpiY() * inchesPerUnit);
-    {
-        Canvas canvas(painter);
-        draw(canvas);
-    }
+    DrawSheet(painter, objects);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

@@ -175,7 +175,7 @@ public:
     void SetGuidePoint(Point crossing);
     Point ToLogical(QPointF device) const;
     QPointF ToDevice(PointF logical) const { return PageTransform().map(logical.ToQPointF()); }
-    // Draws the guide lines, the objects and the handles afresh, as on paper.
+    // Draws the guide lines, the objects and the handles afresh, as the screen shows them.
     void OnDraw(Canvas& canvas) const;
 
 signals:

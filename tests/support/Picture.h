@@ -16,6 +16,8 @@ class Picture
 {
 public:
     Picture(int width, int height, const std::function<void(Canvas&)>& draw, double scale = 1);
+    // What something else drew.
+    explicit Picture(QImage image) : m_image(std::move(image)) {}
 
     Color At(int x, int y) const { return {m_image.pixel(x, y)}; }
     // The pixels that are not white, and their bounds.

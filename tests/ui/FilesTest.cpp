@@ -1,7 +1,9 @@
+#include "app/Application.h"
 #include "app/Document.h"
 #include "dialogs/DialogDriver.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/vessel/ContainerObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/ArrowScenes.h"
 
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace testing;
@@ -20,6 +23,13 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Without the moment at which it was written.
+QByteArray Undated(const QByteArray& pdf)
+{
+    static const QRegularExpression date(u"/CreationDate \\(D:[0-9]+Z\\)"_s);
+    return QString::fromLatin1(pdf).remove(date).toLatin1();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -50,6 +60,30 @@ protected:
     }
 
     bool IsModified() { return frame.Document().IsModified(); }
+
+    // Prints to the file chosen in the print dialog, or else to the one that it offers, and returns that offer.
+    QString PrintToFile(const QString& chosen) { return AnswerPrintDialog(chosen, true); }
+    // Prints nothing.
+    QString OfferedFile() { return AnswerPrintDialog({}, false); }
+
+private:
+    QString AnswerPrintDialog(const QString& chosen, bool print)
+    {
+        QString offered;
+        OnDialog([&](QDialog& dialog) {
+            ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
+            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
+            ASSERT_TRUE(file);
+            offered = file->text();
+            if (!chosen.isEmpty())
+                file->setText(QFileInfo(chosen).absoluteFilePath());
+            if (print)
+                dialog.accept();
+        });
+        Command(ID_FILE_PRINT);
+        EXPECT_TRUE(AllDialogsCame());
+        return offered;
+    }
 };
 
 TEST_F(Files, APageSavedAndReopenedIsStoredByteForByteAsBefore)
@@ -259,35 +293,40 @@ TEST_F(Files, AFileDroppedOnThePageIsOpenedAfterTheSaveQuestion)
     EXPECT_EQ(frame.windowTitle(), u"dropped.lbd - Stelvarion"_s);
 }
 
-TEST_F(Files, PrintingToAFileNamesTheFileAfterEachPageInTheFolderLastChosen)
+TEST_F(Files, PrintingToAFileOffersAFileNamedAfterThePageBesideIt)
 {
-    const auto printTo = [this](const QString& chosen) {
-        QString offered;
-        OnDialog([&](QDialog& dialog) {
-            ASSERT_TRUE(qobject_cast<QPrintDialog*>(&dialog));
-            auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
-            ASSERT_TRUE(file);
-            offered = file->text();
-            if (!chosen.isEmpty())
-                file->setText(QFileInfo(chosen).absoluteFilePath());
-            dialog.accept();
-        });
-        Command(ID_FILE_PRINT);
-        EXPECT_TRUE(AllDialogsCame());
-        return offered;
-    };
     DrawArrow(kFirst);
     SaveAs(u"first.lbd"_s);
     Command(ID_FILE_NEW);
     DrawArrow(kSecond);
-    SaveAs(u"second.lbd"_s);
+    QDir().mkdir(u"pages"_s);
+    SaveAs(u"pages/second.lbd"_s);
 
     QDir().mkdir(u"prints"_s);
     frame.OpenDocument(u"first.lbd"_s);
-    printTo(u"prints/first.pdf"_s);
-    frame.OpenDocument(u"second.lbd"_s);
-    EXPECT_EQ(printTo({}), QFileInfo(u"prints/second.pdf"_s).absoluteFilePath());
+    EXPECT_EQ(PrintToFile(u"prints/first.pdf"_s), QFileInfo(u"first.pdf"_s).absoluteFilePath());
+    frame.OpenDocument(u"pages/second.lbd"_s);
+    EXPECT_EQ(PrintToFile({}), QFileInfo(u"pages/second.pdf"_s).absoluteFilePath());
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(OfferedFile(), QDir::home().filePath(u"无标题.pdf"_s));
 
     EXPECT_TRUE(FileBytes(u"prints/first.pdf"_s).startsWith("%PDF-"));
-    EXPECT_TRUE(FileBytes(u"prints/second.pdf"_s).startsWith("%PDF-"));
+    EXPECT_TRUE(FileBytes(u"pages/second.pdf"_s).startsWith("%PDF-"));
+}
+
+TEST_F(Files, PrintingGivesTheSheetOfTheCommandLineWhateverTheZoomTheSelectionAndTheGuideLines)
+{
+    Pick(ID_CONTAINER, CK_BEAKER);
+    Drag({600, 100}, {760, 300});
+    SaveAs(u"beaker.lbd"_s);
+    Command(ID_ZOOM_200);
+    Command(ID_VIEW_GUIDE_LINES);
+    const ObjectList selected = Selection();
+    ASSERT_THAT(selected, SizeIs(1));
+
+    PrintToFile(u"window.pdf"_s);
+    EXPECT_EQ(CStelvarionApp::Run({ShellCommand::PrintTo, u"beaker.lbd"_s, u"line.pdf"_s}), EXIT_SUCCESS);
+    EXPECT_TRUE(Undated(FileBytes(u"window.pdf"_s)) == Undated(FileBytes(u"line.pdf"_s)));
+    EXPECT_EQ(View().GetZoom(), 200);
+    EXPECT_EQ(Selection(), selected);
 }
