@@ -14,12 +14,39 @@ bool SelectedIs(const CStelvarionView& view, int classTags)
     return object && object->HasObjFlag(classTags);
 }
 
-// Gives the selected object a fill or contents, if it is a T and can hold them.
-template <class T, class Value>
-bool Fill(CStelvarionView& view, void (T::*set)(Value), const std::remove_cvref_t<Value>& value)
+// Whether the selected object can hold a fill or contents.
+bool CanBeFilled(const CStelvarionView& view)
 {
     const auto* filled = view.Selected<FillStyled>();
-    return filled && filled->CanBeFilled() && view.ChangeSelected<T>([&](T& object) { (object.*set)(value); });
+    return filled && filled->CanBeFilled();
+}
+
+// One of the records of a T that the toolbars set.
+template <class T, class Style>
+struct tStyleOf
+{
+    Style (T::*get)() const;
+    void (T::*set)(const Style&);
+};
+
+constexpr tStyleOf<LineStyled, tLineStyle> kLine{&LineStyled::GetLineStyle, &LineStyled::SetLineStyle};
+constexpr tStyleOf<FillStyled, tFillStyle> kFill{&FillStyled::GetFillStyle, &FillStyled::SetFillStyle};
+constexpr tStyleOf<ContentsHolder, tFillStyle> kLiquidFill{&ContentsHolder::GetLiquidFill,
+                                                           &ContentsHolder::SetLiquidFill};
+constexpr tStyleOf<ContentsHolder, tFillStyle> kSolidFill{&ContentsHolder::GetSolidFill, &ContentsHolder::SetSolidFill};
+
+// If the selected object is a T, gives it the fields that a pick set, and the default too unless that is null. The rest
+// stays as each had it: a flame keeps its yellow outline under a new width. The default comes first, since the step
+// that records the change shows the defaults on the buttons.
+template <class T, class Style>
+void TakePick(CStelvarionView& view, tStyleOf<T, Style> style, Style* fallback, const Style& picked,
+              StyleFields<Style> fields)
+{
+    if (!view.Selected<T>())
+        return;
+    if (fallback)
+        *fallback = fields.Merged(*fallback, picked);
+    view.ChangeSelected<T>([&](T& object) { (object.*style.set)(fields.Merged((object.*style.get)(), picked)); });
 }
 
 // Like a command, a report first ends the gesture in progress.
@@ -87,26 +114,29 @@ void CStelvarionView::BindFontMessages()
 // A style becomes the default only by way of an object that takes it.
 void CStelvarionView::BindStyleMessages()
 {
-    Receive(*this, m_hub, &PaletteHub::LineChanged, [this](const tLineStyle& line) {
-        if (SelectedIs(*this, kTakesToolbarLine) &&
-            ChangeSelected<LineStyled>([&](LineStyled& object) { object.SetLineStyle(line); }))
-            m_defaults.m_line = line;
+    Receive(*this, m_hub, &PaletteHub::LineChanged, [this](const tLineStyle& line, LineFields picked) {
+        if (SelectedIs(*this, kTakesToolbarLine))
+            TakePick(*this, kLine, &m_defaults.m_line, line, picked);
     });
-    Receive(*this, m_hub, &PaletteHub::FillChanged, [this](const tFillStyle& fill) {
-        if (Fill(*this, &FillStyled::SetFillStyle, fill) && !SelectedIs(*this, LABOBJ_UNIFORMORGANIC))
-            m_defaults.m_fill = fill;
+    Receive(*this, m_hub, &PaletteHub::FillChanged, [this](const tFillStyle& fill, FillFields picked) {
+        // A skeletal structure's fill is no default.
+        tFillStyle* fallback = SelectedIs(*this, LABOBJ_UNIFORMORGANIC) ? nullptr : &m_defaults.m_fill;
+        if (CanBeFilled(*this))
+            TakePick(*this, kFill, fallback, fill, picked);
     });
     Receive(*this, m_hub, &PaletteHub::LiquidColorChanged, [this](std::uint32_t argb) {
-        if (Fill(*this, &ContentsHolder::SetLiquidColor, Color{argb}))
+        if (CanBeFilled(*this) && Selected<ContentsHolder>()) {
             m_defaults.m_liquidLine.m_clrLine = {argb};
+            ChangeSelected<ContentsHolder>([=](ContentsHolder& object) { object.SetLiquidColor({argb}); });
+        }
     });
-    Receive(*this, m_hub, &PaletteHub::LiquidFillChanged, [this](const tFillStyle& fill) {
-        if (Fill(*this, &ContentsHolder::SetLiquidFill, fill))
-            m_defaults.m_liquidFill = fill;
+    Receive(*this, m_hub, &PaletteHub::LiquidFillChanged, [this](const tFillStyle& fill, FillFields picked) {
+        if (CanBeFilled(*this))
+            TakePick(*this, kLiquidFill, &m_defaults.m_liquidFill, fill, picked);
     });
-    Receive(*this, m_hub, &PaletteHub::SolidFillChanged, [this](const tFillStyle& fill) {
-        if (Fill(*this, &ContentsHolder::SetSolidFill, fill))
-            m_defaults.m_solidFill = fill;
+    Receive(*this, m_hub, &PaletteHub::SolidFillChanged, [this](const tFillStyle& fill, FillFields picked) {
+        if (CanBeFilled(*this))
+            TakePick(*this, kSolidFill, &m_defaults.m_solidFill, fill, picked);
     });
 }
 

@@ -2,6 +2,7 @@
 // emits its signals directly, and a report that nobody listens to is dropped.
 #pragma once
 
+#include "objects/core/StyleFields.h"
 #include "palettes/Messages.h"
 #include "palettes/pickers/StyleEditor.h"
 
@@ -25,11 +26,12 @@ signals:
     // From the toolbars: what the user chose.
     void Picked(tPaletteMessage message, int choice); // every WM_PICK_ message that carries an index
     void TextPicked(const QString& text);             // WM_PICK_COMMONTEXT
-    void LineChanged(const tLineStyle& line);
-    void FillChanged(const tFillStyle& fill);
+    // A whole record, and the fields that the pick set. An object takes only those, and keeps the rest of its own.
+    void LineChanged(const tLineStyle& line, LineFields picked);
+    void FillChanged(const tFillStyle& fill, FillFields picked);
     void LiquidColorChanged(std::uint32_t argb);
-    void LiquidFillChanged(const tFillStyle& fill);
-    void SolidFillChanged(const tFillStyle& fill);
+    void LiquidFillChanged(const tFillStyle& fill, FillFields picked);
+    void SolidFillChanged(const tFillStyle& fill, FillFields picked);
     void FontSizeChanged(int height);
     void FontColorChanged(std::uint32_t colorRef);
     void FontFaceChanged(const QString& face);

@@ -57,7 +57,7 @@ TEST_F(Editing, EachEditIsOneStepThatUndoAndRedoReplayExactly)
         [&] { Keys("Left"); },
         [&] { Command(ID_FLIP_HORIZONTAL); },
         [&] { Command(ID_ROTATE_90_CCW); },
-        [&] { emit frame.Hub().LineChanged({.m_fWidth = 6}); },
+        [&] { emit frame.Hub().LineChanged({.m_fWidth = 6}, LineFields::All()); },
         [&] {
             DrawArrow(kSecond.Translated({200, 100}));
         },

@@ -31,21 +31,21 @@ using Styles = ArrowScene;
 TEST_F(Styles, OnlyAnObjectThatTakesAStyleMakesItTheDefault)
 {
     const tLineStyle thick{.m_fWidth = 5};
-    emit frame.Hub().LineChanged(thick);
+    emit frame.Hub().LineChanged(thick, LineFields::All());
     EXPECT_EQ(View().Defaults().m_line.m_fWidth, 1) << "nothing selected";
 
     const ObjectPtr arrow = DrawArrow(kFirst);
     DrawArrow(kSecond);
     Keys("Ctrl+A"), Keys("Ctrl+G");
     const QByteArray grouped = Contents();
-    emit frame.Hub().LineChanged(thick);
+    emit frame.Hub().LineChanged(thick, LineFields::All());
     EXPECT_EQ(Contents(), grouped) << "a group takes no line";
     EXPECT_EQ(View().Defaults().m_line.m_fWidth, 1);
 
     Keys("Ctrl+Q");
     Click({5, 5});
     Click(Grip(arrow));
-    emit frame.Hub().LineChanged(thick);
+    emit frame.Hub().LineChanged(thick, LineFields::All());
     EXPECT_EQ(dynamic_cast<CArrowObj&>(*arrow).GetLineStyle().m_fWidth, 5);
     EXPECT_EQ(View().Defaults().m_line.m_fWidth, 5);
     EXPECT_EQ(DrawArrow(kSecond.Translated({300, 0}))->GetRect(), kSecond.Translated({300, 0}));
@@ -134,10 +134,10 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         Command(ID_FONT_ITALIC);
     };
     const std::tuple<int, std::function<void()>, bool> reports[]{
-        {TAKES_LINE, [&] { emit frame.Hub().LineChanged(line); }, true},
-        {TAKES_FILL, [&] { emit frame.Hub().FillChanged(fill); }, true},
+        {TAKES_LINE, [&] { emit frame.Hub().LineChanged(line, LineFields::All()); }, true},
+        {TAKES_FILL, [&] { emit frame.Hub().FillChanged(fill, FillFields::All()); }, true},
         {TAKES_CONTENTS, [&] { emit frame.Hub().LiquidColorChanged(liquid.argb); }, true},
-        {TAKES_CONTENTS, [&] { emit frame.Hub().SolidFillChanged(solid); }, true},
+        {TAKES_CONTENTS, [&] { emit frame.Hub().SolidFillChanged(solid, FillFields::All()); }, true},
         {TAKES_FONT, [&] { emit frame.Hub().FontColorChanged(0x00FF00); }, true},
         {TAKES_FONT, [&] { emit frame.Hub().FontSizeChanged(37); }, true},
         {TAKES_FONT, [&] { emit frame.Hub().FontFaceChanged(u"Liberation Sans"_s); }, true},
@@ -288,6 +288,58 @@ TEST_F(Styles, APickOfWhatAButtonShowsReachesAnObjectThatHasOtherStyles)
     PickItem(Control(ID_SOLIDCOLOR), swatch_item::kFirstRow);
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(beaker->GetSolidFill().m_nFillType, FILL_SOLID);
+}
+
+// Each pick sets only what it picked, and keeps the rest of what the flame has of its own.
+TEST_F(Styles, APickOnAnObjectWithItsOwnStylesChangesOnlyWhatWasPicked)
+{
+    Pick(ID_ADMINICLE, AK_FLAME);
+    Drag({100, 100}, {160, 200});
+    const auto& flame = Top<CAdminicleObj>();
+    frame.Hub().editFillEffects = [](tFillStyle shown, QWidget*) {
+        shown.m_nFillType = FILL_TEXTURE;
+        shown.m_nTexture = 7;
+        return std::optional(shown);
+    };
+    using Change = void (*)(tLineStyle & line, tFillStyle & fill);
+    const std::tuple<const char*, std::function<void()>, Change> picks[]{
+        {"a width keeps the yellow outline", [&] { PickCell(Control(ID_LINEWIDTH), 4); },
+         [](tLineStyle& line, tFillStyle&) { line.m_fWidth = 4; }},
+        {"a colour keeps the width", [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); },
+         [](tLineStyle& line, tFillStyle&) { line.m_clrLine = kRed; }},
+        {"a dash style keeps both", [&] { PickCell(Control(ID_LINESTYLE), DASH_DOT); },
+         [](tLineStyle& line, tFillStyle&) { line.m_nDashStyle = DASH_DOT; }},
+        {"a texture keeps the red of the fill", [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kEffectsRow); },
+         [](tLineStyle&, tFillStyle& fill) {
+             fill.m_nFillType = FILL_TEXTURE;
+             fill.m_nTexture = 7;
+         }},
+        {"a fill colour keeps the texture", [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kBlack); },
+         [](tLineStyle&, tFillStyle& fill) {
+             fill.m_nFillType = FILL_SOLID;
+             fill.m_clrSolid = kBlack;
+         }},
+        {"no fill keeps the colour", [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kFirstRow); },
+         [](tLineStyle&, tFillStyle& fill) { fill.m_nFillType = FILL_NONE; }},
+    };
+    std::vector steps{std::pair{flame.GetLineStyle(), flame.GetFillStyle()}};
+    for (const auto& [name, pick, change] : picks) {
+        SCOPED_TRACE(name);
+        auto [line, fill] = steps.back();
+        change(line, fill);
+        pick();
+        EXPECT_EQ(flame.GetLineStyle(), line);
+        EXPECT_EQ(flame.GetFillStyle(), fill);
+        EXPECT_EQ(dynamic_cast<LineButton&>(*Control(ID_LINEWIDTH)).GetLineStyle(), View().Defaults().m_line)
+            << "the buttons show what new objects get";
+        EXPECT_EQ(dynamic_cast<CBrushColorButton&>(*Control(ID_BRUSHCOLOR)).GetFillStyle(), View().Defaults().m_fill);
+        steps.emplace_back(line, fill);
+    }
+    for (steps.pop_back(); !steps.empty(); steps.pop_back()) {
+        Command(ID_EDIT_UNDO);
+        EXPECT_EQ(flame.GetLineStyle(), steps.back().first) << "each pick is one step";
+        EXPECT_EQ(flame.GetFillStyle(), steps.back().second);
+    }
 }
 
 TEST_F(Styles, ASelectedObjectHandsOnOnlyItsLineAndFillAndAVesselItsLiquidsFill)

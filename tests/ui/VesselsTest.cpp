@@ -37,7 +37,7 @@ TEST_F(Vessels, ANewOneTakesTheStylesLastGivenToAnother)
     Pick(ID_CONTAINER, CK_BEAKER);
     Drag({100, 100}, {200, 250});
     emit frame.Hub().LiquidColorChanged(kBlue.argb);
-    emit frame.Hub().SolidFillChanged({FILL_TEXTURE});
+    emit frame.Hub().SolidFillChanged({FILL_TEXTURE}, FillFields::All());
     Pick(ID_CONTAINER, CK_TEST_TUBE);
     Drag({300, 100}, {330, 250});
     EXPECT_EQ(Top<CContainerObj>().GetLiquidColor(), kBlue);

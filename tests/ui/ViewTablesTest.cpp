@@ -153,18 +153,18 @@ TEST_F(ViewTables, EveryClassTakesTheToolbarStylesOfItsRowAndOnlySomeBecomeDefau
 
         const tLineStyle line{.m_fWidth = 2.0f + serial};
         expect(
-            "line", takes(TAKES_LINE), [&] { emit frame.Hub().LineChanged(line); },
+            "line", takes(TAKES_LINE), [&] { emit frame.Hub().LineChanged(line, LineFields::All()); },
             [&] { return defaults.m_line == line; }, takes(TAKES_LINE));
         const tFillStyle fill{.m_nFillType = FILL_SOLID, .m_clrSolid = colour};
         expect(
-            "fill", takes(TAKES_FILL), [&] { emit frame.Hub().FillChanged(fill); },
+            "fill", takes(TAKES_FILL), [&] { emit frame.Hub().FillChanged(fill, FillFields::All()); },
             [&] { return defaults.m_fill == fill; }, takes(TAKES_FILL));
         expect(
             "liquid colour", takes(TAKES_CONTENTS), [&] { emit frame.Hub().LiquidColorChanged(colour.argb); },
             [&] { return defaults.m_liquidLine.m_clrLine == colour; }, takes(TAKES_CONTENTS));
         const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = serial % 25, .m_nTransparency = serial};
         expect(
-            "solid", takes(TAKES_CONTENTS), [&] { emit frame.Hub().SolidFillChanged(solid); },
+            "solid", takes(TAKES_CONTENTS), [&] { emit frame.Hub().SolidFillChanged(solid, FillFields::All()); },
             [&] { return defaults.m_solidFill == solid; }, takes(TAKES_CONTENTS));
         const std::uint32_t text = 0x010101u * static_cast<std::uint32_t>(serial);
         expect(

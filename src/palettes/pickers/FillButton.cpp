@@ -62,13 +62,13 @@ void CBrushColorButton::OnColorPicked(Color color)
 
 void CBrushColorButton::OnEffectsPicked()
 {
-    if (PickEdited(m_FillStyle, m_editEffects, this))
-        OnFillChanged();
+    if (const auto changed = PickEdited(m_FillStyle, m_editEffects, this))
+        OnFillChanged(*changed);
 }
 
-void CBrushColorButton::OnFillChanged()
+void CBrushColorButton::OnFillChanged(FillFields alsoChanged)
 {
     update();
     // A copy, since a receiver may show this button another record while the others are still to hear of this one.
-    emit FillChanged(tFillStyle(m_FillStyle));
+    emit FillChanged(tFillStyle(m_FillStyle), PickedFields(m_FillStyle) | alsoChanged);
 }

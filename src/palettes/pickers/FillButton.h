@@ -1,4 +1,5 @@
-// The picker of a fill. It holds a whole record and reports all of it after a pick that changes it.
+// The picker of a fill. It holds a whole record and reports all of it after a pick that changes it, naming what was
+// picked; an object takes only that, and keeps the rest of its fill.
 #pragma once
 
 #include "palettes/LabButton.h"
@@ -26,7 +27,7 @@ public:
     void ReportEveryPick(bool every) { m_bReportEveryPick = every; }
 
 signals:
-    void FillChanged(const tFillStyle& fill);
+    void FillChanged(const tFillStyle& fill, FillFields picked);
 
 protected:
     void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
@@ -37,7 +38,8 @@ private:
     void OnNonePicked();
     void OnColorPicked(Color color);
     void OnEffectsPicked();
-    void OnFillChanged();
+    // Reports the record, with what the face shows and whatever else a dialog changed as picked.
+    void OnFillChanged(FillFields alsoChanged = {});
 
     tPickerFace m_face;
     StyleEditor<tFillStyle> m_editEffects;

@@ -61,10 +61,10 @@ void LineButton::OnFaceClicked()
     OnLineChanged();
 }
 
-void LineButton::OnLineChanged()
+void LineButton::OnLineChanged(LineFields alsoChanged)
 {
     update();
-    emit LineChanged(tLineStyle(m_LineStyle));
+    emit LineChanged(tLineStyle(m_LineStyle), FaceFields() | alsoChanged);
 }
 
 CLineColorPopup::CLineColorPopup(const tLineStyle& line, QWidget* owner)
@@ -109,8 +109,8 @@ void CLineColorButton::OnColorPicked(Color color)
 
 void CLineColorButton::OnPatternPicked()
 {
-    if (PickEdited(m_LineStyle, m_editPattern, this))
-        OnLineChanged();
+    if (const auto changed = PickEdited(m_LineStyle, m_editPattern, this))
+        OnLineChanged(*changed);
 }
 
 const tPalette CLineStylePopup::kPalette{

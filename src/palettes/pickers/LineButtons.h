@@ -1,5 +1,6 @@
 // The pickers of a line's colour, dash style and width. Each holds a whole record, changes its own part of it and
-// reports all of it, so their host keeps the three records equal.
+// reports all of it, so their host keeps the three records equal. A report names the part that was picked, and an
+// object takes only that part.
 #pragma once
 
 #include "palettes/GridPopup.h"
@@ -22,11 +23,14 @@ public:
     void ReportEveryPick(bool every) { m_bReportEveryPick = every; }
 
 signals:
-    void LineChanged(const tLineStyle& line);
+    void LineChanged(const tLineStyle& line, LineFields picked);
 
 protected:
     void OnFaceClicked() override;
-    void OnLineChanged();
+    // Reports the record, with the part that the face shows and whatever else a dialog changed as picked.
+    void OnLineChanged(LineFields alsoChanged = {});
+    // The part of the record that the face shows.
+    virtual LineFields FaceFields() const = 0;
 
     // Stores the value in a field of the record, and reports it unless it was there already.
     template <class Value>
@@ -54,6 +58,7 @@ public:
 protected:
     void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
     void OpenPopup() override;
+    LineFields FaceFields() const override { return PickedFields(m_LineStyle); }
 
 private:
     void DrawLinePreview(Canvas& canvas, const Rect& box) const;
@@ -80,6 +85,7 @@ public:
 protected:
     void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
     void OpenPopup() override;
+    LineFields FaceFields() const override { return LineFields::Of(&tLineStyle::m_nDashStyle); }
 };
 
 // Row n stores the width n, and is drawn one pixel wider.
@@ -99,4 +105,5 @@ public:
 protected:
     void DrawIcon(Canvas& canvas, const Rect& rect, bool disabled) override;
     void OpenPopup() override;
+    LineFields FaceFields() const override { return LineFields::Of(&tLineStyle::m_fWidth); }
 };

@@ -9,6 +9,16 @@ namespace {
 constexpr int kSwatchSide = 14; // with its frame
 constexpr QRgb kSwatchFrameColor = 0xFF808080;
 
+// The type, and what a record of that type is drawn in, from a row for each type in the order of its enumeration.
+template <class Style, std::size_t count>
+StyleFields<Style> TypeAndDrawnIn(int Style::*type, const Style& style,
+                                  const std::array<StyleFields<Style>, count>& rows)
+{
+    const int index = style.*type;
+    const auto typeField = StyleFields<Style>::Of(type);
+    return index >= 0 && index < static_cast<int>(count) ? typeField | rows[index] : typeField;
+}
+
 } // namespace
 
 const std::array<tSwatch, kSwatchCount> g_SwatchColours{{
@@ -104,6 +114,31 @@ bool PickSolid(int& type, int solid, Color& color, Color picked)
     type = solid;
     color = picked;
     return true;
+}
+
+LineFields PickedFields(const tLineStyle& line)
+{
+    using L = tLineStyle;
+    static constexpr std::array kByType{
+        LineFields(),
+        LineFields::Of(&L::m_clrLine),
+        LineFields::Of(&L::m_nPattern, &L::m_clrPatternFore, &L::m_clrPatternBack),
+    };
+    return TypeAndDrawnIn(&L::m_nLineType, line, kByType);
+}
+
+FillFields PickedFields(const tFillStyle& fill)
+{
+    using F = tFillStyle;
+    static constexpr std::array kByType{
+        FillFields(),
+        FillFields::Of(&F::m_clrSolid),
+        FillFields::Of(&F::m_nPattern, &F::m_clrPatternFore, &F::m_clrPatternBack),
+        FillFields::Of(&F::m_nGradientMode, &F::m_nGradientStyle, &F::m_clrGradient1, &F::m_clrGradient2),
+        FillFields::Of(&F::m_nTexture),
+        FillFields::Of(&F::m_strPicture),
+    };
+    return TypeAndDrawnIn(&F::m_nFillType, fill, kByType);
 }
 
 StyleColorPopup::StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more,

@@ -2,6 +2,7 @@
 // items, each with what picking it does.
 #pragma once
 
+#include "objects/core/StyleFields.h"
 #include "palettes/DropPopup.h"
 #include "palettes/pickers/StyleEditor.h"
 #include "platform/Canvas.h"
@@ -79,15 +80,23 @@ protected:
     StyleColorPopup(QWidget* owner, Color present, const QString& none, const QString& more, const QString& effects);
 };
 
-// What a swatch and the effects row of that popup do to a fill or a line record. Each returns whether it changed it.
-// A swatch makes the record solid in its colour; picking the colour that a solid record has leaves its transparency.
+// What a swatch and the effects row of that popup do to a fill or a line record.
+// A swatch makes the record solid in its colour, and returns whether it changed it; picking the colour that a solid
+// record has leaves its transparency.
 bool PickSolid(int& type, int solid, Color& color, Color picked);
-// The record becomes what the dialog returns, unless the user cancels.
+// The record becomes what the dialog returns, unless the user cancels. Returns the fields that the dialog changed.
 template <class Style>
-bool PickEdited(Style& style, const StyleEditor<Style>& edit, QWidget* parent)
+std::optional<StyleFields<Style>> PickEdited(Style& style, const StyleEditor<Style>& edit, QWidget* parent)
 {
     const std::optional<Style> edited = edit(style, parent);
-    if (edited)
-        style = *edited;
-    return edited.has_value();
+    if (!edited)
+        return std::nullopt;
+    const auto changed = StyleFields<Style>::Differing(style, *edited);
+    style = *edited;
+    return changed;
 }
+
+// What a pick of that popup sets, whatever the record had: the type that it leaves, and what that type is drawn in as
+// the popup and its dialogs offer it (a colour, a pattern and its colours, a gradient, a texture or a picture).
+LineFields PickedFields(const tLineStyle& line);
+FillFields PickedFields(const tFillStyle& fill);

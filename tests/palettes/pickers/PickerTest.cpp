@@ -12,12 +12,12 @@ using testing::IsEmpty;
 
 namespace {
 
-// Collects what a signal carries.
+// Collects what a signal carries first.
 template <class Value>
 struct Reports : std::vector<Value>
 {
-    template <class Sender, class Argument>
-    Reports(Sender* sender, void (Sender::*signal)(Argument))
+    template <class Sender, class Argument, class... Others>
+    Reports(Sender* sender, void (Sender::*signal)(Argument, Others...))
     {
         QObject::connect(sender, signal, &context, [this](Argument value) { this->push_back(value); });
     }
