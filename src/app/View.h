@@ -251,7 +251,13 @@ private:
     void BindEditCommands();
     void OnGroup();
     void OnUngroup();
+    // The Delete command deletes inside the one selected object, and else the selection; the Delete key does the
+    // same, but keeps an object whose caret has nothing to delete in its text.
     void OnDelete();
+    void OnDeleteKey();
+    InnerDeletion DeleteInside();
+    // Takes the selected objects off the page, whole, as one step.
+    void RemoveSelection();
     void BindTransform(tCommandId id, ViewCommand kind, int classTags, std::function<bool(CLabBaseObj&)> transform);
 
     // ViewStyles.cpp

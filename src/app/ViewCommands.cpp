@@ -82,14 +82,31 @@ void CStelvarionView::OnUngroup()
 
 void CStelvarionView::OnDelete()
 {
-    if (m_selLabObj.GetCount() > 1)
-        return Exchange(VIEWCMD_DELETE_MANY, {.m_leaving = m_selLabObj.Objects()});
+    if (DeleteInside() != InnerDeletion::Deleted)
+        RemoveSelection();
+}
 
+// The key keeps an object whose caret stands in a text, also where there is nothing to delete at the caret.
+void CStelvarionView::OnDeleteKey()
+{
+    if (DeleteInside() == InnerDeletion::Nothing)
+        RemoveSelection();
+}
+
+InnerDeletion CStelvarionView::DeleteInside()
+{
+    if (m_selLabObj.GetCount() != 1)
+        return InnerDeletion::Nothing;
     const ObjectPtr object = m_selLabObj.GetLast();
-    if (!object)
-        return;
-    bool deletedInside = false;
-    Change(object, [&] { deletedInside = object->DeleteInner(); });
-    if (!deletedInside)
+    InnerDeletion found = InnerDeletion::Nothing;
+    Change(object, [&] { found = object->DeleteInner(); });
+    return found;
+}
+
+void CStelvarionView::RemoveSelection()
+{
+    if (m_selLabObj.GetCount() > 1)
+        Exchange(VIEWCMD_DELETE_MANY, {.m_leaving = m_selLabObj.Objects()});
+    else if (const ObjectPtr object = m_selLabObj.GetLast())
         Exchange(VIEWCMD_DELETE, {.m_leaving = {object}, .m_bSelects = false});
 }

@@ -54,9 +54,10 @@ QString DescribeFailure(WordResult result)
 void CStelvarionView::BindExchangeCommands()
 {
     const auto hasSelection = [this] { return !m_selLabObj.IsEmpty(); };
+    // Whatever the caret, the objects that were copied go, whole.
     const auto cut = [this] {
         OnEditCopy();
-        OnDelete();
+        RemoveSelection();
     };
     OnCommand(ID_EDIT_COPY, {[this] { OnEditCopy(); }, hasSelection});
     OnCommand(ID_EDIT_CUT, {cut, hasSelection});

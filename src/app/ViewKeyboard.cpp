@@ -21,8 +21,6 @@ constexpr std::pair<Qt::Key, tCommandId> kControlKeys[]{
 
 std::optional<tCommandId> CommandOf(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Delete)
-        return ID_EDIT_DELETE;
     for (const auto& [key, command] : kControlKeys) {
         if (event.key() == key && event.modifiers().testFlag(Qt::ControlModifier))
             return command;
@@ -59,6 +57,9 @@ void CStelvarionView::keyPressEvent(QKeyEvent* event)
     if (drag && event->key() == Qt::Key_Escape) {
         drag->Cancel();
         EndGesture();
+    } else if (event->key() == Qt::Key_Delete) {
+        EndGesture();
+        OnDeleteKey();
     } else if (const auto command = CommandOf(*event)) {
         m_commands.Run(*command);
     } else if (const auto arrow = ArrowOf(*event)) {

@@ -1,13 +1,18 @@
+#include "app/SrvrItem.h"
 #include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/skeletal/BondObj.h"
+#include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "palettes/ToolBars.h"
+#include "support/ObjectChecks.h"
 #include "ui/ArrowScenes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -306,33 +311,53 @@ TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
     EXPECT_EQ(Contents(), drawn);
 }
 
+namespace {
+
+constexpr int kCopper = 42;
+
+void Place(EditorDriver& editor, tCommandId palette, int cell)
+{
+    editor.Pick(palette, cell), editor.Click({300, 300});
+}
+
+PointF Origin(const CLabBaseObj& object)
+{
+    return PointF(object.GetRect().TopLeft().Truncated());
+}
+
+// Water, with the caret in the empty text after it.
+void PlaceWater(EditorDriver& editor)
+{
+    Place(editor, ID_ECOMMON, 3);
+    const auto& formula = editor.Top<CElectronFormulaObj>();
+    const Rect text = formula.Layout().Find(formula.GetContent().m_arrRoot.back())->TextRect();
+    editor.Click(PointF(text.Center()) + Origin(formula));
+}
+
+// A single bond with an empty text at its end, being typed into.
+void PlaceChainText(EditorDriver& editor)
+{
+    Place(editor, ID_UNIFORMORGANIC, BOND_SINGLE);
+    const auto& bond = dynamic_cast<const CBondObj&>(*editor.Top<CUniformOrganicObj>().GetChildren().at(0));
+    editor.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), editor.Click(bond.GetShape().m_ptEnd);
+}
+
+} // namespace
+
 // Delete with the caret at the end of a text, or in an empty text of an object that holds more, deletes nothing and
 // records nothing: the object stays, and Undo takes back the step before.
 TEST_F(Editing, DeleteAtTheEndOfATextKeepsEveryObjectThatHoldsOne)
 {
-    constexpr int kCopper = 42;
-    const auto place = [this](tCommandId palette, int cell) { Pick(palette, cell), Click({300, 300}); };
-    const auto placeWater = [&] {
-        place(ID_ECOMMON, 3);
-        const auto& formula = Top<CElectronFormulaObj>();
-        const Rect text = formula.Layout().Find(formula.GetContent().m_arrRoot.back())->TextRect();
-        Click(PointF(text.Center() + formula.GetRect().TopLeft().Truncated()));
-    };
-    const auto placeChainText = [&] {
-        place(ID_UNIFORMORGANIC, BOND_SINGLE);
-        const auto& bond = dynamic_cast<const CBondObj&>(*Top<CUniformOrganicObj>().GetChildren().at(0));
-        Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(bond.GetShape().m_ptEnd);
-    };
     const std::tuple<const char*, std::function<void()>, QStringView> cases[]{
-        {"skeletal text", placeChainText, u"CH2OH"},
-        {"empty skeletal text", placeChainText, u""},
-        {"formula text", [&] { place(ID_COMMONTEXT, kCopper); }, u"O"},
-        {"formula condition", [&] { place(ID_REACTION, 0); }, u"点燃"},
-        {"empty formula condition", [&] { place(ID_REACTION, 0); }, u""},
-        {"isotope number", [&] { place(ID_REACTION, 12); }, u"14"},
-        {"fraction part", [&] { place(ID_REACTION, 13); }, u"12"},
-        {"empty electron-dot text", placeWater, u""},
-        {"empty electron-dot condition", [&] { placeWater(), Pick(ID_REACTION, 0); }, u""},
+        {"skeletal text", [&] { PlaceChainText(*this); }, u"CH2OH"},
+        {"empty skeletal text", [&] { PlaceChainText(*this); }, u""},
+        {"formula text", [&] { Place(*this, ID_COMMONTEXT, kCopper); }, u"O"},
+        {"formula condition", [&] { Place(*this, ID_REACTION, 0); }, u"点燃"},
+        {"empty formula condition", [&] { Place(*this, ID_REACTION, 0); }, u""},
+        {"isotope number", [&] { Place(*this, ID_REACTION, 12); }, u"14"},
+        {"fraction part", [&] { Place(*this, ID_REACTION, 13); }, u"12"},
+        {"empty electron-dot text", [&] { PlaceWater(*this); }, u""},
+        {"empty electron-dot condition", [&] { PlaceWater(*this), Pick(ID_REACTION, 0); }, u""},
     };
     for (const auto& [name, make, typed] : cases) {
         SCOPED_TRACE(name);
@@ -346,5 +371,108 @@ TEST_F(Editing, DeleteAtTheEndOfATextKeepsEveryObjectThatHoldsOne)
         EXPECT_EQ(Contents(), shown);
         Keys("Ctrl+Z");
         EXPECT_NE(Contents(), shown);
+    }
+}
+
+// Where the caret or the text selection has something to delete, the Delete key and the Delete command delete it.
+// Where nothing is left to delete, the key keeps the object and the command takes it. Cut takes the object whole
+// wherever the caret is, and Paste gives it back as it was.
+TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
+{
+    enum Outcome
+    {
+        KEPT,
+        EDITED,
+        REMOVED,
+    };
+    constexpr int kCarbonMonoxide = 1; // 2C + O2 = 2CO, with the caret after the last O
+    const auto select = [this](PointF from, PointF to) {
+        Drag(from, to);
+        EXPECT_TRUE(View().Selected<TextEditable>()->HasTextSelection());
+    };
+    // Clear of the bond that ends at the middle of an edge.
+    const auto selectAcross = [&](const RectF& text) { select(text.At(0.2, 0.8), text.At(0.9, 0.8)); };
+    const auto electronText = [this](ENodeId node) {
+        const auto& formula = Top<CElectronFormulaObj>();
+        return RectF(formula.Layout().Find(node)->TextRect()).Translated(Origin(formula));
+    };
+    const auto clickBeforeOxygen = [&] {
+        const std::vector<tElectronNode>& nodes = Top<CElectronFormulaObj>().GetContent().m_nodes;
+        const auto oxygen = std::ranges::find(nodes, u"O"_s, &tElectronNode::m_strText) - nodes.begin();
+        Click(electronText(ENodeId(oxygen)).At(0, 0.5) + PointF(1, 0));
+    };
+    const auto selectInEquation = [&] {
+        const RectF equation = Top().GetBounds();
+        select(equation.At(0.97, 0.6), equation.At(0.85, 0.6));
+    };
+    const auto typeIntoWater = [&] { PlaceWater(*this), Type(u"ab"); };
+    const auto typedInWater = [&] { return electronText(Top<CElectronFormulaObj>().GetContent().m_arrRoot.back()); };
+    const auto typeIntoChain = [&] { PlaceChainText(*this), Type(u"OH"); };
+    const auto chainText = [this] { return Top<CUniformOrganicObj>().GetSelectedText()->GetRect(); };
+    const auto richText = [this] {
+        const auto text = std::make_shared<CTextObj>(PointF(300, 300));
+        text->InsertText(u"OH"_s);
+        View().AddAndSelect(text);
+    };
+    const std::tuple<const char*, std::function<void()>, Outcome, Outcome> cases[]{
+        {"equation just picked", [&] { Pick(ID_FORMULA, kCarbonMonoxide); }, KEPT, REMOVED},
+        {"equation, caret in the middle", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left"); }, EDITED, EDITED},
+        {"equation, caret at the start", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left", 3); }, EDITED, EDITED},
+        {"equation, text selected", [&] { Pick(ID_FORMULA, kCarbonMonoxide), selectInEquation(); }, EDITED, EDITED},
+        {"formula text", [&] { Place(*this, ID_COMMONTEXT, kCopper); }, KEPT, REMOVED},
+        {"electron-dot formula just clicked",
+         [&] {
+             Place(*this, ID_ECOMMON, 3), Click({700, 600}), clickBeforeOxygen();
+         },
+         KEPT, REMOVED},
+        {"electron-dot text, caret at the end", typeIntoWater, EDITED, EDITED},
+        {"electron-dot text, caret in the middle", [&] { typeIntoWater(), Keys("Left"); }, EDITED, EDITED},
+        {"electron-dot text, caret at the start", [&] { typeIntoWater(), Keys("Left", 2); }, KEPT, REMOVED},
+        {"electron-dot text selected", [&] { typeIntoWater(), selectAcross(typedInWater()); }, EDITED, EDITED},
+        {"empty electron-dot text", [&] { PlaceWater(*this); }, KEPT, REMOVED},
+        {"structure's text, caret at the end", typeIntoChain, KEPT, REMOVED},
+        {"structure's text, caret in the middle", [&] { typeIntoChain(), Keys("Left"); }, EDITED, EDITED},
+        {"structure's text, caret at the start", [&] { typeIntoChain(), Keys("Left", 2); }, EDITED, EDITED},
+        {"structure's text selected", [&] { typeIntoChain(), selectAcross(chainText()); }, EDITED, EDITED},
+        {"empty structure's text", [&] { PlaceChainText(*this); }, KEPT, REMOVED},
+        {"rich text on its own", richText, REMOVED, REMOVED},
+    };
+    enum Route
+    {
+        KEY,
+        COMMAND,
+        CUT,
+    };
+    const std::tuple<const char*, std::function<void()>, Route> routes[]{
+        {"Del", [&] { Keys("Del"); }, KEY},
+        {"Ctrl+D", [&] { Keys("Ctrl+D"); }, COMMAND},
+        {"menu", [&] { Command(ID_EDIT_DELETE); }, COMMAND},
+        {"Ctrl+X", [&] { Keys("Ctrl+X"); }, CUT},
+    };
+    for (const auto& [name, make, byKey, byCommand] : cases) {
+        for (const auto& [routeName, take, route] : routes) {
+            SCOPED_TRACE(std::string(name) + ", " + routeName);
+            View().Select({});
+            frame.Document().RemoveObjects(ObjectList(Page()));
+            make();
+            ASSERT_EQ(Page().size(), 1u);
+            const QByteArray before = Contents();
+            const ObjectPtr pasted = Reopened(Page().back());
+            pasted->Offset({6, 6});
+
+            take();
+            const Outcome outcome = route == KEY ? byKey : route == COMMAND ? byCommand : REMOVED;
+            EXPECT_EQ(Page().size(), outcome == REMOVED ? 0u : 1u);
+            EXPECT_EQ(Contents() == before, outcome == KEPT);
+            if (route == CUT) {
+                EXPECT_EQ(QApplication::clipboard()->mimeData()->data(CF_Stelvarion), before);
+                Keys("Ctrl+V");
+                ASSERT_EQ(Page().size(), 1u);
+                EXPECT_EQ(Saved(Page().back()), Saved(pasted));
+                Keys("Ctrl+Z");
+            }
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents() == before, outcome != KEPT) << "one step, or none";
+        }
     }
 }

@@ -31,6 +31,14 @@ enum ObjFlag
     LABOBJ_UNIFORMORGANIC = 0x20000,
 };
 
+// What an object found to delete inside itself.
+enum class InnerDeletion
+{
+    Nothing,        // The object itself is what goes.
+    NothingAtCaret, // The caret stands in a text with nothing on its deleting side: the Delete key keeps the object.
+    Deleted,        // One undo step of the object.
+};
+
 // The kinds of undo record that classes share. A kind only labels a record: its snapshot knows how to apply itself.
 enum ObjCommand
 {
@@ -151,8 +159,8 @@ public:
     virtual bool CopyInner() { return false; }
     virtual bool CanPasteInner() const { return false; }
     virtual bool PasteInner() { return false; }
-    // False when there is nothing to delete inside, so that the object itself goes.
-    virtual bool DeleteInner() { return false; }
+    // Deletes the inner selection, or what the caret deletes in its text, as one undo step.
+    virtual InnerDeletion DeleteInner() { return InnerDeletion::Nothing; }
 
 protected:
     explicit CLabBaseObj(ObjFlag classTag);

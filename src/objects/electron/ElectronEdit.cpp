@@ -199,33 +199,36 @@ void CElectronFormulaObj::Backspace()
     });
 }
 
-bool CElectronFormulaObj::DeleteInner()
+InnerDeletion CElectronFormulaObj::DeleteInner()
 {
     auto& roots = m_content.m_arrRoot;
     if (roots.empty())
-        return false;
+        return InnerDeletion::Nothing;
     if (SelectedIs({EN_TEXT, EN_CONDITION, EN_VALENCE}) || (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT)) {
         const QString& text = Selected()->m_strText;
         // Only a formula that holds nothing but an empty text goes as a whole.
         if (text.isEmpty() || text == u" ")
-            return roots.size() > 1 || roots.front() != m_edit.m_nSelNode;
-        // Nothing before the caret: nothing to do, and the formula stays.
-        if (m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0)
-            Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
-        return true;
+            return roots.size() > 1 || roots.front() != m_edit.m_nSelNode ? InnerDeletion::NothingAtCaret
+                                                                          : InnerDeletion::Nothing;
+        // The character before the caret goes, so at the start of the text nothing does.
+        if (!m_edit.m_cursor.HasSelection() && m_edit.m_cursor.m_nCaretPos == 0)
+            return InnerDeletion::NothingAtCaret;
+        Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
+        return InnerDeletion::Deleted;
     }
     if (Selected())
-        return DeleteNode();
+        return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
 
     const int count = static_cast<int>(roots.size());
     const int low = std::min(m_edit.m_nRootSel, m_edit.m_nRootSelEnd);
     const int high = std::max(m_edit.m_nRootSel, m_edit.m_nRootSelEnd);
     if (low < 0 || high > count || low == high)
-        return false;
-    return Edit(EFCMD_REMOVE_NODES, [&] {
+        return InnerDeletion::Nothing;
+    const bool removed = Edit(EFCMD_REMOVE_NODES, [&] {
         roots.erase(roots.begin() + low, roots.begin() + high);
         m_edit = {.m_nRootSel = low, .m_nRootSelEnd = low};
     });
+    return removed ? InnerDeletion::Deleted : InnerDeletion::Nothing;
 }
 
 // A node with one neighbour leaves it in its place; a bracket or base goes with its one script.

@@ -100,8 +100,9 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override;
-    // False where the whole formula should go instead.
-    bool DeleteInner() override;
+    // Deletes backward from the caret, as Backspace does: at the start of a text, or in an empty one of a formula that
+    // holds more, there is nothing at the caret.
+    InnerDeletion DeleteInner() override;
 
 private:
     // Makes a change of the content one undo step, unless it changed nothing. The step also takes the selection back.

@@ -104,32 +104,34 @@ void COrganicObj::RemoveElementBeforeRun()
     AddEmptyTextIfNone();
 }
 
-bool COrganicObj::DeleteInner()
+InnerDeletion COrganicObj::DeleteInner()
 {
     if (m_edit.m_nCaretKind == ORG_CARET_NONE || m_edit.m_nSeqPos < 0)
-        return false;
+        return InnerDeletion::Nothing;
     if (!IsEditable())
-        return DeleteNode();
+        return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
     // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
     if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlank(Current().m_strText))
-        return DeleteNode() || HoldsMoreThanCurrent();
+        return DeleteNode() ? InnerDeletion::Deleted : NothingHere();
     return DeleteText();
 }
 
-// Only a formula that holds nothing but its current node goes as a whole when there is nothing to delete in it.
-bool COrganicObj::HoldsMoreThanCurrent() const
+// Nothing to delete at the caret: only a formula that holds nothing but its current node goes as a whole.
+InnerDeletion COrganicObj::NothingHere() const
 {
-    return GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
+    const bool holdsMore = GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
+    return holdsMore ? InnerDeletion::NothingAtCaret : InnerDeletion::Nothing;
 }
 
-bool COrganicObj::DeleteText()
+InnerDeletion COrganicObj::DeleteText()
 {
     QString& text = Current().m_strText;
     if (IsBlank(text) || Current().IsHeatingMark())
-        return HoldsMoreThanCurrent();
-    if (HasTextSelection() || m_edit.m_cursor.Step(text, ArrowKey::Right))
-        Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
-    return true;
+        return NothingHere();
+    if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
+        return InnerDeletion::NothingAtCaret;
+    Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
+    return InnerDeletion::Deleted;
 }
 
 // Only a node at an end of its graph can go.

@@ -124,8 +124,9 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override { return ReplaceSelection(ORGCMD_INSERT_TEXT, text); }
-    // True without a record when the caret is at the end of a text, or in an empty one of a formula that holds more.
-    bool DeleteInner() override;
+    // Deletes forward from the caret: at the end of a text, or in an empty one of a formula that holds more, there
+    // is nothing at the caret.
+    InnerDeletion DeleteInner() override;
 
     // The formula's own clipboard, for some text or one node.
     bool CopyInner() override;
@@ -157,9 +158,9 @@ private:
     bool IsEmptyRunAfterElement() const;
     void Backspace();
     void RemoveElementBeforeRun();
-    bool DeleteText();
+    InnerDeletion DeleteText();
     bool DeleteNode();
-    bool HoldsMoreThanCurrent() const;
+    InnerDeletion NothingHere() const;
 
     bool PastesText() const;
     bool PasteNode(const tOrganicNode& node);

@@ -76,10 +76,11 @@ void CModelObj::SelectAttachPoint(PointF pt)
     m_molecule.Select(ball, scene.NearestSlot(pt, ball));
 }
 
-bool CModelObj::DeleteInner()
+InnerDeletion CModelObj::DeleteInner()
 {
     Snapshot before = CaptureState();
-    return m_molecule.DeleteCurrentBall() && RecordIfChanged(OBJCMD_PROPERTIES, std::move(before));
+    const bool deleted = m_molecule.DeleteCurrentBall() && RecordIfChanged(OBJCMD_PROPERTIES, std::move(before));
+    return deleted ? InnerDeletion::Deleted : InnerDeletion::Nothing;
 }
 
 void CModelObj::ForEachBallStyle(const std::function<void(tAtomProp&)>& edit)

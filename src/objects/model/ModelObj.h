@@ -59,7 +59,7 @@ public:
     bool AttachBenzeneBondPart(int piece) { return Attach(PieceFamily::Benzene, piece); }
     // Picks the ball at the point, and the open bond nearest to it.
     void SelectAttachPoint(PointF pt);
-    bool DeleteInner() override;
+    InnerDeletion DeleteInner() override;
     // Multiplies the bond lengths and the radii, as an undo step.
     void Scale(float factor);
     // Grows the frame where the model reaches beyond it, so that every ball lies inside, clear of the border. Each

@@ -144,12 +144,14 @@ void CTextObj::InsertText(const QString& text)
     }
 }
 
-bool CTextObj::DeleteInner()
+InnerDeletion CTextObj::DeleteInner()
 {
-    if (!m_bEditing || SelectionStart() == m_text.Count())
-        return false;
+    if (!m_bEditing)
+        return InnerDeletion::Nothing;
+    if (!HasSelection() && SelectionStart() == m_text.Count())
+        return InnerDeletion::NothingAtCaret;
     Erase(SelectionStart(), SelectionEnd() + (HasSelection() ? 0 : 1));
-    return true;
+    return InnerDeletion::Deleted;
 }
 
 // The height is truncated each way, so it does not always come back the same.

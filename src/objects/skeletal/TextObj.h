@@ -54,7 +54,8 @@ public:
     bool InputChar(QChar character);
     // Its digits become subscripts.
     void InsertText(const QString& text);
-    bool DeleteInner() override;
+    // Deletes forward from the caret; at the end of the text, an empty one too, there is nothing at the caret.
+    InnerDeletion DeleteInner() override;
     // Switches the selection, or else what is typed next, to a script level or back from it. False at a line's start.
     bool SetScript(TextNodeType level);
 

@@ -179,18 +179,23 @@ bool CUniformOrganicObj::SetScript(TextNodeType level)
     return EditSelectedText(UOCMD_SCRIPT, [=](CTextObj& text) { return text.SetScript(level); });
 }
 
-bool CUniformOrganicObj::DeleteInner()
+InnerDeletion CUniformOrganicObj::DeleteInner()
 {
-    if (EditSelectedText(UOCMD_TEXT_EDIT, &CTextObj::DeleteInner))
-        return true;
-    // A caret in a text deletes only what follows it, so at the end nothing. Only an empty text goes: as a child in
-    // part mode, or with the structure when it is all that is left.
-    if (const CTextObj* text = GetSelectedText();
-        text && text->IsEditing() && (text->GetText().Count() > 0 || (!IsPartMode() && m_arrChildren.size() > 1)))
-        return true;
+    InnerDeletion inText = InnerDeletion::Nothing;
+    const auto deleteInText = [&](CTextObj& text) {
+        inText = text.DeleteInner();
+        return inText == InnerDeletion::Deleted;
+    };
+    if (EditSelectedText(UOCMD_TEXT_EDIT, deleteInText))
+        return InnerDeletion::Deleted;
+    // A caret at the end of a text has nothing to delete. Only an empty text goes: as a child in part mode, or with
+    // the structure when it is all that is left.
+    if (inText == InnerDeletion::NothingAtCaret &&
+        (GetSelectedText()->GetText().Count() > 0 || (!IsPartMode() && m_arrChildren.size() > 1)))
+        return InnerDeletion::NothingAtCaret;
     // Without its last child the structure would stay on the page unseen; the view deletes it whole instead.
     if (!IsPartMode() || !m_pSelChild || m_arrChildren.size() == 1)
-        return false;
+        return InnerDeletion::Nothing;
     Change(UOCMD_REMOVE_CHILD, [this] { std::erase(m_arrChildren, std::exchange(m_pSelChild, nullptr)); });
-    return true;
+    return InnerDeletion::Deleted;
 }

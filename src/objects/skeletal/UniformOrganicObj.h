@@ -109,7 +109,7 @@ public:
     bool InsertText(const QString& text) override;
     bool SetScript(TextNodeType level);
     // Characters of the selected text, or else in part mode the selected child.
-    bool DeleteInner() override;
+    InnerDeletion DeleteInner() override;
 
     // As a drawing object.
 

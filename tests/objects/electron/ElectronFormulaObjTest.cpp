@@ -177,7 +177,7 @@ TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
     const ENodeId content = formula->GetContent()[added].m_nLink[SIDE_RIGHT];
     Click(*formula, content, SIDE_TOP);
     ASSERT_EQ(formula->GetEditState().m_nSelNode, content);
-    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->DeleteInner()); });
+    ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
     EXPECT_EQ(formula->GetContent()[added].m_nLink[SIDE_RIGHT], kNoENode);
 }
 
@@ -215,7 +215,7 @@ TEST(ElectronFormulas, TypingEnterAndBackspaceAreUndoneWithTheCaretWhereItWas)
     formula->InputChar(u'q');
     formula->MoveCaret(ArrowKey::Left);
     const int before = formula->GetCommandIndex();
-    EXPECT_TRUE(formula->DeleteInner()) << "the formula stays";
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret) << "nothing before the caret";
     EXPECT_EQ(formula->GetCommandIndex(), before);
 }
 
@@ -251,13 +251,13 @@ TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
     const ENodeId bracket = formula->GetContent().m_arrRoot[1];
     const ENodeId oxygen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
     Click(*formula, oxygen, SIDE_TOP);
-    ExpectOneUndoStep(formula, [&] { EXPECT_TRUE(formula->DeleteInner()); });
+    ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
     const ENodeId hydrogen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
     EXPECT_EQ(formula->GetContent()[hydrogen].m_strText, u"H"_s) << "the bracket takes the neighbour";
     EXPECT_EQ(formula->GetEditState().m_nSelNode, hydrogen);
 
     // The hydrogen alone: it goes, and nothing removed stays selected.
-    EXPECT_TRUE(formula->DeleteInner());
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
     EXPECT_EQ(formula->GetContent()[bracket].m_nLink[SIDE_RIGHT], kNoENode);
     EXPECT_EQ(formula->GetEditState().m_nSelNode, kNoENode);
 
@@ -267,7 +267,7 @@ TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
     const ENodeId empty = formula->GetContent()[script].m_nLink[SIDE_BOTTOM];
     Click(*formula, empty, SIDE_LEFT);
     ASSERT_EQ(formula->GetEditState().m_nSelNode, empty);
-    EXPECT_TRUE(formula->DeleteInner());
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
     EXPECT_EQ(std::ranges::count(formula->GetContent().m_arrRoot, empty), 0);
     for (const ENodeId root : formula->GetContent().m_arrRoot)
         EXPECT_EQ(std::ranges::count(formula->GetContent().Walk(root), script), 0);

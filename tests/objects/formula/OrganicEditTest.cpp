@@ -48,50 +48,50 @@ TEST(OrganicEdit, UndoAndRedoLeadTheCaretBackToTheChange)
     EXPECT_EQ(Outline(formula), "axyd|R||== above 92|");
 }
 
-// A caret at the end of a text, or in an empty text of a formula that holds more, deletes nothing and records
-// nothing, and the formula stays; a part of an isotope or a fraction goes as a node only once it is empty.
+// A caret at the end of a text, or in an empty text of a formula that holds more, has nothing to delete and records
+// nothing; a part of an isotope or a fraction goes as a node only once it is empty. Only a deletion records a step.
 TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
 {
     const NodeGraph isotope = Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER);
     const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
+    constexpr auto kDeleted = InnerDeletion::Deleted;
+    constexpr auto kAtCaret = InnerDeletion::NothingAtCaret;
     struct Case
     {
         NodeGraph fragment;
         QString clicked;
         bool atEnd;
-        bool handled;
-        bool recorded;
+        InnerDeletion found;
         const char* result;
     };
     const Case cases[]{
-        {Sign(), u"92"_s, false, true, true, "== above 9|"},
-        {Sign(), u"92"_s, true, true, false, "== above 92|"},
-        {Sign(), kSignText, false, false, false, "== above 92|"},
-        {Sign(), {}, false, true, false, "== above 92|"},
+        {Sign(), u"92"_s, false, kDeleted, "== above 9|"},
+        {Sign(), u"92"_s, true, kAtCaret, "== above 92|"},
+        {Sign(), kSignText, false, InnerDeletion::Nothing, "== above 92|"},
+        {Sign(), {}, false, kAtCaret, "== above 92|"},
         {MakeGroup({ORG_SIGN_EQUAL, kSignText}, tOrganicNode{ORG_CONDITION}, std::nullopt),
          {},
          false,
-         true,
-         false,
+         kAtCaret,
          "== |"},
-        {isotope, u"above"_s, false, true, true, "U aboe 92|"},
-        {isotope, u"above"_s, true, true, false, "U above 92|"},
-        {isotope, u"U"_s, true, true, false, "U above 92|"},
-        {fraction, u"above"_s, false, true, true, "== aboe 92|"},
-        {fraction, u"above"_s, true, true, false, "== above 92|"},
-        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, false, true, true, ""},
+        {isotope, u"above"_s, false, kDeleted, "U aboe 92|"},
+        {isotope, u"above"_s, true, kAtCaret, "U above 92|"},
+        {isotope, u"U"_s, true, kAtCaret, "U above 92|"},
+        {fraction, u"above"_s, false, kDeleted, "== aboe 92|"},
+        {fraction, u"above"_s, true, kAtCaret, "== above 92|"},
+        {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, false, kDeleted, ""},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(c.fragment);
         ClickOn(formula, c.clicked);
         while (c.atEnd && formula->MoveCaret(ArrowKey::Right)) {
         }
-        EXPECT_EQ(formula->DeleteInner(), c.handled) << c.result;
+        EXPECT_EQ(formula->DeleteInner(), c.found) << c.result;
         EXPECT_EQ(Outline(formula), c.result);
-        EXPECT_EQ(formula->GetCommandIndex(), c.recorded) << c.result;
+        EXPECT_EQ(formula->GetCommandIndex(), c.found == kDeleted) << c.result;
     }
     // Where nothing else is left, the view takes the formula away.
-    EXPECT_FALSE(std::make_shared<COrganicObj>()->DeleteInner());
+    EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::Nothing);
 }
 
 // The mark takes no character: what is typed after its pick or on it goes into the run after its sign, at the start.
@@ -114,7 +114,7 @@ TEST(OrganicEdit, TheHeatingMarkPassesCharactersOnAndBackspaceTurnsItIntoAnEmpty
         ClickOn(formula, mark);
         ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
         const int done = formula->GetCommandIndex();
-        EXPECT_TRUE(formula->DeleteInner());
+        EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret);
         EXPECT_EQ(formula->GetCommandIndex(), done);
         Type(formula, u"x→");
         EXPECT_EQ(Outline(formula), typed);

@@ -175,9 +175,9 @@ TEST(Model, ARefusedPieceRecordsNothing)
 TEST(Model, DeletingABallTakesWhatHangsBeyondAndReopensTheSlot)
 {
     const auto model = MakeModel(kEthanol);
-    EXPECT_FALSE(model->DeleteInner());
+    EXPECT_EQ(model->DeleteInner(), InnerDeletion::Nothing);
     Pick(*model, 0);
-    EXPECT_FALSE(model->DeleteInner());
+    EXPECT_EQ(model->DeleteInner(), InnerDeletion::Nothing);
 
     Pick(*model, 7);
     ExpectOneUndoStep(model, [&] { model->DeleteInner(); });

@@ -53,13 +53,13 @@ TEST_F(RichText, KeysEditAtTheCaret)
     EXPECT_EQ(Content(), u"axef"_s);
     text->MoveCaret(ArrowKey::Left);
     Type(u"\r");
-    EXPECT_TRUE(text->DeleteInner());
+    EXPECT_EQ(text->DeleteInner(), InnerDeletion::Deleted);
     EXPECT_EQ(Content(), u"a\nef"_s);
     Type(u"\b\b\b");
     EXPECT_EQ(Content(), u"ef"_s);
     Type(u"\x1B");
     EXPECT_EQ(Content(), u""_s);
-    EXPECT_FALSE(text->DeleteInner());
+    EXPECT_EQ(text->DeleteInner(), InnerDeletion::NothingAtCaret);
 }
 
 TEST_F(RichText, ScriptsShrinkAndStack)

@@ -162,7 +162,7 @@ TEST(SkeletalStructure, PartModeNarrowsStylesAndDeletionToTheSelectedChild)
         return static_cast<CBondObj&>(*structure->GetChildren()[i]).GetLineStyle().m_fWidth;
     };
     structure->SetLineStyle({.m_fWidth = 2});
-    EXPECT_FALSE(structure->DeleteInner());
+    EXPECT_EQ(structure->DeleteInner(), InnerDeletion::Nothing);
     structure->SetSelectMode(CUniformOrganicObj::SelectMode::Part);
     structure->SetLineStyle({.m_fWidth = 3});
     EXPECT_EQ((std::array{width(0), width(1), width(2)}), (std::array{2.f, 2.f, 3.f}));
