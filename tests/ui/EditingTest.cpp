@@ -8,6 +8,8 @@
 #include "ui/ArrowScenes.h"
 
 #include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <set>
@@ -110,6 +112,14 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     EXPECT_FALSE(Control(ID_ARROW)->isVisibleTo(&frame));
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(Control(ID_ARROW)->isVisibleTo(&frame));
+}
+
+// A menu names a key only beside a command. The key of the transform submenu's title opened the zoom dialog.
+TEST_F(Editing, NoSubmenuNamesAKey)
+{
+    for (const auto* menu : frame.menuBar()->findChildren<QMenu*>()) {
+        EXPECT_FALSE(menu->title().contains(u'\t')) << menu->title().toStdString();
+    }
 }
 
 TEST_F(Editing, EveryToolbarControlIsNamedByItsTooltipAndLeavesTheFocusToThePage)
