@@ -267,7 +267,8 @@ private:
     void TrackForeignDrag(QDropEvent& event);
 
     // ViewProperties.cpp
-    void OnSetProperties();
+    // What Set Properties opens for the selection, if anything: the command runs it, and is grey without it.
+    std::function<void()> PropertiesDialog();
 
     CStelvarionDoc& m_document;
     CommandTable& m_commands;

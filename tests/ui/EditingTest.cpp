@@ -90,8 +90,9 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE, ID_EDIT_GROUP,
                                                 ID_EDIT_SELECT_ALL));
     Keys("Ctrl+G");
+    // A group has no dialog of its own, only one for its active member.
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE,
-                                                ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL, ID_EDIT_PROPERTIES));
+                                                ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL));
     Keys("Ctrl+Z");
     EXPECT_TRUE(IsEnabled(ID_EDIT_REDO));
     Click({5, 5});

@@ -216,7 +216,7 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     View().Select(Page());
     Command(ID_EDIT_GROUP);
     const auto& group = Top<CCompositeObj>();
-    Keys("Ctrl+R"); // With no active member, no dialog opens.
+    EXPECT_FALSE(IsEnabled(ID_EDIT_PROPERTIES)) << "with no active member, no dialog opens";
 
     const QByteArray placed = Contents();
     const tCase arrowCase{{}, u"自选箭头属性"_s, {u"颜色和线条"_s, u"大小和旋转"_s}};
