@@ -21,7 +21,8 @@ constexpr std::pair<Qt::Key, tCommandId> kControlKeys[]{
 
 std::optional<tCommandId> CommandOf(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Delete)
+    // Shift+Del is Cut's key, and reaches the view only while Cut is grey.
+    if (event.key() == Qt::Key_Delete && !event.modifiers().testFlag(Qt::ShiftModifier))
         return ID_EDIT_DELETE;
     for (const auto& [key, command] : kControlKeys) {
         if (event.key() == key && event.modifiers().testFlag(Qt::ControlModifier))

@@ -98,11 +98,14 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     Click({5, 5});
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_SELECT_ALL));
 
-    // Ctrl+G does not wait for a second object.
-    Click(Grip(Page()[0]));
+    // Ctrl+G, like the grey menu item, waits for a second object.
+    const ObjectPtr arrow = Page()[0];
+    Click(Grip(arrow));
+    const QByteArray one = Contents();
     Keys("Ctrl+G");
-    EXPECT_THAT(Top<CCompositeObj>().GetChildren(), SizeIs(1));
-    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    EXPECT_EQ(Contents(), one);
+    EXPECT_THAT(Selection(), ElementsAre(arrow));
+    EXPECT_TRUE(IsEnabled(ID_EDIT_REDO)) << "something was recorded";
 
     EXPECT_FALSE(IsChecked(ID_VIEW_GUIDE_LINES));
     Command(ID_VIEW_GUIDE_LINES);

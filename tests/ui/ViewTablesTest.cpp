@@ -289,6 +289,37 @@ TEST_F(ViewTables, EveryClassIsMovedTypedIntoAndDeletedAsItsRowSays)
     }
 }
 
+// A key runs its command only while the command is available: in each of these states the command is grey, and its key
+// leaves the page and the selection as they were. The zoom keys' commands are never grey.
+TEST_F(ViewTables, AKeyDoesNothingWhileItsCommandIsGrey)
+{
+    const auto beaker = [this] { DragOut(ID_CONTAINER, CK_BEAKER); };
+    const auto setUp = [this] { Pick(ID_COMPOSITELABS, 0), View().SelectObject(Page().back()); };
+    const auto nothingSelected = [=, this] { beaker(), Click(kBlankPage); };
+    const auto beakerAndSetUp = [=, this] { beaker(), setUp(), View().Select(Page()); };
+    const std::tuple<const char*, tCommandId, std::function<void()>> cases[]{
+        {"Ctrl+Y", ID_EDIT_REDO, beaker},
+        {"Ctrl+D", ID_EDIT_DELETE, nothingSelected},
+        {"Del", ID_EDIT_DELETE, nothingSelected},
+        {"Ctrl+A", ID_EDIT_SELECT_ALL, [] {}},
+        {"Ctrl+Q", ID_EDIT_UNGROUP, beakerAndSetUp},
+        {"Ctrl+G", ID_EDIT_GROUP, beaker},
+        {"Ctrl+W", ID_INSERT_WORD, beaker},
+        {"Ctrl+R", ID_EDIT_PROPERTIES, setUp},
+    };
+    for (const auto& [key, command, state] : cases) {
+        SCOPED_TRACE(key);
+        state();
+        ASSERT_FALSE(IsEnabled(command));
+        const QByteArray before = Contents();
+        const ObjectList selected = Selection();
+        Keys(key);
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(Selection(), selected);
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
 // Set Properties is available exactly where it opens a dialog. A set-up has none of its own: it edits the member that
 // a click has made active. A text or a bond on its own, which only a file can hold, has none at all.
 TEST_F(ViewTables, SetPropertiesIsAvailableExactlyWhereItOpensADialog)
