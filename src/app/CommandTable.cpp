@@ -126,17 +126,22 @@ void CommandTable::Bind(tCommandId id, tCommandHandler handler)
 
 void CommandTable::Run(tCommandId id)
 {
-    if (const auto& run = m_entries.at(id).handler.run)
-        run();
+    // The view's own keys are no shortcuts of the actions, so nothing else holds them back while the command is grey.
+    if (const tCommandHandler& handler = m_entries.at(id).handler; IsEnabled(handler))
+        handler.run();
     Update();
 }
 
 void CommandTable::Update()
 {
     for (const auto& [id, entry] : m_entries) {
-        const auto& [run, enabled, checked] = entry.handler;
-        entry.action->setEnabled(run && (!enabled || enabled()));
-        if (checked)
+        entry.action->setEnabled(IsEnabled(entry.handler));
+        if (const auto& checked = entry.handler.checked)
             entry.action->setChecked(checked());
     }
+}
+
+bool CommandTable::IsEnabled(const tCommandHandler& handler)
+{
+    return handler.run && (!handler.enabled || handler.enabled());
 }

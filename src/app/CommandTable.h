@@ -27,8 +27,9 @@ public:
     QAction* Action(tCommandId id) const;
     void Bind(tCommandId id, tCommandHandler handler);
 
-    // Runs the command whether or not it is grey, as the view's own keys do.
+    // Runs the command unless it is grey, whatever asks: its menu item, its button, or one of the view's own keys.
     void Run(tCommandId id);
+    bool IsEnabled(tCommandId id) const { return IsEnabled(m_entries.at(id).handler); }
 
     // Asks every handler for its state. Called after each event that may have changed one, so they must be cheap.
     void Update();
@@ -39,6 +40,8 @@ private:
         QAction* action = nullptr;
         tCommandHandler handler;
     };
+
+    static bool IsEnabled(const tCommandHandler& handler);
 
     std::map<tCommandId, tEntry> m_entries;
 };

@@ -76,7 +76,7 @@ void CMainFrame::CreateMenus()
     QMenu* edit = menuBar()->addMenu(u"编辑(&E)"_s);
     add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE,
                kSeparator, ID_EDIT_GROUP, ID_EDIT_UNGROUP, kSeparator, ID_EDIT_SELECT_ALL, kSeparator});
-    add(edit->addMenu(u"变形(&T)\tCtrl+T"_s),
+    add(edit->addMenu(u"变形(&T)"_s),
         {ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL, kSeparator, ID_ROTATE_90_CW, ID_ROTATE_90_CCW, ID_ROTATE_180});
     add(edit, {kSeparator, ID_EDIT_PROPERTIES, ID_INSERT_WORD});
     connect(&m_view, &CStelvarionView::ContextMenuRequested, edit, [edit](QPoint position) { edit->popup(position); });

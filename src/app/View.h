@@ -223,6 +223,9 @@ private:
     void OnMouseMove(Point pt);
     void OnLButtonUp(Point pt, Qt::KeyboardModifiers modifiers);
     void PressWithSelectionTool(Point pt, bool extend);
+    // Makes the object under the pointer what the commands act on, as a click does: alone and on top when it was not
+    // selected, and a selected group's member under the pointer its active one.
+    void ChooseObject(const tHit& hit);
     void PressOnEmptyPage(Point pt);
     void PressOnSelectedObject(const tHit& hit);
     void BeginUsualGesture(const tHit& hit);
@@ -276,7 +279,8 @@ private:
     void TrackForeignDrag(QDropEvent& event);
 
     // ViewProperties.cpp
-    void OnSetProperties();
+    // What Set Properties opens for the selection, if anything: the command runs it, and is grey without it.
+    std::function<void()> PropertiesDialog();
 
     CStelvarionDoc& m_document;
     CommandTable& m_commands;

@@ -33,7 +33,11 @@ void CStelvarionView::BindEditCommands()
     OnCommand(ID_EDIT_DELETE, {[this] { OnDelete(); }, [this] { return !m_selLabObj.IsEmpty(); }});
     OnCommand(ID_EDIT_GROUP, {[this] { OnGroup(); }, [this] { return m_selLabObj.GetCount() > 1; }});
     OnCommand(ID_EDIT_UNGROUP, {[this] { OnUngroup(); }, [this] { return SelectedAlone<CCompositeObj>() != nullptr; }});
-    OnCommand(ID_EDIT_PROPERTIES, {[this] { OnSetProperties(); }, [this] { return m_selLabObj.GetCount() == 1; }});
+    const auto setProperties = [this] {
+        if (const auto open = PropertiesDialog())
+            open();
+    };
+    OnCommand(ID_EDIT_PROPERTIES, {setProperties, [this] { return static_cast<bool>(PropertiesDialog()); }});
     OnCommand(ID_EDIT_SELECT_ALL,
               {[this] { Select(m_document.Objects()); }, [this] { return m_document.GetCount() > 0; }});
 

@@ -57,9 +57,12 @@ void CStelvarionView::keyPressEvent(QKeyEvent* event)
     if (drag && event->key() == Qt::Key_Escape) {
         drag->Cancel();
         EndGesture();
-    } else if (event->key() == Qt::Key_Delete) {
+    } else if (event->key() == Qt::Key_Delete && !event->modifiers().testFlag(Qt::ShiftModifier)) {
+        // The Delete command's key, held back while the command is grey like the others. Shift+Del is Cut's key, and
+        // reaches the view only while Cut is grey.
         EndGesture();
-        OnDeleteKey();
+        if (m_commands.IsEnabled(ID_EDIT_DELETE))
+            OnDeleteKey();
     } else if (const auto command = CommandOf(*event)) {
         m_commands.Run(*command);
     } else if (const auto arrow = ArrowOf(*event)) {

@@ -96,9 +96,17 @@ void CStelvarionView::mouseDoubleClickEvent(QMouseEvent* event)
 void CStelvarionView::contextMenuEvent(QContextMenuEvent* event)
 {
     EndGesture();
-    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
-    const QPoint atCaret = viewport()->mapToGlobal(CaretArea().topLeft()) + kMenuOffsetFromCaret;
-    emit ContextMenuRequested(byKeyboard ? atCaret : event->globalPos());
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        emit ContextMenuRequested(viewport()->mapToGlobal(CaretArea().topLeft()) + kMenuOffsetFromCaret);
+        return;
+    }
+    // The menu's commands act on what was clicked. A click on the empty page keeps the selection.
+    if (const std::optional<tHit> hit = HitTestObjects(ToLogical(event->pos()))) {
+        ChooseObject(*hit);
+        UpdateStyleBarFromSelection();
+        UpdateStates();
+    }
+    emit ContextMenuRequested(event->globalPos());
 }
 
 void CStelvarionView::OnLButtonDown(Point pt, Qt::KeyboardModifiers modifiers)
@@ -179,13 +187,20 @@ void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
         return Select(toggled);
     }
 
+    ChooseObject(*hit);
+    PressOnSelectedObject(*hit);
+}
+
+void CStelvarionView::ChooseObject(const tHit& hit)
+{
+    const ObjectPtr& object = hit.m_pObject;
     if (!m_selLabObj.Contains(object)) {
         m_document.BringToFront(object);
         SelectObject(object);
     } else if (auto* group = Selected<CCompositeObj>(); group == object.get()) {
-        group->ActivateChildAt(pt);
+        group->ActivateChildAt(hit.m_pt);
+        m_document.Refresh({object});
     }
-    PressOnSelectedObject(*hit);
 }
 
 void CStelvarionView::PressOnEmptyPage(Point pt)

@@ -20,69 +20,80 @@ struct tTarget
     ObjectPtr object;
 };
 
-// When the object is an Object, edits a copy of its record in the Dialog and applies what was accepted, as one undo
-// step. A record that was accepted untouched changes nothing.
+// Opens a dialog on the edited object, and applies what was accepted.
+using tOpenDialog = std::function<void()>;
+
+// When the object is an Object, the Dialog that edits a copy of its record and applies what was accepted, as one undo
+// step; else nothing. A record that was accepted untouched changes nothing.
 template <class Dialog, class Object, class Record, class Shown>
-bool EditWith(const tTarget& target, Shown (Object::*get)() const, void (Object::*set)(const Record&))
+tOpenDialog DialogWith(const tTarget& target, Shown (Object::*get)() const, void (Object::*set)(const Record&))
 {
     auto* object = dynamic_cast<Object*>(target.object.get());
     if (!object)
-        return false;
-    const Record shown = (object->*get)();
-    Record edited = shown;
-    if (Dialog(edited, &target.view).Run() && edited != shown)
-        target.view.Change(target.owner, target.object, [&] { (object->*set)(edited); });
-    return true;
+        return {};
+    return [=] {
+        const Record shown = (object->*get)();
+        Record edited = shown;
+        if (Dialog(edited, &target.view).Run() && edited != shown)
+            target.view.Change(target.owner, target.object, [&] { (object->*set)(edited); });
+    };
+}
+
+// A row of the table of dialogs.
+template <class Dialog, auto get, auto set>
+tOpenDialog ClassDialog(const tTarget& target)
+{
+    return DialogWith<Dialog>(target, get, set);
 }
 
 // In part mode, the selected bond or text of a skeletal structure has a dialog of its own.
-bool EditStructurePart(const tTarget& target)
+tOpenDialog StructurePartDialog(const tTarget& target)
 {
     const auto* structure = dynamic_cast<const CUniformOrganicObj*>(target.object.get());
     if (!structure || !structure->IsPartMode())
-        return false;
+        return {};
     if (structure->GetSelectedBond())
-        return EditWith<CUniformBondPropertyDlg>(target, &CUniformOrganicObj::GetBondProperties,
-                                                 &CUniformOrganicObj::SetBondProperties);
+        return DialogWith<CUniformBondPropertyDlg>(target, &CUniformOrganicObj::GetBondProperties,
+                                                   &CUniformOrganicObj::SetBondProperties);
     if (structure->GetSelectedText())
-        return EditWith<CFontPropertyDlg>(target, &CUniformOrganicObj::GetSelectedTextFont,
-                                          &CUniformOrganicObj::SetSelectedTextFont);
-    return false;
+        return DialogWith<CFontPropertyDlg>(target, &CUniformOrganicObj::GetSelectedTextFont,
+                                            &CUniformOrganicObj::SetSelectedTextFont);
+    return {};
 }
 
-// Tries the classes in turn; whether one of them was the target's.
-bool EditTarget(const tTarget& target)
-{
-    return EditStructurePart(target) ||
-           EditWith<CContainerPropertyDlg>(target, &CContainerObj::GetProperties, &CContainerObj::SetProperties) ||
-           EditWith<CHobDeskPropertyDlg>(target, &CHobDeskObj::GetProperties, &CHobDeskObj::SetProperties) ||
-           EditWith<CPipePropertyDlg>(target, &CPipeObj::GetProperties, &CPipeObj::SetProperties) ||
-           EditWith<CAdminiclePropertyDlg>(target, &CAdminicleObj::GetProperties, &CAdminicleObj::SetProperties) ||
-           EditWith<CModelPropertyDlg>(target, &CModelObj::GetProperties, &CModelObj::SetProperties) ||
-           EditWith<COrganicPropertyDlg>(target, &COrganicObj::GetProperties, &COrganicObj::SetProperties) ||
-           EditWith<CElectronFormulaPropertyDlg>(target, &CElectronFormulaObj::GetProperties,
-                                                 &CElectronFormulaObj::SetProperties) ||
-           EditWith<CElectronStructPropertyDlg>(target, &CElectronStructObj::GetProperties,
-                                                &CElectronStructObj::SetProperties) ||
-           EditWith<CLinkerPropertyDlg>(target, &CLinkerObj::GetProperties, &CLinkerObj::SetProperties) ||
-           EditWith<CArrowPropertyDlg>(target, &CArrowObj::GetProperties, &CArrowObj::SetProperties) ||
-           EditWith<CReverReactionPropertyDlg>(target, &CReverReactionObj::GetProperties,
-                                               &CReverReactionObj::SetProperties) ||
-           EditWith<CUniformPropertyDlg>(target, &CUniformObj::GetProperties, &CUniformObj::SetProperties) ||
-           EditWith<CUniformOrganicPropertyDlg>(target, &CUniformOrganicObj::GetProperties,
-                                                &CUniformOrganicObj::SetProperties);
-}
+// Tried in turn until one is the target's. A plain text or a bond on its own has none.
+constexpr tOpenDialog (*kDialogs[])(const tTarget&){
+    StructurePartDialog,
+    ClassDialog<CContainerPropertyDlg, &CContainerObj::GetProperties, &CContainerObj::SetProperties>,
+    ClassDialog<CHobDeskPropertyDlg, &CHobDeskObj::GetProperties, &CHobDeskObj::SetProperties>,
+    ClassDialog<CPipePropertyDlg, &CPipeObj::GetProperties, &CPipeObj::SetProperties>,
+    ClassDialog<CAdminiclePropertyDlg, &CAdminicleObj::GetProperties, &CAdminicleObj::SetProperties>,
+    ClassDialog<CModelPropertyDlg, &CModelObj::GetProperties, &CModelObj::SetProperties>,
+    ClassDialog<COrganicPropertyDlg, &COrganicObj::GetProperties, &COrganicObj::SetProperties>,
+    ClassDialog<CElectronFormulaPropertyDlg, &CElectronFormulaObj::GetProperties, &CElectronFormulaObj::SetProperties>,
+    ClassDialog<CElectronStructPropertyDlg, &CElectronStructObj::GetProperties, &CElectronStructObj::SetProperties>,
+    ClassDialog<CLinkerPropertyDlg, &CLinkerObj::GetProperties, &CLinkerObj::SetProperties>,
+    ClassDialog<CArrowPropertyDlg, &CArrowObj::GetProperties, &CArrowObj::SetProperties>,
+    ClassDialog<CReverReactionPropertyDlg, &CReverReactionObj::GetProperties, &CReverReactionObj::SetProperties>,
+    ClassDialog<CUniformPropertyDlg, &CUniformObj::GetProperties, &CUniformObj::SetProperties>,
+    ClassDialog<CUniformOrganicPropertyDlg, &CUniformOrganicObj::GetProperties, &CUniformOrganicObj::SetProperties>,
+};
 
 } // namespace
 
-void CStelvarionView::OnSetProperties()
+// Edits the one object selected, or a group's active member: a group without one has no dialog.
+std::function<void()> CStelvarionView::PropertiesDialog()
 {
     if (m_selLabObj.GetCount() != 1)
-        return;
+        return {};
     const ObjectPtr owner = m_selLabObj.GetLast();
     const auto* group = dynamic_cast<const CCompositeObj*>(owner.get());
     const tTarget target{*this, owner, group ? group->GetActiveChild() : owner};
     if (!target.object)
-        return;
-    EditTarget(target);
+        return {};
+    for (const auto dialogOf : kDialogs) {
+        if (tOpenDialog open = dialogOf(target))
+            return open;
+    }
+    return {};
 }

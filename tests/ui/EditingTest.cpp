@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 
@@ -105,18 +107,22 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE, ID_EDIT_GROUP,
                                                 ID_EDIT_SELECT_ALL));
     Keys("Ctrl+G");
+    // A group has no dialog of its own, only one for its active member.
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE,
-                                                ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL, ID_EDIT_PROPERTIES));
+                                                ID_EDIT_UNGROUP, ID_EDIT_SELECT_ALL));
     Keys("Ctrl+Z");
     EXPECT_TRUE(IsEnabled(ID_EDIT_REDO));
     Click({5, 5});
     EXPECT_THAT(enabled(), UnorderedElementsAre(ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_SELECT_ALL));
 
-    // Ctrl+G does not wait for a second object.
-    Click(Grip(Page()[0]));
+    // Ctrl+G, like the grey menu item, waits for a second object.
+    const ObjectPtr arrow = Page()[0];
+    Click(Grip(arrow));
+    const QByteArray one = Contents();
     Keys("Ctrl+G");
-    EXPECT_THAT(Top<CCompositeObj>().GetChildren(), SizeIs(1));
-    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    EXPECT_EQ(Contents(), one);
+    EXPECT_THAT(Selection(), ElementsAre(arrow));
+    EXPECT_TRUE(IsEnabled(ID_EDIT_REDO)) << "something was recorded";
 
     EXPECT_FALSE(IsChecked(ID_VIEW_GUIDE_LINES));
     Command(ID_VIEW_GUIDE_LINES);
@@ -127,6 +133,14 @@ TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)
     EXPECT_FALSE(Control(ID_ARROW)->isVisibleTo(&frame));
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(Control(ID_ARROW)->isVisibleTo(&frame));
+}
+
+// A menu names a key only beside a command. The key of the transform submenu's title opened the zoom dialog.
+TEST_F(Editing, NoSubmenuNamesAKey)
+{
+    for (const auto* menu : frame.menuBar()->findChildren<QMenu*>()) {
+        EXPECT_FALSE(menu->title().contains(u'\t')) << menu->title().toStdString();
+    }
 }
 
 TEST_F(Editing, EveryToolbarControlIsNamedByItsTooltipAndLeavesTheFocusToThePage)

@@ -2,8 +2,10 @@
 
 #include "objects/ObjectFactory.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,24 @@ void EditorDriver::Drag(PointF from, PointF to, Qt::KeyboardModifiers modifiers)
     MoveTo(Midpoint(from, to));
     MoveTo(to);
     Release(to, modifiers);
+}
+
+void EditorDriver::RightClick(PointF pt)
+{
+    MoveTo(pt);
+    QTest::mousePress(ActiveWindow(), Qt::RightButton, {}, InWindow(pt));
+    // The menu is open by now, and has the mouse.
+    QTest::mouseRelease(frame.windowHandle(), Qt::RightButton, {}, InWindow(pt));
+}
+
+void EditorDriver::ChooseFromMenu(tCommandId id)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "no menu is open";
+    QAction* action = frame.Commands().Action(id);
+    ASSERT_TRUE(menu->actions().contains(action));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QCoreApplication::processEvents();
 }
 
 void EditorDriver::Keys(const char* key, int times)

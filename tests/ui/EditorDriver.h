@@ -52,6 +52,10 @@ public:
     void DoubleClick(PointF pt);
     // The modifiers are held at the release.
     void Drag(PointF from, PointF to, Qt::KeyboardModifiers modifiers = {});
+    // Opens the context menu there.
+    void RightClick(PointF pt);
+    // Clicks the command in the menu that is open.
+    void ChooseFromMenu(tCommandId id);
     Qt::CursorShape CursorShape() { return View().viewport()->cursor().shape(); }
 
     // A key with its modifiers: "Ctrl+Z", "Del", "Left", "Backspace", "Return", "Esc".

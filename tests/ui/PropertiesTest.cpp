@@ -1,4 +1,5 @@
 #include "dialogs/DialogDriver.h"
+#include "objects/apparatus/AdminicleKinds.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
@@ -216,7 +217,7 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     View().Select(Page());
     Command(ID_EDIT_GROUP);
     const auto& group = Top<CCompositeObj>();
-    Keys("Ctrl+R"); // With no active member, no dialog opens.
+    EXPECT_FALSE(IsEnabled(ID_EDIT_PROPERTIES)) << "with no active member, no dialog opens";
 
     const QByteArray placed = Contents();
     const tCase arrowCase{{}, u"自选箭头属性"_s, {u"颜色和线条"_s, u"大小和旋转"_s}};
@@ -236,6 +237,41 @@ TEST_F(Properties, AGroupEditsItsActiveMemberAndNothingWithoutOne)
     EXPECT_TRUE(ShowsFreshDrawing());
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
+}
+
+// A right-click chooses what the context menu acts on, as a left click does, but starts no drag. On a selected object
+// or on the empty page it keeps the selection.
+TEST_F(Properties, TheContextMenuActsOnWhatWasRightClicked)
+{
+    const ObjectPtr beaker = Make<CContainerObj>();
+    const ObjectPtr strip = Make<CAdminicleObj>(AK_STRIP_SOLID);
+    strip->Offset({300, 0});
+    View().AddObject(beaker);
+    View().AddAndSelect(strip);
+    const auto expectDialog = [this](QString title) {
+        OnDialog([=](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), title); });
+    };
+
+    RightClick(OnOutline(*beaker));
+    EXPECT_THAT(Selection(), ElementsAre(beaker));
+    EXPECT_EQ(Page().back(), beaker) << "not brought to the front";
+    EXPECT_EQ(View().GetMouseMode(), MOUSE_NONE);
+    expectDialog(u"容器属性"_s);
+    ChooseFromMenu(ID_EDIT_PROPERTIES);
+
+    View().Select({beaker, strip});
+    for (const PointF pt : {OnOutline(*beaker), kFrame.At(1, 1) + PointF(40, 40)}) {
+        RightClick(pt);
+        EXPECT_THAT(Selection(), ElementsAre(beaker, strip));
+        Keys("Esc");
+    }
+
+    // In a selected group, the member right-clicked becomes the active one.
+    Command(ID_EDIT_GROUP);
+    RightClick(OnOutline(*strip));
+    EXPECT_EQ(Top<CCompositeObj>().GetActiveChild(), strip);
+    expectDialog(u"辅助类设备"_s);
+    ChooseFromMenu(ID_EDIT_PROPERTIES);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // What the view does with a tool, a toolbar style or a command, row by row for every class of object.
 #include "objects/apparatus/AdminicleKinds.h"
 #include "objects/apparatus/HobDeskKinds.h"
+#include "objects/core/CompositeObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "objects/shapes/ArrowKinds.h"
 #include "objects/shapes/ReverReactionKinds.h"
 #include "objects/shapes/UniformNodes.h"
+#include "objects/skeletal/BondObj.h"
+#include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/tubing/LinkerKinds.h"
 #include "objects/tubing/PipeKinds.h"
@@ -283,5 +286,71 @@ TEST_F(ViewTables, EveryClassIsMovedTypedIntoAndDeletedAsItsRowSays)
         if (!isFormula)
             Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), placed);
+    }
+}
+
+// A key runs its command only while the command is available: in each of these states the command is grey, and its key
+// leaves the page and the selection as they were. The zoom keys' commands are never grey.
+TEST_F(ViewTables, AKeyDoesNothingWhileItsCommandIsGrey)
+{
+    const auto beaker = [this] { DragOut(ID_CONTAINER, CK_BEAKER); };
+    const auto setUp = [this] { Pick(ID_COMPOSITELABS, 0), View().SelectObject(Page().back()); };
+    const auto nothingSelected = [=, this] { beaker(), Click(kBlankPage); };
+    const auto beakerAndSetUp = [=, this] { beaker(), setUp(), View().Select(Page()); };
+    const std::tuple<const char*, tCommandId, std::function<void()>> cases[]{
+        {"Ctrl+Y", ID_EDIT_REDO, beaker},
+        {"Ctrl+D", ID_EDIT_DELETE, nothingSelected},
+        {"Del", ID_EDIT_DELETE, nothingSelected},
+        {"Ctrl+A", ID_EDIT_SELECT_ALL, [] {}},
+        {"Ctrl+Q", ID_EDIT_UNGROUP, beakerAndSetUp},
+        {"Ctrl+G", ID_EDIT_GROUP, beaker},
+        {"Ctrl+W", ID_INSERT_WORD, beaker},
+        {"Ctrl+R", ID_EDIT_PROPERTIES, setUp},
+    };
+    for (const auto& [key, command, state] : cases) {
+        SCOPED_TRACE(key);
+        state();
+        ASSERT_FALSE(IsEnabled(command));
+        const QByteArray before = Contents();
+        const ObjectList selected = Selection();
+        Keys(key);
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(Selection(), selected);
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+// Set Properties is available exactly where it opens a dialog. A set-up has none of its own: it edits the member that
+// a click has made active. A text or a bond on its own, which only a file can hold, has none at all.
+TEST_F(ViewTables, SetPropertiesIsAvailableExactlyWhereItOpensADialog)
+{
+    int opened = 0;
+    OnAnyOtherDialog([&](QDialog&) { ++opened; });
+    const auto expectDialog = [&](bool expected) {
+        EXPECT_EQ(IsEnabled(ID_EDIT_PROPERTIES), expected);
+        opened = 0;
+        Command(ID_EDIT_PROPERTIES);
+        EXPECT_EQ(opened, expected ? 1 : 0);
+    };
+    for (const tClass& row : Classes()) {
+        SCOPED_TRACE(row.name);
+        row.place(*this);
+        const bool isSetUp = row.name == std::string_view("set-up");
+        expectDialog(!isSetUp);
+        if (isSetUp) {
+            const auto& setUp = Top<CCompositeObj>();
+            PointF onMember = setUp.GetRect().Center();
+            while (!setUp.HitTest(onMember) && onMember.x < setUp.GetRect().Right())
+                ++onMember.x;
+            Click(onMember);
+            ASSERT_NE(setUp.GetActiveChild(), nullptr);
+            expectDialog(true);
+        }
+        Keys("Ctrl+A"), Keys("Del");
+    }
+    for (const ObjectPtr& alone : {ObjectPtr(std::make_shared<CTextObj>()), ObjectPtr(std::make_shared<CBondObj>())}) {
+        View().AddAndSelect(alone);
+        expectDialog(false);
+        Keys("Del");
     }
 }
