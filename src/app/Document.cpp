@@ -86,6 +86,14 @@ ObjectList CStelvarionDoc::ObjectsMeeting(const Rect& area) const
     return objects;
 }
 
+Rect CStelvarionDoc::CoveredArea() const
+{
+    Rect covered;
+    for (const Rect& area : m_arrAreas)
+        covered = covered.United(area);
+    return covered;
+}
+
 // The objects that are being worked on are usually near the top, so the search starts there and ends early.
 std::vector<int> CStelvarionDoc::IndicesFromTop(const ObjectList& objects) const
 {

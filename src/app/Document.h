@@ -29,6 +29,8 @@ public:
     const ObjectList& Objects() const { return m_arrObjects; }
     int GetCount() const { return static_cast<int>(m_arrObjects.size()); }
     ObjectList ObjectsMeeting(const Rect& area) const;
+    // What all the objects cover together; empty without objects.
+    Rect CoveredArea() const;
 
     // An index past the end means on top.
     void InsertObjects(int index, const ObjectList& objects);

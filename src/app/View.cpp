@@ -27,7 +27,11 @@ CStelvarionView::CStelvarionView(CStelvarionDoc& document, CommandTable& command
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    connect(&document, &CStelvarionDoc::AreaChanged, this, &CStelvarionView::Invalidate);
+    connect(&document, &CStelvarionDoc::AreaChanged, this, [this](const Rect& area) {
+        Invalidate(area);
+        if (area.right > m_reach.width() || area.bottom > m_reach.height())
+            UpdateScrollBars();
+    });
     connect(&document, &CStelvarionDoc::ContentsReplaced, this, &CStelvarionView::OnInitialUpdate);
     connect(&document, &CStelvarionDoc::Synchronized, this, [this] { m_nSavedIndex = m_history.Index(); });
 
@@ -47,6 +51,7 @@ void CStelvarionView::OnInitialUpdate()
     m_selLabObj.RemoveAll();
     m_history.Clear();
     HideCaret();
+    UpdateScrollBars();
     InvalidateAll();
     UpdateStates();
 }

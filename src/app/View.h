@@ -168,7 +168,8 @@ public:
     // Keeps the point of the page at the centre of the window there, as far as the scroll range allows; where the
     // window reaches past the page, the middle of the page that it shows.
     void SetZoom(int percent);
-    // In logical units. The scroll range is the page at the zoom, so that every part of it can be reached.
+    // In logical units. The scroll range is the page at the zoom, and whatever is drawn past its right or bottom
+    // edge, so that every part of it can be reached.
     QSize GetPageSize() const { return m_pageSize; }
     void SetPageSize(QSize size);
     Point GetGuidePoint() const { return m_ptGuide; }
@@ -320,6 +321,9 @@ private:
 
     int m_nZoom = 100;
     QSize m_pageSize{1000, 1000};
+    // How far right and down the page and what is drawn on it reach: the scroll range, at 100 %. It grows as soon as
+    // something is drawn past it, and is measured again whenever the window, the zoom or the page changes.
+    QSize m_reach = m_pageSize;
     bool m_bGuideLines = false;
     Point m_ptGuide{500, 500};
     PageImage m_pageImage;

@@ -104,9 +104,11 @@ void CStelvarionView::SetGuidePoint(Point crossing)
 
 void CStelvarionView::UpdateScrollBars()
 {
+    const Rect covered = m_document.CoveredArea();
+    m_reach = m_pageSize.expandedTo({covered.right, covered.bottom});
     const auto zoomed = [this](int side) { return Trunc(std::ceil(side * (m_nZoom / 100.0))); };
-    SetScrollRange(*horizontalScrollBar(), zoomed(m_pageSize.width()), viewport()->width());
-    SetScrollRange(*verticalScrollBar(), zoomed(m_pageSize.height()), viewport()->height());
+    SetScrollRange(*horizontalScrollBar(), zoomed(m_reach.width()), viewport()->width());
+    SetScrollRange(*verticalScrollBar(), zoomed(m_reach.height()), viewport()->height());
     // The scroll area would show or hide a bar only later, and whoever scrolls next needs the window's new size.
     QEvent layout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &layout);

@@ -223,6 +223,7 @@ TEST_F(Editing, TheBarsReachTheFarCornerOfThePageAtEveryZoom)
     for (auto [width, height, zoom] :
          {std::tuple{1000, 1000, "Ctrl+2"}, {1500, 1200, "Ctrl+4"}, {400, 300, "Ctrl+8"}, {1000, 1000, "Ctrl+1"}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << " " << zoom);
+        frame.Document().RemoveObjects(ObjectList(Page()));
         OnDialog([width, height](QDialog& dialog) {
             Enter(Labelled<NumberBox>(dialog, u"宽"), QString::number(width));
             Enter(Labelled<NumberBox>(dialog, u"高"), QString::number(height));
@@ -242,6 +243,26 @@ TEST_F(Editing, TheBarsReachTheFarCornerOfThePageAtEveryZoom)
         Click(Grip(arrow));
         EXPECT_THAT(Selection(), ElementsAre(arrow));
         EXPECT_TRUE(ShowsFreshDrawing());
+    }
+}
+
+// What is drawn past the page's edge, where the window at 100 % reaches, can be scrolled to at every zoom too.
+TEST_F(Editing, TheBarsReachWhatIsDrawnPastThePage)
+{
+    // Across the middle of the window, which the zooms keep there.
+    const int middle = View().ToLogical(QRectF(View().viewport()->rect()).center()).y;
+    const RectF rect(900, middle - 20, 200, 40);
+    ASSERT_TRUE(QRectF(View().viewport()->rect()).contains(View().ToDevice(rect.At(1, 1))));
+    const ObjectPtr arrow = DrawArrow(rect);
+    const PointF tip = rect.At(1, 0.5);
+    for (const char* zoom : {"Ctrl+2", "Ctrl+4"}) {
+        SCOPED_TRACE(zoom);
+        Keys(zoom);
+        View().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        ASSERT_TRUE(QRectF(View().viewport()->rect()).contains(View().ToDevice(tip)));
+        View().Select({});
+        Click(tip - PointF(1, 0));
+        EXPECT_THAT(Selection(), ElementsAre(arrow));
     }
 }
 
