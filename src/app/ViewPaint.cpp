@@ -84,6 +84,11 @@ void CStelvarionView::SetZoom(int percent)
         const QPointF kept = shown.intersected(QRectF(QPointF(), QSizeF(m_pageSize))).center();
         m_nZoom = percent;
         UpdateScrollBars();
+        // The scroll area would show or hide a bar only later, and the scroll needs the window's new size. Done here
+        // and not on every range change: laid out from within its own resize, the area can show and hide a bar
+        // without end.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &layout);
         ScrollBy(PageTransform().map(kept) - centre());
         InvalidateAll();
     }
@@ -107,11 +112,22 @@ void CStelvarionView::UpdateScrollBars()
     const Rect covered = m_document.CoveredArea();
     m_reach = m_pageSize.expandedTo({covered.right, covered.bottom});
     const auto zoomed = [this](int side) { return Trunc(std::ceil(side * (m_nZoom / 100.0))); };
-    SetScrollRange(*horizontalScrollBar(), zoomed(m_reach.width()), viewport()->width());
-    SetScrollRange(*verticalScrollBar(), zoomed(m_reach.height()), viewport()->height());
-    // The scroll area would show or hide a bar only later, and whoever scrolls next needs the window's new size.
-    QEvent layout(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &layout);
+    const QSize content(zoomed(m_reach.width()), zoomed(m_reach.height()));
+
+    // Which bars the window needs is decided here, from the room that it has without them: the ranges then agree
+    // with the window that is left, and the scroll area, which shows a bar where its range is not empty, does not
+    // show and hide bars in turn where one bar would make the other side too narrow.
+    const QSize room = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool wide = false;
+    bool tall = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        wide = content.width() > room.width() - (tall ? barWidth : 0);
+        tall = content.height() > room.height() - (wide ? barHeight : 0);
+    }
+    SetScrollRange(*horizontalScrollBar(), content.width(), room.width() - (tall ? barWidth : 0));
+    SetScrollRange(*verticalScrollBar(), content.height(), room.height() - (wide ? barHeight : 0));
 }
 
 void CStelvarionView::ScrollBy(QPointF pixels)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <set>
@@ -263,6 +264,31 @@ TEST_F(Editing, TheBarsReachWhatIsDrawnPastThePage)
         View().Select({});
         Click(tip - PointF(1, 0));
         EXPECT_THAT(Selection(), ElementsAre(arrow));
+    }
+}
+
+// Where the page is about as large as the window, a bar that one side needs can make the other side need one too: the
+// bars settle, each shown exactly while its side does not fit.
+TEST_F(Editing, TheBarsSettleForAPageAboutTheSizeOfTheWindow)
+{
+    const QSize whole = View().maximumViewportSize();
+    const int bar = View().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int dx = -bar - 1; dx <= 1; ++dx) {
+        for (int dy = -bar - 1; dy <= 1; ++dy) {
+            // From a page that needs the vertical bar alone, and one that needs the horizontal bar alone.
+            for (const QSize before :
+                 {QSize(whole.width() / 2, whole.height() * 2), QSize(whole.width() * 2, whole.height() / 2)}) {
+                View().SetPageSize(before);
+                QCoreApplication::processEvents();
+                View().SetPageSize(whole + QSize(dx, dy));
+                QCoreApplication::processEvents();
+                const QSize shown = View().viewport()->size();
+                EXPECT_EQ(View().horizontalScrollBar()->isVisible(), View().GetPageSize().width() > shown.width())
+                    << dx << dy;
+                EXPECT_EQ(View().verticalScrollBar()->isVisible(), View().GetPageSize().height() > shown.height())
+                    << dx << dy;
+            }
+        }
     }
 }
 
