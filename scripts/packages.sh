@@ -43,7 +43,9 @@ install_packages() {
     fi
 
     # Named before sudo asks for the password, so that the user knows what the password is for.
-    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
+    local noun="packages" are="are"
+    ((${#missing[@]} > 1)) || noun="package" are="is"
+    echo "Installing ${#missing[@]} Debian $noun: ${missing[*]}" >&2
     if ((${#as_root[@]})) && ! sudo -v; then
         return 1
     fi
@@ -53,11 +55,11 @@ install_packages() {
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_install_progress "$log" &&
         ((PIPESTATUS[0] == 0)); then
-        echo "The packages are installed." >&2
+        echo "The $noun $are installed." >&2
         rm -f "$log"
         return 0
     fi
-    echo "Installing the packages failed:" >&2
+    echo "Installing the $noun failed:" >&2
     cat "$log" >&2
     rm -f "$log"
     return 1
