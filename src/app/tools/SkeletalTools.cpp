@@ -31,6 +31,8 @@ void OnToolPicked(CStelvarionView& view, int tool)
         const auto mode =
             tool == UO_TOOL_SELECT_ALL ? CUniformOrganicObj::SelectMode::Whole : CUniformOrganicObj::SelectMode::Part;
         view.Change(structure, [&] { structure->SetSelectMode(mode); });
+        // In parts mode the keys reach the part that is shown; in whole mode they act on the structure.
+        mode == CUniformOrganicObj::SelectMode::Part ? view.PlaceCaret() : view.HideCaret();
     }
 }
 
@@ -70,8 +72,12 @@ std::optional<QCursor> HoverCursor(const CStelvarionView& view, const tHit& hit)
 void WireMouse(CStelvarionView& view)
 {
     // The child under the press is the one that its handle, its text or the styles act on.
-    const auto press = [](const tHit& hit) {
-        static_cast<CUniformOrganicObj&>(*hit.m_pObject).SelectChildAt(hit.m_pt);
+    // In parts mode that child is what the structure's selection shows, and what the Delete key takes.
+    const auto press = [&view](const tHit& hit) {
+        auto& structure = static_cast<CUniformOrganicObj&>(*hit.m_pObject);
+        structure.SelectChildAt(hit.m_pt);
+        if (structure.IsPartMode())
+            view.PlaceCaret();
         return false;
     };
     view.OnMouse(LABOBJ_UNIFORMORGANIC, {press, [&view](const tHit& hit) { return HoverCursor(view, hit); }});
