@@ -10,6 +10,20 @@ std::shared_ptr<CUniformOrganicObj> SelectedStructure(const CStelvarionView& vie
     return std::dynamic_pointer_cast<CUniformOrganicObj>(view.Selection().GetLast());
 }
 
+// The structure that a press with a tool grows or changes: the selected one where it takes the tool, else the topmost
+// one with a joint there, which the cursor offered to join.
+std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view, Point pt)
+{
+    if (auto selected = SelectedStructure(view); selected && selected->TakesToolAt(pt))
+        return selected;
+    for (const ObjectPtr& object : view.Document().Objects() | std::views::reverse) {
+        if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object);
+            structure && structure->SnapToJoint(pt))
+            return structure;
+    }
+    return nullptr;
+}
+
 // A structure starts with the page's styles, and labels its bonds at half the height of its texts.
 tUniformOrganicProp NewStructureProperties(const tDefaultStyles& defaults)
 {
@@ -36,11 +50,13 @@ void OnToolPicked(CStelvarionView& view, int tool)
     }
 }
 
-// A press grows the selected structure at a joint or changes the bond under it; away from the selected structure, or
-// with none selected, it starts a new one there.
+// A press grows a structure at a joint or changes the selected structure's bond under it; away from both it starts a
+// new structure there.
 void OnToolPress(CStelvarionView& view, int tool, Point pt)
 {
-    if (const auto structure = SelectedStructure(view); structure && structure->TakesToolAt(pt)) {
+    if (const auto structure = StructureForTool(view, pt)) {
+        if (!view.Selection().Contains(structure))
+            view.SelectObject(structure);
         view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
     } else if (IsDrawingTool(tool)) {
         const auto created = std::make_shared<CUniformOrganicObj>();
