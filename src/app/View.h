@@ -76,7 +76,9 @@ public:
     void OnPickInsertOrArm(tPaletteMessage message, tCommandId tool, Insert insert)
     {
         OnPick(message, [=, this](int choice) {
-            if (!ChangeSelected<T>([&](T& object) { std::invoke(insert, object, choice); }))
+            if (ChangeSelected<T>([&](T& object) { std::invoke(insert, object, choice); }))
+                PlaceCaret();
+            else
                 ArmTool(tool, choice);
         });
     }
@@ -125,8 +127,8 @@ public:
     // ...or in the gesture's own way.
     void DragOut(std::unique_ptr<CreateGesture> gesture);
 
-    // Runs any edit of an object on the page. It is an undo step, and shows the caret, exactly when the object recorded
-    // something; that is also the result.
+    // Runs any edit of an object on the page. It is an undo step exactly when the object recorded something; that is
+    // also the result.
     bool Change(const ObjectPtr& object, const std::function<void()>& edit) { return Change(object, object, edit); }
     // The same for a member of a group on the page.
     bool Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit);
@@ -157,8 +159,10 @@ public:
     void ShowCursor(const QCursor& cursor) { viewport()->setCursor(cursor); }
     // The topmost object with a handle or its body at the point.
     std::optional<tHit> HitTestObjects(Point pt);
-    // Shows the selected object's caret, if it has one, and keeps it in place until the selection changes.
+    // From now on the keys reach inside the one selected object, at its caret, its text selection or the part that it
+    // shows, and its caret is drawn, if it has one. That lasts until the selection changes, or an undo or redo.
     void PlaceCaret();
+    // The object is selected whole: its caret and its text selection go, and the keys act on it whole.
     void HideCaret();
     const std::optional<tCaret>& GetCaret() const { return m_caret; }
 
@@ -236,6 +240,8 @@ private:
     void ResetTextSelection();
 
     // ViewKeyboard.cpp
+    // The selected object while the keys reach inside it; null while it is selected whole.
+    TextEditable* EditedText() const;
     void OnChars(const QString& characters);
     void NudgeSelection(ArrowKey key);
     void UpdateCaret();
@@ -255,8 +261,8 @@ private:
     void BindEditCommands();
     void OnGroup();
     void OnUngroup();
-    // The Delete command deletes inside the one selected object, and else the selection; the Delete key does the
-    // same, but keeps an object whose caret has nothing to delete in its text.
+    // The Delete command deletes inside the one selected object while the keys reach inside it, and else the
+    // selection; the Delete key does the same, but keeps an object whose caret has nothing to delete in its text.
     void OnDelete();
     void OnDeleteKey();
     InnerDeletion DeleteInside();
@@ -313,7 +319,9 @@ private:
     bool m_bCanPaste = false;
     bool m_bWordRunning = false;
 
-    bool m_bCaretWanted = false;
+    // Whether the keys reach inside the selected object. Both the caret that is drawn and what the keys do follow
+    // from it, so that no caret stands anywhere unseen.
+    bool m_bEditingInside = false;
     std::optional<tCaret> m_caret;
     bool m_bCaretLit = false;
     QBasicTimer m_caretTimer;

@@ -102,6 +102,9 @@ InnerDeletion CStelvarionView::DeleteInside()
     if (m_selLabObj.GetCount() != 1)
         return InnerDeletion::Nothing;
     const ObjectPtr object = m_selLabObj.GetLast();
+    // Selected whole, an object that is typed into goes whole, wherever its editing stood.
+    if (dynamic_cast<TextEditable*>(object.get()) && !EditedText())
+        return InnerDeletion::Nothing;
     InnerDeletion found = InnerDeletion::Nothing;
     Change(object, [&] { found = object->DeleteInner(); });
     return found;

@@ -88,6 +88,13 @@ QVariant CStelvarionView::inputMethodQuery(Qt::InputMethodQuery query) const
     return QAbstractScrollArea::inputMethodQuery(query);
 }
 
+TextEditable* CStelvarionView::EditedText() const
+{
+    return m_bEditingInside ? SelectedAlone<TextEditable>() : nullptr;
+}
+
+// An object selected whole takes a typed character where its editing stands, and shows its caret there from then on,
+// so that nothing typed is lost. Escape, Backspace and Enter act only where the caret is seen.
 void CStelvarionView::OnChars(const QString& characters)
 {
     if (characters.isEmpty() || !SelectedAlone<TextEditable>())
@@ -100,7 +107,7 @@ void CStelvarionView::OnChars(const QString& characters)
     const ObjectPtr object = m_selLabObj.GetLast();
     Change(object, [&] {
         for (const QChar character : characters) {
-            if (!text->CanInputChar(character))
+            if ((character < u' ' && !EditedText()) || !text->CanInputChar(character))
                 continue;
             text->InputChar(character);
             // A formula's frame grows with its text, and never shrinks with it.
@@ -114,7 +121,7 @@ void CStelvarionView::OnChars(const QString& characters)
 void CStelvarionView::NudgeSelection(ArrowKey key)
 {
     EndGesture();
-    if (auto* text = SelectedAlone<TextEditable>(); text && text->MoveCaret(key)) {
+    if (auto* text = EditedText(); text && text->MoveCaret(key)) {
         m_document.Refresh(m_selLabObj.Objects());
         return PlaceCaret();
     }
@@ -129,13 +136,14 @@ void CStelvarionView::NudgeSelection(ArrowKey key)
 
 void CStelvarionView::PlaceCaret()
 {
-    m_bCaretWanted = true;
+    m_bEditingInside = true;
     UpdateCaret();
 }
 
 void CStelvarionView::HideCaret()
 {
-    m_bCaretWanted = false;
+    m_bEditingInside = false;
+    ResetTextSelection();
     UpdateCaret();
 }
 
@@ -146,7 +154,8 @@ void CStelvarionView::UpdateCaret()
     setAttribute(Qt::WA_InputMethodEnabled, text != nullptr);
 
     viewport()->update(CaretArea());
-    m_caret = m_bCaretWanted && text && !text->HasTextSelection() ? text->GetCaret() : std::nullopt;
+    const auto* edited = EditedText();
+    m_caret = edited && !edited->HasTextSelection() ? edited->GetCaret() : std::nullopt;
     viewport()->update(CaretArea());
 
     m_bCaretLit = m_caret && hasFocus();

@@ -76,7 +76,9 @@ void CStelvarionView::BindPaletteMessages()
 
 void CStelvarionView::OnCommonTextMsg(const QString& text)
 {
-    if (!ChangeSelected<TextEditable>([&](TextEditable& object) { object.InsertText(text); })) {
+    if (ChangeSelected<TextEditable>([&](TextEditable& object) { object.InsertText(text); })) {
+        PlaceCaret();
+    } else {
         m_strToolText = text;
         ArmTool(ID_COMMONTEXT);
     }

@@ -69,7 +69,6 @@ bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, co
         UpdateStates();
         return false;
     }
-    m_bCaretWanted = true;
     AddCommand(VIEWCMD_CHANGE, tObjectSteps{member, owner, steps});
     return true;
 }
@@ -124,8 +123,9 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
                 undo ? object->Undo() : object->Redo();
         });
         m_document.Refresh({owner});
-        m_bCaretWanted = true;
     }
+    // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
+    HideCaret();
     OnHistoryMoved();
 }
 

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -395,6 +396,14 @@ void PlaceWater(EditorDriver& editor)
     editor.Click(PointF(text.Center()) + Origin(formula));
 }
 
+// As a teacher types it, into a formula dragged out on the page.
+void TypeFormula(EditorDriver& editor)
+{
+    editor.Command(ID_ORGANIC_AREA);
+    editor.Drag({200, 200}, {500, 300});
+    editor.Type(u"2Fe2(SO4)3 / Ca(OH)2");
+}
+
 // A single bond with an empty text at its end, being typed into.
 void PlaceChainText(EditorDriver& editor)
 {
@@ -435,9 +444,23 @@ TEST_F(Editing, DeleteAtTheEndOfATextKeepsEveryObjectThatHoldsOne)
     }
 }
 
+// Opened from a file, a formula is selected whole: nothing stands inside it for the keys to act on.
+TEST_F(Editing, AFormulaOpenedAndSelectedWholeIsDeletedWholeAndEscapeLeavesIt)
+{
+    TypeFormula(*this);
+    SaveAndReopen();
+    const QByteArray opened = Contents();
+    Keys("Ctrl+A"), Keys("Esc");
+    EXPECT_EQ(Contents(), opened);
+    EXPECT_FALSE(frame.Document().IsModified());
+    Keys("Ctrl+D");
+    EXPECT_THAT(Page(), IsEmpty());
+}
+
 // Where the caret or the text selection has something to delete, the Delete key and the Delete command delete it.
-// Where nothing is left to delete, the key keeps the object and the command takes it. Cut takes the object whole
-// wherever the caret is, and Paste gives it back as it was.
+// Where nothing is left to delete, the key keeps the object and the command takes it. Escape empties the text at the
+// caret. Cut takes the object whole wherever the caret is, and Paste gives it back as it was. An object selected
+// whole, where no caret shows, goes whole by every route, and Escape leaves it.
 TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
 {
     enum Outcome
@@ -475,44 +498,79 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
         text->InsertText(u"OH"_s);
         View().AddAndSelect(text);
     };
-    const std::tuple<const char*, std::function<void()>, Outcome, Outcome> cases[]{
-        {"equation just picked", [&] { Pick(ID_FORMULA, kCarbonMonoxide); }, KEPT, REMOVED},
-        {"equation, caret in the middle", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left"); }, EDITED, EDITED},
-        {"equation, caret at the start", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left", 3); }, EDITED, EDITED},
-        {"equation, text selected", [&] { Pick(ID_FORMULA, kCarbonMonoxide), selectInEquation(); }, EDITED, EDITED},
-        {"formula text", [&] { Place(*this, ID_COMMONTEXT, kCopper); }, KEPT, REMOVED},
+    const auto typeFormula = [this] { TypeFormula(*this), Keys("Left", 20); };
+    // By the Delete key, the Delete command and Escape.
+    using tCase = std::tuple<std::string, std::function<void()>, Outcome, Outcome, Outcome>;
+    std::vector<tCase> cases{
+        {"equation just picked", [&] { Pick(ID_FORMULA, kCarbonMonoxide); }, KEPT, REMOVED, EDITED},
+        {"equation, caret in the middle", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left"); }, EDITED, EDITED,
+         EDITED},
+        {"equation, caret at the start", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left", 3); }, EDITED, EDITED,
+         EDITED},
+        {"equation, text selected", [&] { Pick(ID_FORMULA, kCarbonMonoxide), selectInEquation(); }, EDITED, EDITED,
+         EDITED},
+        {"formula text", [&] { Place(*this, ID_COMMONTEXT, kCopper); }, KEPT, REMOVED, EDITED},
         {"electron-dot formula just clicked",
          [&] {
              Place(*this, ID_ECOMMON, 3), Click({700, 600}), clickBeforeOxygen();
          },
-         KEPT, REMOVED},
-        {"electron-dot text, caret at the end", typeIntoWater, EDITED, EDITED},
-        {"electron-dot text, caret in the middle", [&] { typeIntoWater(), Keys("Left"); }, EDITED, EDITED},
-        {"electron-dot text, caret at the start", [&] { typeIntoWater(), Keys("Left", 2); }, KEPT, REMOVED},
-        {"electron-dot text selected", [&] { typeIntoWater(), selectAcross(typedInWater()); }, EDITED, EDITED},
-        {"empty electron-dot text", [&] { PlaceWater(*this); }, KEPT, REMOVED},
-        {"structure's text, caret at the end", typeIntoChain, KEPT, REMOVED},
-        {"structure's text, caret in the middle", [&] { typeIntoChain(), Keys("Left"); }, EDITED, EDITED},
-        {"structure's text, caret at the start", [&] { typeIntoChain(), Keys("Left", 2); }, EDITED, EDITED},
-        {"structure's text selected", [&] { typeIntoChain(), selectAcross(chainText()); }, EDITED, EDITED},
-        {"empty structure's text", [&] { PlaceChainText(*this); }, KEPT, REMOVED},
-        {"rich text on its own", richText, REMOVED, REMOVED},
+         KEPT, REMOVED, EDITED},
+        {"electron-dot text, caret at the end", typeIntoWater, EDITED, EDITED, EDITED},
+        {"electron-dot text, caret in the middle", [&] { typeIntoWater(), Keys("Left"); }, EDITED, EDITED, EDITED},
+        {"electron-dot text, caret at the start", [&] { typeIntoWater(), Keys("Left", 2); }, KEPT, REMOVED, EDITED},
+        {"electron-dot text selected", [&] { typeIntoWater(), selectAcross(typedInWater()); }, EDITED, EDITED, EDITED},
+        {"empty electron-dot text", [&] { PlaceWater(*this); }, KEPT, REMOVED, KEPT},
+        {"structure's text, caret at the end", typeIntoChain, KEPT, REMOVED, EDITED},
+        {"structure's text, caret in the middle", [&] { typeIntoChain(), Keys("Left"); }, EDITED, EDITED, EDITED},
+        {"structure's text, caret at the start", [&] { typeIntoChain(), Keys("Left", 2); }, EDITED, EDITED, EDITED},
+        {"structure's text selected", [&] { typeIntoChain(), selectAcross(chainText()); }, EDITED, EDITED, EDITED},
+        {"empty structure's text", [&] { PlaceChainText(*this); }, KEPT, REMOVED, KEPT},
+        {"rich text on its own", richText, REMOVED, REMOVED, KEPT},
+        {"formula typed, caret at the start", typeFormula, EDITED, EDITED, EDITED},
     };
+    // The same objects with the caret, or the text selection, inside a text, and then selected whole.
+    const std::pair<const char*, std::function<void()>> insideText[]{
+        {"equation", [&] { Pick(ID_FORMULA, kCarbonMonoxide), Keys("Left"); }},
+        {"formula", typeFormula},
+        {"electron-dot text", [&] { typeIntoWater(), Keys("Left"); }},
+        {"structure's text", [&] { typeIntoChain(), selectAcross(chainText()); }},
+    };
+    const std::pair<const char*, std::function<void()>> selectedWhole[]{
+        {"Ctrl+A", [&] { Keys("Ctrl+A"); }},
+        {"after an undo", [&] { Type(u"x"), Keys("Ctrl+Z"); }},
+        {"after a redo", [&] { Type(u"x"), Keys("Ctrl+Z"), Keys("Ctrl+Y"); }},
+        {"opened",
+         [&] {
+             const QTemporaryDir folder;
+             frame.Document().Save(folder.filePath(u"page.lbd"_s));
+             frame.Document().Open(folder.filePath(u"page.lbd"_s));
+             Keys("Ctrl+A");
+         }},
+    };
+    for (const auto& [kind, make] : insideText) {
+        for (const auto& [state, selectWhole] : selectedWhole) {
+            cases.emplace_back(
+                std::string(kind) + ", " + state, [make, selectWhole] { make(), selectWhole(); }, REMOVED, REMOVED,
+                KEPT);
+        }
+    }
     enum Route
     {
         KEY,
         COMMAND,
+        ESCAPE,
         CUT,
     };
     const std::tuple<const char*, std::function<void()>, Route> routes[]{
         {"Del", [&] { Keys("Del"); }, KEY},
         {"Ctrl+D", [&] { Keys("Ctrl+D"); }, COMMAND},
         {"menu", [&] { Command(ID_EDIT_DELETE); }, COMMAND},
+        {"Esc", [&] { Keys("Esc"); }, ESCAPE},
         {"Ctrl+X", [&] { Keys("Ctrl+X"); }, CUT},
     };
-    for (const auto& [name, make, byKey, byCommand] : cases) {
+    for (const auto& [name, make, byKey, byCommand, byEscape] : cases) {
         for (const auto& [routeName, take, route] : routes) {
-            SCOPED_TRACE(std::string(name) + ", " + routeName);
+            SCOPED_TRACE(name + ", " + routeName);
             View().Select({});
             frame.Document().RemoveObjects(ObjectList(Page()));
             make();
@@ -520,9 +578,13 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
             const QByteArray before = Contents();
             const ObjectPtr pasted = Reopened(Page().back());
             pasted->Offset({6, 6});
+            const bool stepBefore = IsEnabled(ID_EDIT_UNDO);
 
             take();
-            const Outcome outcome = route == KEY ? byKey : route == COMMAND ? byCommand : REMOVED;
+            const Outcome outcome = route == KEY       ? byKey
+                                    : route == COMMAND ? byCommand
+                                    : route == ESCAPE  ? byEscape
+                                                       : REMOVED;
             EXPECT_EQ(Page().size(), outcome == REMOVED ? 0u : 1u);
             EXPECT_EQ(Contents() == before, outcome == KEPT);
             if (route == CUT) {
@@ -533,7 +595,7 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
                 Keys("Ctrl+Z");
             }
             Keys("Ctrl+Z");
-            EXPECT_EQ(Contents() == before, outcome != KEPT) << "one step, or none";
+            EXPECT_EQ(Contents() == before, outcome != KEPT || !stepBefore) << "one step, or none";
         }
     }
 }

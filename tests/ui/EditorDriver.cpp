@@ -26,8 +26,12 @@ QByteArray EditorDriver::Contents()
 
 bool EditorDriver::ShowsFreshDrawing()
 {
-    View().HideCaret();
+    // The caret blinks only while the page has the keyboard; where it stands and what the keys do stay as they are.
+    const bool focused = View().hasFocus();
+    View().clearFocus();
     const QImage shown = View().viewport()->grab().toImage();
+    if (focused)
+        View().setFocus();
     QImage fresh = shown;
     fresh.fill(Qt::white);
     {

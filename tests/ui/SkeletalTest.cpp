@@ -90,6 +90,24 @@ TEST_F(Skeletal, SelectionModesNeedAStructureAndPartModeDeletesOneChild)
     EXPECT_EQ(Contents(), bond);
 }
 
+// A chain drawn bond by bond, with the page clicked between, is one structure: the bond tool at an end of a structure
+// that is not selected grows it, as the cursor says. A click on a bond selects it whole, and one Delete takes it.
+TEST_F(Skeletal, AChainDrawnWithTheBondToolGoesWithOneDelete)
+{
+    Tool(BOND_SINGLE), Click({300, 300});
+    for (int bonds = 1; bonds < 3; ++bonds)
+        Click({700, 600}), Tool(BOND_SINGLE), Click(Bond(bonds - 1).m_ptEnd);
+    ASSERT_THAT(Page(), SizeIs(1));
+    ASSERT_THAT(Structure().GetChildren(), SizeIs(3));
+    const QByteArray chain = Contents();
+
+    Click({700, 600}), Click(Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd));
+    Keys("Del");
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), chain);
+}
+
 // A press away from the selected structure starts another at the press point, as with anything else selected; a press
 // at one of its joints still grows it.
 TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
@@ -114,14 +132,14 @@ TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
     }
     ExpectStepsUndoAndRedo();
 
-    for (const int tool : {BOND_SINGLE, UO_TOOL_RING6}) {
+    for (const auto& [tool, x] : {std::pair{BOND_SINGLE, 500}, {UO_TOOL_RING6, 700}}) {
         const size_t objects = Page().size();
-        Tool(tool), Click({500, 200});
+        Tool(tool), Click(PointF(x, 200));
         const size_t children = Structure().GetChildren().size();
-        Tool(tool), Click({500, 200});
+        Tool(tool), Click(PointF(x, 200));
         EXPECT_THAT(Page(), SizeIs(objects + 1));
         EXPECT_GT(Structure().GetChildren().size(), children);
-        Tool(tool), Click({500, 400});
+        Tool(tool), Click(PointF(x, 400));
         EXPECT_THAT(Page(), SizeIs(objects + 2));
         EXPECT_THAT(Structure().GetChildren(), SizeIs(children));
     }

@@ -258,7 +258,7 @@ TEST_F(ViewTables, AnEquationOrPastedTextArrivesInAFrameThatHoldsIt)
 }
 
 // The arrow keys move every class, since a new formula's caret cannot go further right. Only a formula is typed into,
-// and Delete takes every class off the page but a formula, which has nothing to delete after its caret.
+// and Delete takes every class off the page but a formula typed into, which has nothing to delete after its caret.
 TEST_F(ViewTables, EveryClassIsMovedTypedIntoAndDeletedAsItsRowSays)
 {
     for (const tClass& row : Classes()) {
@@ -277,14 +277,10 @@ TEST_F(ViewTables, EveryClassIsMovedTypedIntoAndDeletedAsItsRowSays)
 
         Type(u"x");
         EXPECT_EQ(Contents() != placed, isFormula);
-        if (isFormula)
-            Keys("Ctrl+Z");
-
         Keys("Del");
         EXPECT_EQ(std::ranges::count(Page(), object) == 1, isFormula);
         EXPECT_TRUE(ShowsFreshDrawing());
-        if (!isFormula)
-            Keys("Ctrl+Z");
+        Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), placed);
     }
 }

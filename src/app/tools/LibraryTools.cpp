@@ -49,7 +49,9 @@ void WireReactionSymbols(CStelvarionView& view)
             view.ChangeSelected<COrganicObj>([item](COrganicObj& formula) { ApplyReactionSymbol(formula, item); }) ||
             view.ChangeSelected<CElectronFormulaObj>(
                 [item](CElectronFormulaObj& formula) { formula.InsertReactionSign(item); });
-        if (!taken)
+        if (taken)
+            view.PlaceCaret();
+        else
             view.ArmTool(ID_REACTION, item);
     });
     WireNewFormula(view, ID_REACTION, ApplyReactionSymbol);
@@ -59,7 +61,7 @@ void WireEquations(CStelvarionView& view)
 {
     view.OnPick(WM_PICK_FORMULA, [&view](int index) {
         if (view.ChangeSelected<COrganicObj>([index](COrganicObj& formula) { InsertLibraryItem(formula, index); }))
-            return;
+            return view.PlaceCaret();
         if (const auto formula = MakeLibraryItem(index))
             AddUnplacedFormula(view, formula, UnplacedFrame::Fitted);
     });

@@ -10,6 +10,20 @@ std::shared_ptr<CUniformOrganicObj> SelectedStructure(const CStelvarionView& vie
     return std::dynamic_pointer_cast<CUniformOrganicObj>(view.Selection().GetLast());
 }
 
+// The structure that a press with a tool grows or changes: the selected one where it takes the tool, else the topmost
+// one with a joint there, which the cursor offered to join.
+std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view, Point pt)
+{
+    if (auto selected = SelectedStructure(view); selected && selected->TakesToolAt(pt))
+        return selected;
+    for (const ObjectPtr& object : view.Document().Objects() | std::views::reverse) {
+        if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object);
+            structure && structure->SnapToJoint(pt))
+            return structure;
+    }
+    return nullptr;
+}
+
 // A structure starts with the page's styles, and labels its bonds at half the height of its texts.
 tUniformOrganicProp NewStructureProperties(const tDefaultStyles& defaults)
 {
@@ -31,14 +45,18 @@ void OnToolPicked(CStelvarionView& view, int tool)
         const auto mode =
             tool == UO_TOOL_SELECT_ALL ? CUniformOrganicObj::SelectMode::Whole : CUniformOrganicObj::SelectMode::Part;
         view.Change(structure, [&] { structure->SetSelectMode(mode); });
+        // In parts mode the keys reach the part that is shown; in whole mode they act on the structure.
+        mode == CUniformOrganicObj::SelectMode::Part ? view.PlaceCaret() : view.HideCaret();
     }
 }
 
-// A press grows the selected structure at a joint or changes the bond under it; away from the selected structure, or
-// with none selected, it starts a new one there.
+// A press grows a structure at a joint or changes the selected structure's bond under it; away from both it starts a
+// new structure there.
 void OnToolPress(CStelvarionView& view, int tool, Point pt)
 {
-    if (const auto structure = SelectedStructure(view); structure && structure->TakesToolAt(pt)) {
+    if (const auto structure = StructureForTool(view, pt)) {
+        if (!view.Selection().Contains(structure))
+            view.SelectObject(structure);
         view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
     } else if (IsDrawingTool(tool)) {
         const auto created = std::make_shared<CUniformOrganicObj>();
@@ -70,8 +88,12 @@ std::optional<QCursor> HoverCursor(const CStelvarionView& view, const tHit& hit)
 void WireMouse(CStelvarionView& view)
 {
     // The child under the press is the one that its handle, its text or the styles act on.
-    const auto press = [](const tHit& hit) {
-        static_cast<CUniformOrganicObj&>(*hit.m_pObject).SelectChildAt(hit.m_pt);
+    // In parts mode that child is what the structure's selection shows, and what the Delete key takes.
+    const auto press = [&view](const tHit& hit) {
+        auto& structure = static_cast<CUniformOrganicObj&>(*hit.m_pObject);
+        structure.SelectChildAt(hit.m_pt);
+        if (structure.IsPartMode())
+            view.PlaceCaret();
         return false;
     };
     view.OnMouse(LABOBJ_UNIFORMORGANIC, {press, [&view](const tHit& hit) { return HoverCursor(view, hit); }});
