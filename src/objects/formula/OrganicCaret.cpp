@@ -16,6 +16,11 @@ struct tCaretColumn
     NodeId First() const { return m_texts[m_nFirst]; }
 };
 
+bool HasBar(const tOrganicNode& node)
+{
+    return node.IsSign() || node.m_nKind == ORG_FRACTION;
+}
+
 struct tCaretPlace
 {
     size_t column;
@@ -67,7 +72,7 @@ std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content)
             ++line;
             break;
         default:
-            if (node.IsSign() || node.m_nKind == ORG_FRACTION)
+            if (HasBar(node))
                 add(upperAndLower());
         }
     }
@@ -82,11 +87,6 @@ std::optional<tCaretPlace> Locate(const std::vector<tCaretColumn>& columns, Node
             return tCaretPlace{column, static_cast<size_t>(found - columns[column].m_texts.begin())};
     }
     return std::nullopt;
-}
-
-bool HasBar(const tOrganicNode& node)
-{
-    return node.IsSign() || node.m_nKind == ORG_FRACTION;
 }
 
 } // namespace
