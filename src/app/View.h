@@ -196,6 +196,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent* event) override;
@@ -244,6 +245,8 @@ private:
     TextEditable* EditedText() const;
     void OnChars(const QString& characters);
     void NudgeSelection(ArrowKey key);
+    void JumpCaret(CaretJump jump);
+    void AfterCaretMove();
     void UpdateCaret();
     QRect CaretArea() const;
     void DrawCaret(QPainter& painter) const;

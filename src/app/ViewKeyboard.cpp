@@ -36,6 +36,24 @@ std::optional<ArrowKey> ArrowOf(const QKeyEvent& event)
     return static_cast<ArrowKey>(static_cast<int>(ArrowKey::Left) + event.key() - Qt::Key_Left);
 }
 
+std::optional<CaretJump> JumpOf(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (event.key()) {
+    case Qt::Key_Home:
+        return CaretJump::LineStart;
+    case Qt::Key_End:
+        return CaretJump::LineEnd;
+    case Qt::Key_Tab:
+        return CaretJump::NextField;
+    case Qt::Key_Backtab:
+        return CaretJump::PreviousField;
+    default:
+        return {};
+    }
+}
+
 QString CharactersOf(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -67,11 +85,19 @@ void CStelvarionView::keyPressEvent(QKeyEvent* event)
         m_commands.Run(*command);
     } else if (const auto arrow = ArrowOf(*event)) {
         NudgeSelection(*arrow);
+    } else if (const auto jump = JumpOf(*event); jump && SelectedAlone<TextEditable>()) {
+        JumpCaret(*jump);
     } else if (const QString characters = CharactersOf(*event); !characters.isEmpty()) {
         OnChars(characters);
     } else {
         QAbstractScrollArea::keyPressEvent(event);
     }
+}
+
+// Tab moves the caret between the texts of a formula, and must not take the keyboard away from the page meanwhile.
+bool CStelvarionView::focusNextPrevChild(bool next)
+{
+    return !SelectedAlone<TextEditable>() && QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void CStelvarionView::inputMethodEvent(QInputMethodEvent* event)
@@ -121,10 +147,8 @@ void CStelvarionView::OnChars(const QString& characters)
 void CStelvarionView::NudgeSelection(ArrowKey key)
 {
     EndGesture();
-    if (auto* text = EditedText(); text && text->MoveCaret(key)) {
-        m_document.Refresh(m_selLabObj.Objects());
-        return PlaceCaret();
-    }
+    if (auto* text = EditedText(); text && text->MoveCaret(key))
+        return AfterCaretMove();
     if (m_selLabObj.IsEmpty())
         return;
 
@@ -132,6 +156,20 @@ void CStelvarionView::NudgeSelection(ArrowKey key)
     for (const ObjectPtr& object : m_selLabObj)
         object->Offset(NudgeOffset(key));
     CommitPlacement(VIEWCMD_NUDGE_MANY, std::move(before));
+}
+
+void CStelvarionView::JumpCaret(CaretJump jump)
+{
+    EndGesture();
+    if (auto* text = EditedText(); text && text->JumpCaret(jump))
+        AfterCaretMove();
+}
+
+// The marks of what is being edited move with the caret.
+void CStelvarionView::AfterCaretMove()
+{
+    m_document.Refresh(m_selLabObj.Objects());
+    PlaceCaret();
 }
 
 void CStelvarionView::PlaceCaret()

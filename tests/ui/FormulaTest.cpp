@@ -1,4 +1,4 @@
-#include "objects/formula/OrganicObj.h"
+#include "objects/formula/Formulas.h"
 #include "ui/EditorDriver.h"
 
 #include <QApplication>
@@ -12,7 +12,20 @@ class Formulas : public EditorTest
 {
 protected:
     QString CurrentText() { return Top<COrganicObj>().GetCurrentNode()->m_strText; }
+    std::string TopOutline() { return Outline(std::dynamic_pointer_cast<COrganicObj>(Page().back())); }
+    // On the page.
+    Rect BodyOf(const QString& text)
+    {
+        const auto formula = std::dynamic_pointer_cast<COrganicObj>(Page().back());
+        return ItemOf(formula, text).m_body;
+    }
 };
+
+constexpr int kCarbonBurning = 2; // C + O2 ═点燃═ CO2
+constexpr int kEqualsSign = 0;
+constexpr int kSuperscript = 7;
+constexpr int kHeatingMark = 16;
+constexpr int kGas = 15;
 
 constexpr int kSulphuricAcid = 27;
 constexpr int kCopper = 42;
@@ -62,4 +75,41 @@ TEST_F(Formulas, PlainTextIsPastedAsOne)
     ASSERT_THAT(Selection(), SizeIs(1));
     EXPECT_EQ(CurrentText(), u"CH4");
     EXPECT_EQ(Top().GetRect(), RectF(100, 100, 200, 100));
+}
+
+// Right at the end of a condition goes on to the run after its sign, also in a formula read from a file.
+TEST_F(Formulas, RightLeadsOutOfAConditionIntoTheRunAfterItsSign)
+{
+    Pick(ID_FORMULA, kCarbonBurning);
+    SaveAndReopen();
+    ASSERT_THAT(Page(), SizeIs(1));
+    const Rect condition = BodyOf(u"点燃"_s);
+    Click(PointF(condition.right - 1, condition.Center().y));
+    Type(u"X");
+    Keys("Right", 2);
+    Type(u"Y");
+    EXPECT_EQ(TopOutline(), "C + O2 |== 点燃X | YCO2");
+    Click(BodyOf(kSignText).Center()); // On the bars.
+    Type(u"Z");
+    EXPECT_EQ(TopOutline(), "C + O2 |== 点燃X |Z YCO2");
+}
+
+// Typed as a teacher types them, with the palette and the keys: each equation is one formula.
+TEST_F(Formulas, AnEquationIsTypedOnPastItsConditionsAndScripts)
+{
+    Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+    Type(u"C2H5OH + 3O2 "), Pick(ID_REACTION, kEqualsSign), Type(u"点燃"), Keys("End"), Type(u" 2CO2 + 3H2O");
+    EXPECT_EQ(TopOutline(), "C2H5OH + 3O2 |== 点燃 | 2CO2 + 3H2O");
+
+    Click({900, 400}), Pick(ID_COMMONTEXT, 0), Click({200, 400}), Keys("Backspace");
+    Type(u"2KClO3 "), Pick(ID_REACTION, kEqualsSign), Type(u"MnO2"), Keys("Down");
+    Pick(ID_REACTION, kHeatingMark), Type(u" 2KCl + 3O2"), Pick(ID_REACTION, kGas);
+    EXPECT_EQ(TopOutline(), "2KClO3 |== MnO2   | 2KCl + 3O2|B|");
+
+    Click({900, 600}), Pick(ID_COMMONTEXT, 0), Click({200, 600}), Keys("Backspace");
+    Type(u"Zn − 2"), Pick(ID_REACTION, kSuperscript), Type(u"e"), Keys("Tab"), Type(u"−");
+    Keys("Tab"), Type(u" = "), Pick(ID_REACTION, kSuperscript), Type(u"Zn"), Keys("Right"), Type(u"2+");
+    EXPECT_EQ(TopOutline(), "Zn − 2|e −| = |Zn 2+|");
+    EXPECT_TRUE(View().hasFocus());
+    EXPECT_THAT(Page(), SizeIs(3));
 }

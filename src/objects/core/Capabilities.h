@@ -97,6 +97,15 @@ enum class ArrowKey
     Down,
 };
 
+// The keys that move the caret further than one character.
+enum class CaretJump
+{
+    LineStart,     // Home
+    LineEnd,       // End
+    NextField,     // Tab: the next text of a formula, such as the condition under a sign or the run after it.
+    PreviousField, // Shift+Tab
+};
+
 struct tCaret
 {
     Point m_ptTop;
@@ -117,6 +126,8 @@ public:
     virtual std::optional<tCaret> GetCaret() const = 0;
     // False when the caret cannot go that way; the key then moves the object.
     virtual bool MoveCaret(ArrowKey key) = 0;
+    // False when the caret is there already, or cannot go there.
+    virtual bool JumpCaret(CaretJump) { return false; }
 
     virtual void DragTextSelection(Point pt) = 0;
     virtual bool HasTextSelection() const = 0;

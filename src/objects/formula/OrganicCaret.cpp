@@ -1,5 +1,95 @@
-// What the mouse selects in a formula, and where the caret stands.
+// What the mouse selects in a formula, where the caret stands, and where the keys take it.
 #include "objects/formula/OrganicMarks.h"
+
+namespace {
+
+// Where the caret stands between its neighbours to the left and the right: a text run, the base of a group, or texts
+// that stand over one another, such as a sign's conditions, a fraction's parts or a group's scripts. The caret enters
+// a column at its first text.
+struct tCaretColumn
+{
+    std::vector<NodeId> m_texts; // From the top down.
+    size_t m_nFirst = 0;
+    int m_nSeqIndex = 0;
+    int m_nLine = 0;
+
+    NodeId First() const { return m_texts[m_nFirst]; }
+};
+
+bool HasBar(const tOrganicNode& node)
+{
+    return node.IsSign() || node.m_nKind == ORG_FRACTION;
+}
+
+struct tCaretPlace
+{
+    size_t column;
+    size_t row;
+};
+
+std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content)
+{
+    const NodeGraph& nodes = content.m_nodes;
+    std::vector<tCaretColumn> columns;
+    int line = 0;
+    for (int index = 0; index < std::ssize(content.m_arrSequence); ++index) {
+        const NodeId root = content.m_arrSequence[index];
+        const tOrganicNode& node = nodes[root];
+        const auto add = [&](std::vector<NodeId> texts, size_t first = 0) {
+            if (!texts.empty())
+                columns.push_back({std::move(texts), first, index, line});
+        };
+        const auto child = [&](Port port) {
+            const NodeId id = node.m_nLink[port];
+            return id != kNoNode && nodes[id].HasText() ? std::vector{id} : std::vector<NodeId>{};
+        };
+        const auto upperAndLower = [&] {
+            std::vector<NodeId> texts = child(PORT_UP);
+            std::ranges::copy(child(PORT_DOWN), std::back_inserter(texts));
+            return texts;
+        };
+        switch (node.m_nKind) {
+        case ORG_TEXT:
+            add({root});
+            break;
+        case ORG_SCRIPT_BASE:
+            add({root});
+            add(upperAndLower());
+            break;
+        case ORG_ISOTOPE: // The numbers stand on the base's left.
+            add(upperAndLower());
+            add({root});
+            break;
+        case ORG_VALENCE_BASE: {
+            std::vector<NodeId> texts = child(PORT_UP);
+            const size_t base = texts.size();
+            texts.push_back(root);
+            std::ranges::copy(child(PORT_DOWN), std::back_inserter(texts));
+            add(std::move(texts), base);
+            break;
+        }
+        case ORG_LINE_BREAK:
+            ++line;
+            break;
+        default:
+            if (HasBar(node))
+                add(upperAndLower());
+        }
+    }
+    return columns;
+}
+
+std::optional<tCaretPlace> Locate(const std::vector<tCaretColumn>& columns, NodeId id)
+{
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const auto found = std::ranges::find(columns[column].m_texts, id);
+        if (found != columns[column].m_texts.end())
+            return tCaretPlace{column, static_cast<size_t>(found - columns[column].m_texts.begin())};
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void COrganicObj::SetCaretFromPoint(Point pt)
 {
@@ -10,6 +100,8 @@ void COrganicObj::SetCaretFromPoint(Point pt)
         if (item.m_frame.Contains(inLayout) && ClickItem(item, inLayout))
             return;
     }
+    if (ClickBesideTexts(inLayout))
+        return;
     if (!items.empty())
         MakeCurrent(items.back().m_nNode, GetNodes()[items.back().m_nNode].m_strText.size());
 }
@@ -25,12 +117,107 @@ bool COrganicObj::ClickItem(const tLayoutItem& item, Point pt)
         SelectPort(item.m_nNode, port);
     } else if (node.HasText()) {
         MakeCurrent(item.m_nNode, NodeText(node, m_font.m_lf).IndexAt(pt.x - item.m_body.left));
-    } else if (node.IsRing() || node.IsSign() || node.m_nKind == ORG_FRACTION) {
+    } else if (HasBar(node)) {
+        PlaceAfter(TopLevelIndexOf(item.m_nNode));
+    } else if (node.IsRing()) {
         MakeCurrent(item.m_nNode);
     } else {
         return false;
     }
     return true;
+}
+
+// Beside the conditions of a sign or the parts of a fraction, a click means the run after it: a bar takes no typing.
+bool COrganicObj::ClickBesideTexts(Point pt)
+{
+    for (int index = 0; index < std::ssize(GetSequence()); ++index) {
+        const NodeId root = GetSequence()[index];
+        if (!HasBar(GetNodes()[root]))
+            continue;
+        std::optional<Rect> box;
+        for (const NodeId id : GetNodes().Walk(root)) {
+            if (const tLayoutItem* item = Layout().Find(id))
+                box = box ? box->United(item->m_frame) : item->m_frame;
+        }
+        if (box && box->Contains(pt)) {
+            PlaceAfter(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void COrganicObj::PlaceAfter(int index)
+{
+    const std::vector<NodeId>& sequence = GetSequence();
+    if (index + 1 < std::ssize(sequence) && GetNodes()[sequence[index + 1]].m_nKind == ORG_TEXT)
+        return MakeCurrent(sequence[index + 1]);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const auto own = std::ranges::find(columns, index, &tCaretColumn::m_nSeqIndex);
+    if (own == columns.end())
+        return MakeCurrent(sequence[index]);
+    MoveCaretTo(own->First(), true);
+}
+
+bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
+{
+    const tOrganicNode& node = GetNodes()[id];
+    const tOrganicEditState before = m_edit;
+    MakeCurrent(id, atEnd && !node.IsHeatingMark() ? node.m_strText.size() : 0);
+    return m_edit != before;
+}
+
+// Left and Right go on into the next column at the end of a text, Up and Down to the text above or below in the
+// column. At the ends of the formula they do nothing, and the view moves the formula instead.
+bool COrganicObj::MoveCaret(ArrowKey key)
+{
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
+    if (!place || !IsEditable() || HasTextSelection())
+        return false;
+    if (!Current().IsHeatingMark() && m_edit.m_cursor.Step(Current().m_strText, key))
+        return true;
+    const auto [column, row] = *place;
+    const std::vector<NodeId>& texts = columns[column].m_texts;
+    switch (key) {
+    case ArrowKey::Left:
+        return column > 0 && MoveCaretTo(columns[column - 1].First(), true);
+    case ArrowKey::Right:
+        return column + 1 < columns.size() && MoveCaretTo(columns[column + 1].First(), false);
+    case ArrowKey::Up:
+        return row > 0 && MoveCaretTo(texts[row - 1], true);
+    case ArrowKey::Down:
+        return row + 1 < texts.size() && MoveCaretTo(texts[row + 1], true);
+    }
+    return false;
+}
+
+// Home and End reach the ends of the line, not only of the text in which the caret stands. Tab takes every text in
+// turn: a column's from the top down, then the next column's.
+bool COrganicObj::JumpCaret(CaretJump jump)
+{
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
+    if (!place || !IsEditable())
+        return false;
+    const auto [column, row] = *place;
+    const tCaretColumn& here = columns[column];
+    const auto onLine = [&](const tCaretColumn& other) { return other.m_nLine == here.m_nLine; };
+    switch (jump) {
+    case CaretJump::LineStart:
+        return MoveCaretTo(std::ranges::find_if(columns, onLine)->First(), false);
+    case CaretJump::LineEnd:
+        return MoveCaretTo(std::ranges::find_if(columns.rbegin(), columns.rend(), onLine)->First(), true);
+    case CaretJump::NextField:
+        if (row + 1 < here.m_texts.size())
+            return MoveCaretTo(here.m_texts[row + 1], false);
+        return column + 1 < columns.size() && MoveCaretTo(columns[column + 1].m_texts.front(), false);
+    case CaretJump::PreviousField:
+        if (row > 0)
+            return MoveCaretTo(here.m_texts[row - 1], true);
+        return column > 0 && MoveCaretTo(columns[column - 1].m_texts.back(), true);
+    }
+    return false;
 }
 
 void COrganicObj::DragTextSelection(Point pt)

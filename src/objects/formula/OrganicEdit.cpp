@@ -10,12 +10,6 @@ bool IsBlank(const QString& text)
 
 } // namespace
 
-bool COrganicObj::MoveCaret(ArrowKey key)
-{
-    return CurrentIs({ORG_TEXT, ORG_CONDITION, ORG_ISOTOPE_NUMBER, ORG_SCRIPT, ORG_VALENCE, ORG_FRACTION_PART}) &&
-           m_edit.m_cursor.Step(Current().m_strText, key);
-}
-
 bool COrganicObj::CanInputChar(QChar character) const
 {
     if (!IsEditable())

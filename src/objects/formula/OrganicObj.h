@@ -117,6 +117,7 @@ public:
     void SetCaretFromPoint(Point pt) override;
     std::optional<tCaret> GetCaret() const override;
     bool MoveCaret(ArrowKey key) override;
+    bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
     void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
@@ -166,6 +167,11 @@ private:
     bool PasteNode(const tOrganicNode& node);
 
     bool ClickItem(const tLayoutItem& item, Point pt);
+    bool ClickBesideTexts(Point pt);
+    // At the start of the run after the top-level node, or else in the node's own first text.
+    void PlaceAfter(int index);
+    // False when the caret stands there already.
+    bool MoveCaretTo(NodeId id, bool atEnd);
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 

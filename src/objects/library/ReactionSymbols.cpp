@@ -84,6 +84,16 @@ constexpr tGroupSymbol kGroups[] = {
 constexpr int kTakesCharacters[] = {ORG_TEXT,         ORG_CONDITION, ORG_SCRIPT_BASE,   ORG_SCRIPT,
                                     ORG_VALENCE_BASE, ORG_VALENCE,   ORG_FRACTION_PART, ORG_ATOM};
 
+// The triangle as a character, for a condition that holds text.
+constexpr int kHeatingCharacter = 17;
+
+bool InsertCharacter(COrganicObj& formula, const tReactionSymbol& symbol)
+{
+    const tOrganicNode* current = formula.GetCurrentNode();
+    return current && std::ranges::count(kTakesCharacters, current->m_nKind) != 0 &&
+           formula.InsertText(QString(symbol.character));
+}
+
 QString TextOf(int kind)
 {
     if (kind == ORG_PRECIPITATE || kind == ORG_GAS)
@@ -118,11 +128,13 @@ bool ApplyReactionSymbol(COrganicObj& formula, int index)
     case ReactionSymbolKind::Group:
         return formula.InsertFragment(MakeSymbolGroup(index));
     case ReactionSymbolKind::Heating:
+        // A condition that was typed into keeps its text, and the triangle goes in at the caret as a character.
+        if (const tOrganicNode* current = formula.GetCurrentNode();
+            current && current->m_nKind == ORG_CONDITION && !current->IsHeatingMark() && !current->m_strText.isEmpty())
+            return InsertCharacter(formula, kSymbols[kHeatingCharacter]);
         return formula.SetHeatingMark();
     case ReactionSymbolKind::Character:
         break;
     }
-    const tOrganicNode* current = formula.GetCurrentNode();
-    return current && std::ranges::count(kTakesCharacters, current->m_nKind) != 0 &&
-           formula.InsertText(QString(symbol->character));
+    return InsertCharacter(formula, *symbol);
 }

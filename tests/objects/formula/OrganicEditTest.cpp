@@ -15,6 +15,36 @@ void ClickOn(const Formula& formula, const QString& text)
     formula->SetCaretFromPoint(ItemOf(formula, text).m_body.Center());
 }
 
+// Puts the caret into the first node with that text, in its own size, before the character at the index.
+void PlaceCaret(const Formula& formula, const QString& text, int index)
+{
+    const tLayoutItem item = ItemOf(formula, text);
+    const FormulaText shown = NodeText(formula->GetNodes()[item.m_nNode], formula->GetFontProp().m_lf);
+    const int x = shown.CaretAt(item.m_body.TopLeft(), index).m_ptTop.x;
+    formula->SetCaretFromPoint({index == 0 ? x : x - 1, item.m_body.Center().y});
+    ASSERT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, index) << text.toStdString();
+}
+
+// Arrows l, r, u, d; h Home, e End, t Tab, b Shift+Tab. Returns whether the last key moved the caret.
+bool Press(const Formula& formula, std::string_view keys)
+{
+    bool moved = false;
+    for (const char key : keys) {
+        switch (key) {
+        case 'l':
+        case 'u':
+        case 'r':
+        case 'd':
+            moved = formula->MoveCaret(static_cast<ArrowKey>(std::string_view("lurd").find(key) + 1));
+            break;
+        default:
+            moved = formula->JumpCaret(std::array{CaretJump::LineStart, CaretJump::LineEnd, CaretJump::NextField,
+                                                  CaretJump::PreviousField}[std::string_view("hetb").find(key)]);
+        }
+    }
+    return moved;
+}
+
 } // namespace
 
 TEST(OrganicEdit, KeysActOnTheSelectionWhicheverWayItWasDragged)
@@ -67,7 +97,7 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     const Case cases[]{
         {Sign(), u"92"_s, false, kDeleted, "== above 9|"},
         {Sign(), u"92"_s, true, kAtCaret, "== above 92|"},
-        {Sign(), kSignText, false, InnerDeletion::Nothing, "== above 92|"},
+        {Sign(), kSignText, false, kAtCaret, "== above 92|"}, // The click puts the caret into the run after it.
         {Sign(), {}, false, kAtCaret, "== above 92|"},
         {MakeGroup({ORG_SIGN_EQUAL, kSignText}, tOrganicNode{ORG_CONDITION}, std::nullopt),
          {},
@@ -92,6 +122,86 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     }
     // Where nothing else is left, the view takes the formula away.
     EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::Nothing);
+}
+
+// Each key leads the caret to a text, where Y is typed; at the ends of the formula the keys leave the caret and the
+// view moves the formula instead.
+TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
+{
+    const NodeGraph script = Group(ORG_SCRIPT_BASE, u"X"_s, ORG_SCRIPT);
+    const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
+    const NodeGraph valence = Group(ORG_VALENCE_BASE, u"Fe"_s, ORG_VALENCE);
+    const NodeGraph isotope = Group(ORG_ISOTOPE, u"U"_s, ORG_ISOTOPE_NUMBER);
+    struct Case
+    {
+        NodeGraph fragment;
+        QString text;
+        int index;
+        std::string_view keys;
+        bool moved;
+        const char* result;
+    };
+    const Case cases[]{
+        {Sign(), u"above"_s, 5, "r", true, "ab|== above 92|Y"},
+        {Sign(), u"above"_s, 5, "rl", true, "ab|== aboveY 92|"},
+        {Sign(), u"above"_s, 5, "rr", false, "ab|== above 92|Y"},
+        {Sign(), u"92"_s, 2, "r", true, "ab|== above 92|Y"},
+        {Sign(), u"above"_s, 5, "d", true, "ab|== above 92Y|"},
+        {Sign(), u"92"_s, 0, "u", true, "ab|== aboveY 92|"},
+        {Sign(), u"92"_s, 0, "d", false, "ab|== above Y92|"},
+        {Sign(), u"ab"_s, 2, "r", true, "ab|== Yabove 92|"},
+        {Sign(), u"above"_s, 0, "l", true, "abY|== above 92|"},
+        {Sign(), u"ab"_s, 0, "l", false, "Yab|== above 92|"},
+        {Sign(), u"above"_s, 2, "e", true, "ab|== above 92|Y"},
+        {Sign(), u"92"_s, 1, "h", true, "Yab|== above 92|"},
+        {Sign(), u"above"_s, 2, "t", true, "ab|== above Y92|"},
+        {Sign(), u"above"_s, 2, "tt", true, "ab|== above 92|Y"},
+        {Sign(), u"92"_s, 1, "b", true, "ab|== aboveY 92|"},
+        {script, u"X"_s, 1, "r", true, "ab|X Yabove 92|"},
+        {script, u"above"_s, 5, "r", true, "ab|X above 92|Y"},
+        {script, u"92"_s, 0, "lu", false, "ab|XY above 92|"},
+        {script, u"92"_s, 0, "u", true, "ab|X aboveY 92|"},
+        {fraction, u"above"_s, 5, "r", true, "ab|== above 92|Y"},
+        {fraction, u"above"_s, 5, "d", true, "ab|== above 92Y|"},
+        {valence, u"Fe"_s, 2, "u", true, "ab|Fe aboveY 92|"},
+        {valence, u"92"_s, 2, "r", true, "ab|Fe above 92|Y"},
+        {isotope, u"ab"_s, 2, "r", true, "ab|U Yabove 92|"},
+        {isotope, u"92"_s, 2, "r", true, "ab|YU above 92|"},
+        {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u"ab"_s, 0, "e", true, "abY|R|"},
+    };
+    for (const Case& c : cases) {
+        const Formula formula = FormulaOf(u"ab"_s);
+        formula->InsertFragment(c.fragment);
+        PlaceCaret(formula, c.text, c.index);
+        EXPECT_EQ(Press(formula, c.keys), c.moved) << c.result;
+        Type(formula, u"Y");
+        EXPECT_EQ(Outline(formula), c.result);
+    }
+}
+
+// A bar takes no typing: a click on it, or beside the texts over and under it, goes to the run after it, or into the
+// sign's own condition where nothing follows it. What is typed next is never lost.
+TEST(OrganicCaret, AClickOnOrBesideABarLeadsToTheRunAfterIt)
+{
+    const auto onBar = [](const Formula& formula) { return ItemOf(formula, kSignText).m_body.Center(); };
+    const auto besideCondition = [](const Formula& formula) {
+        return Point{ItemOf(formula, kSignText).m_frame.right - 1, ItemOf(formula, u"above"_s).m_frame.Center().y};
+    };
+    const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
+    const std::vector pieces{Sign()};
+    for (const auto& [fragment, point, last, result] : {std::tuple{Sign(), +onBar, false, "ab|== above 92|Y"},
+                                                        {Sign(), +besideCondition, false, "ab|== above 92|Y"},
+                                                        {fraction, +onBar, false, "ab|== above 92|Y"},
+                                                        {Sign(), +onBar, true, "ab|== aboveY 92"}}) {
+        const Formula formula = FormulaOf(last ? u""_s : u"ab"_s);
+        if (last)
+            formula->SpliceEquation(u"ab"_s, pieces);
+        else
+            formula->InsertFragment(fragment);
+        formula->SetCaretFromPoint(point(formula));
+        Type(formula, u"Y");
+        EXPECT_EQ(Outline(formula), result);
+    }
 }
 
 // The mark takes no character: what is typed after its pick or on it goes into the run after its sign, at the start.

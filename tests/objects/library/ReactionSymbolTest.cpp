@@ -23,17 +23,23 @@ TEST(ReactionSymbols, GroupsFollowTheRunAndCharactersGoIntoIt)
     }
 }
 
-TEST(ReactionSymbols, TheHeatingMarkTurnsAConditionAndNothingElse)
+// The mark takes an empty condition. A condition that holds text keeps it, and the triangle goes in at the caret.
+TEST(ReactionSymbols, TheHeatingMarkFillsAnEmptyConditionAndReplacesNoText)
 {
     const Formula formula = MakeLibraryItem(2);
     EXPECT_FALSE(ApplyReactionSymbol(*formula, 16));
     formula->SetCaretFromPoint(ItemOf(formula, u"点燃"_s).m_body.Center());
+    ASSERT_TRUE(ApplyReactionSymbol(*formula, 16));
+    EXPECT_EQ(Outline(formula), "C + O2 |== 点△燃 | CO2");
+    formula->Undo();
+
+    ASSERT_TRUE(formula->MoveCaret(ArrowKey::Down));
     const NodeId condition = formula->GetEditState().m_nCurNode;
     ASSERT_TRUE(ApplyReactionSymbol(*formula, 16));
     EXPECT_TRUE(formula->GetNodes()[condition].IsHeatingMark());
     EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
     formula->Undo();
-    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"点燃");
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u"");
     EXPECT_EQ(formula->GetCurrentNode()->m_nValue, ORG_COND_TEXT);
     formula->Redo();
     EXPECT_EQ(formula->GetNodes()[condition].m_strText, kHeatText);
