@@ -37,7 +37,7 @@ QString Saved(const QString& name, const ObjectList& objects)
     const QString path = ScratchPath(name);
     if (!QFile::exists(path)) {
         CStelvarionDoc document;
-        document.InsertObjects(0, objects);
+        document.InsertObjects(objects);
         document.Save(path);
     }
     return path;

@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 
+#include <numeric>
+#include <unordered_map>
+
 namespace {
 
 constexpr QUuid kDocumentClass{0x8F301848, 0x4938, 0x4C22, 0x83, 0x01, 0x0D, 0xBB, 0x2E, 0x07, 0xD0, 0x39};
@@ -106,16 +109,39 @@ std::vector<int> CStelvarionDoc::IndicesFromTop(const ObjectList& objects) const
     return indices;
 }
 
-void CStelvarionDoc::InsertObjects(int index, const ObjectList& objects)
+void CStelvarionDoc::InsertObjects(const ObjectList& objects, std::span<const DrawingPlace> places)
 {
-    for (const ObjectPtr& object : objects)
+    std::vector<std::pair<DrawingPlace, ObjectPtr>> entering;
+    for (size_t i = 0; i < objects.size(); ++i)
+        entering.emplace_back(i < places.size() ? places[i] : kPlaceOnTop, objects[i]);
+    // The lowest first, so that each goes in among those that were below it and those above.
+    std::ranges::stable_sort(entering, {}, &std::pair<DrawingPlace, ObjectPtr>::first);
+    for (auto& [place, object] : entering) {
+        if (place == kPlaceOnTop)
+            place = m_nNextPlace++;
         MarkAsTopLevel(*object);
-    const std::vector<Rect> areas = AreasOf(objects);
-    index = std::min(index, GetCount());
-    m_arrObjects.insert(m_arrObjects.begin() + index, objects.begin(), objects.end());
-    m_arrAreas.insert(m_arrAreas.begin() + index, areas.begin(), areas.end());
-    for (const Rect& area : areas)
-        emit AreaChanged(area);
+        const auto at = std::ranges::upper_bound(m_arrPlaces, place) - m_arrPlaces.begin();
+        m_arrPlaces.insert(m_arrPlaces.begin() + at, place);
+        m_arrObjects.insert(m_arrObjects.begin() + at, object);
+        m_arrAreas.insert(m_arrAreas.begin() + at, object->GetInvalidRect());
+        emit AreaChanged(m_arrAreas[at]);
+    }
+}
+
+std::vector<DrawingPlace> CStelvarionDoc::PlacesOf(const ObjectList& objects) const
+{
+    std::unordered_map<const CLabBaseObj*, DrawingPlace> places;
+    for (const ObjectPtr& object : objects)
+        places.emplace(object.get(), kPlaceOnTop);
+    for (size_t i = 0; i < m_arrObjects.size(); ++i) {
+        if (const auto found = places.find(m_arrObjects[i].get()); found != places.end())
+            found->second = m_arrPlaces[i];
+    }
+    std::vector<DrawingPlace> result;
+    result.reserve(objects.size());
+    for (const ObjectPtr& object : objects)
+        result.push_back(places[object.get()]);
+    return result;
 }
 
 void CStelvarionDoc::RemoveObjects(const ObjectList& objects)
@@ -130,20 +156,23 @@ void CStelvarionDoc::RemoveObjects(const ObjectList& objects)
             emit AreaChanged(m_arrAreas[i]);
         } else {
             m_arrObjects[kept] = std::move(m_arrObjects[i]);
+            m_arrPlaces[kept] = m_arrPlaces[i];
             m_arrAreas[kept++] = m_arrAreas[i];
         }
     }
     m_arrObjects.resize(kept);
+    m_arrPlaces.resize(kept);
     m_arrAreas.resize(kept);
 }
 
 void CStelvarionDoc::BringToFront(const ObjectPtr& object)
 {
     const ObjectList moved{object};
-    if (IndicesFromTop(moved).empty())
+    if (m_arrObjects.empty() || m_arrObjects.back() == object || IndicesFromTop(moved).empty())
         return;
     RemoveObjects(moved);
-    InsertObjects(GetCount(), moved);
+    InsertObjects(moved);
+    emit BroughtToFront(object);
 }
 
 void CStelvarionDoc::Refresh(const ObjectList& objects)
@@ -196,6 +225,9 @@ QString CStelvarionDoc::GetTitle() const
 void CStelvarionDoc::ReplaceContents(ObjectList objects, const QString& path)
 {
     m_arrAreas = AreasOf(objects);
+    m_arrPlaces.resize(objects.size());
+    std::iota(m_arrPlaces.begin(), m_arrPlaces.end(), m_nNextPlace);
+    m_nNextPlace += std::ssize(objects);
     m_arrObjects = std::move(objects);
     emit ContentsReplaced();
     Synchronize(path);

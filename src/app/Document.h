@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <span>
+
 // Why a file could not be opened or saved, in words for the user.
 struct DocumentError
 {
@@ -20,6 +23,12 @@ ObjectList ReadDocument(const QByteArray& file);
 // The bytes of a file that holds the objects; none when they do not fit into one.
 std::optional<QByteArray> WriteDocument(const ObjectList& objects);
 
+// An object's place in the drawing order. An object keeps its place while it is off the page, so that it comes back
+// between the same objects, also where a click has brought others to the front meanwhile.
+using DrawingPlace = std::int64_t;
+// The place of an object that was not on the page: it comes back on top.
+constexpr DrawingPlace kPlaceOnTop = std::numeric_limits<DrawingPlace>::max();
+
 class CStelvarionDoc : public QObject
 {
     Q_OBJECT
@@ -32,10 +41,13 @@ public:
     // What all the objects cover together; empty without objects.
     Rect CoveredArea() const;
 
-    // An index past the end means on top.
-    void InsertObjects(int index, const ObjectList& objects);
+    // Each at the place that it held when it left the page, as PlacesOf told; without a place, on top in this order.
+    void InsertObjects(const ObjectList& objects, std::span<const DrawingPlace> places = {});
+    // kPlaceOnTop for one that is not on the page.
+    std::vector<DrawingPlace> PlacesOf(const ObjectList& objects) const;
     // These three pass over objects that are not on the page.
     void RemoveObjects(const ObjectList& objects);
+    // Above everything, those off the page included, unless it is the top one on the page already.
     void BringToFront(const ObjectPtr& object);
     // To be called after objects have changed in any way: reports the areas that they covered before and cover now.
     void Refresh(const ObjectList& objects);
@@ -55,6 +67,8 @@ public:
 
 signals:
     void AreaChanged(const Rect& area);
+    // A click brought the object to the front, which no undo record takes back.
+    void BroughtToFront(const ObjectPtr& object);
     // New or Open: nothing that refers to the old objects is of use any more.
     void ContentsReplaced();
     // The page now equals its file, whose name may be new.
@@ -66,7 +80,9 @@ private:
     void Synchronize(const QString& path);
 
     ObjectList m_arrObjects;
-    std::vector<Rect> m_arrAreas; // One for each object.
+    std::vector<Rect> m_arrAreas;          // One for each object.
+    std::vector<DrawingPlace> m_arrPlaces; // One for each object, rising.
+    DrawingPlace m_nNextPlace = 0;         // Above every place given so far.
     QString m_strPath;
     bool m_bModified = false;
 };

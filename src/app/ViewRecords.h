@@ -1,6 +1,7 @@
 // The records of the view's undo history. They keep the objects that they name alive, on the page or off it.
 #pragma once
 
+#include "app/Document.h"
 #include "objects/core/LabBaseObj.h"
 
 #include <variant>
@@ -25,12 +26,12 @@ enum ViewCommand
 // is applied, the two lists trade their roles.
 struct tExchange
 {
-    static constexpr int kOnTop = std::numeric_limits<int>::max();
-
     ObjectList m_leaving;
     ObjectList m_entering;
-    int m_nIndex = kOnTop;  // Where they enter the z-order.
     bool m_bSelects = true; // Whether those that enter become the selection.
+    // One for each of those that enter: the place in the drawing order that it left. None the first time, when they
+    // come on top.
+    std::vector<DrawingPlace> m_places;
 };
 
 // Steps that an object recorded in its own history.

@@ -29,9 +29,8 @@ void CStelvarionView::AddObject(const ObjectPtr& object)
 {
     if (object != m_pNewObj)
         object->Settle();
-    const int index = m_document.GetCount();
-    m_document.InsertObjects(index, {object});
-    AddCommand(VIEWCMD_ADD, tExchange{.m_leaving = {object}, .m_nIndex = index});
+    m_document.InsertObjects({object});
+    AddCommand(VIEWCMD_ADD, tExchange{.m_leaving = {object}});
 }
 
 void CStelvarionView::AddAndSelect(const ObjectPtr& object)
@@ -131,8 +130,9 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
 
 void CStelvarionView::Apply(tExchange& exchange)
 {
+    std::vector<DrawingPlace> left = m_document.PlacesOf(exchange.m_leaving);
     m_document.RemoveObjects(exchange.m_leaving);
-    m_document.InsertObjects(exchange.m_nIndex, exchange.m_entering);
+    m_document.InsertObjects(exchange.m_entering, exchange.m_places);
     if (exchange.m_bSelects && !exchange.m_entering.empty()) {
         Select(exchange.m_entering);
     } else if (!exchange.m_leaving.empty()) {
@@ -141,6 +141,7 @@ void CStelvarionView::Apply(tExchange& exchange)
         Select(remaining.Objects());
     }
     std::swap(exchange.m_leaving, exchange.m_entering);
+    exchange.m_places = std::move(left);
 }
 
 void CStelvarionView::OnHistoryMoved()

@@ -74,7 +74,7 @@ QString SavedPage()
     CStelvarionDoc document;
     auto arrow = std::make_shared<CArrowObj>(ARK_CALLOUT_RIGHT);
     arrow->SetRect({100, 100, 200, 100});
-    document.InsertObjects(0, {arrow});
+    document.InsertObjects({arrow});
     document.Save(u"page.lbd"_s);
     return u"page.lbd"_s;
 }

@@ -1,7 +1,8 @@
 // A user who does anything at all: every toolbar control, command, key and mouse gesture, and whatever answer to the
 // dialogs that these open, in an order drawn from a seeded generator. Between the steps it checks what no scenario may
 // break: the window shows a fresh drawing of the page, no stored number is infinite, a saved page reopens as the same
-// bytes, and undoing everything leaves the page where its history began, which redoing everything undoes again.
+// bytes, only a click that brings an object to the front changes the drawing order of what a step leaves on the page,
+// and undoing everything leaves the page where its history began, which redoing everything undoes again.
 //
 // A short fixed set of seeds runs with the tests. docs/testing.md tells how to run many more and how to replay a
 // failure, which names its seed and step.
@@ -176,33 +177,47 @@ void Tell(const char* format, Arguments... arguments)
     }
 }
 
-// An object as a file would hold it, with what is kept beside it, but with the members of a group in an order of their
-// own, since a press on a group brings the member under it to the front.
-QByteArray Canonical(const ObjectPtr& object)
+bool Holds(const ObjectList& objects, const ObjectPtr& object)
 {
-    const auto* group = dynamic_cast<const CCompositeObj*>(object.get());
-    if (!group)
-        return WriteObjects({object}) + WriteBondLengths({object});
-    std::vector<QByteArray> members;
-    for (const ObjectPtr& member : group->GetChildren())
-        members.push_back(Canonical(member));
-    std::ranges::sort(members);
-    const RectF frame = group->GetRect();
-    QByteArray canonical(reinterpret_cast<const char*>(&frame), sizeof frame);
-    for (const QByteArray& member : members)
-        canonical += member;
-    return canonical;
+    return std::ranges::find(objects, object) != objects.end();
 }
 
-// The objects of a page in an order of their own: a click brings an object to the front without an undo record, and
-// undoing a deletion puts the objects back on top, so undo and redo keep no z-order.
-std::vector<QByteArray> ObjectsOf(const QByteArray& page)
+// The objects of a page from the bottom up, each with its bytes as a file would hold it and what is kept beside it.
+using PageObjects = std::vector<std::pair<ObjectPtr, QByteArray>>;
+
+PageObjects ObjectsOf(const ObjectList& page)
 {
-    std::vector<QByteArray> objects;
-    for (const ObjectPtr& object : ReadObjects(page))
-        objects.push_back(Canonical(object));
+    PageObjects objects;
+    for (const ObjectPtr& object : page)
+        objects.emplace_back(object, WriteObjects({object}) + WriteBondLengths({object}));
+    return objects;
+}
+
+// In their order, but for the objects that a click has brought to the front: a front-move has no undo record, so undo
+// leaves such an object where the click put it, or where a record that it took from the page put it back.
+PageObjects WithoutFronted(const PageObjects& objects, const ObjectList& fronted)
+{
+    PageObjects left;
+    std::ranges::copy_if(objects, std::back_inserter(left),
+                         [&](const auto& object) { return !Holds(fronted, object.first); });
+    return left;
+}
+
+PageObjects Sorted(PageObjects objects)
+{
     std::ranges::sort(objects);
     return objects;
+}
+
+// The members of each group.
+std::vector<std::pair<ObjectPtr, ObjectList>> MembersOf(const ObjectList& page)
+{
+    std::vector<std::pair<ObjectPtr, ObjectList>> members;
+    for (const ObjectPtr& object : page) {
+        if (const auto* group = dynamic_cast<const CCompositeObj*>(object.get()))
+            members.emplace_back(object, group->GetChildren());
+    }
+    return members;
 }
 
 // The classes on two pages, rather than all of their bytes.
@@ -236,8 +251,12 @@ public:
         }
         PrepareFiles();
         OnAnyOtherDialog([this](QDialog& dialog) { AnswerAtRandom(dialog); });
-        connect(&frame.Document(), &CStelvarionDoc::ContentsReplaced, this, [this] { m_start = Contents(); });
-        m_start = Contents();
+        connect(&frame.Document(), &CStelvarionDoc::ContentsReplaced, this, [this] { BeginHistory(); });
+        connect(&frame.Document(), &CStelvarionDoc::BroughtToFront, this, [this](const ObjectPtr& object) {
+            m_fronted.push_back(object);
+            m_frontedInStep.push_back(object);
+        });
+        BeginHistory();
     }
 
     void Run()
@@ -247,7 +266,11 @@ public:
             Tell("%d:", m_nStep);
             ++g_steps;
             SCOPED_TRACE(Replay());
+            const ObjectList before = Page();
+            const auto membersBefore = MembersOf(before);
+            m_frontedInStep.clear();
             Step();
+            CheckOrder(before, membersBefore);
             if (g_bCheckEachStep || m_nStep % kStepsBetweenPageChecks == 0)
                 CheckPage();
             if (m_nStep % kStepsBetweenHistoryChecks == 0 || m_nStep == m_nSteps)
@@ -266,6 +289,13 @@ private:
         return "seed " + std::to_string(m_nSeed) + ", step " + std::to_string(m_nStep) +
                "; replay with STELVARION_RANDOM_SEEDS=" + std::to_string(m_nSeed) +
                " STELVARION_RANDOM_STEPS=" + std::to_string(m_nStep);
+    }
+
+    void BeginHistory()
+    {
+        m_start = Contents();
+        m_startObjects = ObjectsOf(Page());
+        m_fronted.clear();
     }
 
     bool IsLeftAlone(QWidget* control)
@@ -577,6 +607,30 @@ private:
         }
     }
 
+    // A step may add objects and take them away, but only a click that brings an object to the front may change the
+    // order of those that it leaves on the page. Nothing changes the order of a group's members.
+    void CheckOrder(const ObjectList& before, const std::vector<std::pair<ObjectPtr, ObjectList>>& membersBefore)
+    {
+        const auto onlyThoseIn = [](const ObjectList& objects, const ObjectList& others) {
+            ObjectList kept;
+            std::ranges::copy_if(objects, std::back_inserter(kept),
+                                 [&](const ObjectPtr& object) { return Holds(others, object); });
+            return kept;
+        };
+        ObjectList expected = onlyThoseIn(before, Page());
+        for (const ObjectPtr& fronted : m_frontedInStep) {
+            if (const auto found = std::ranges::find(expected, fronted); found != expected.end())
+                std::rotate(found, found + 1, expected.end());
+        }
+        EXPECT_EQ(onlyThoseIn(Page(), before), expected) << "the step changed the drawing order";
+        for (const auto& [group, members] : membersBefore) {
+            if (Holds(Page(), group)) {
+                EXPECT_EQ(static_cast<const CCompositeObj&>(*group).GetChildren(), members)
+                    << "the step changed the order of a group's members";
+            }
+        }
+    }
+
     // From the latest state down to where the history began, and back.
     void CheckHistory()
     {
@@ -591,12 +645,16 @@ private:
         };
         step(ID_EDIT_REDO);
         const QByteArray latest = Contents();
+        const PageObjects latestObjects = ObjectsOf(Page());
         const int steps = step(ID_EDIT_UNDO);
-        EXPECT_TRUE(ObjectsOf(Contents()) == ObjectsOf(m_start))
+        const PageObjects undone = ObjectsOf(Page());
+        EXPECT_TRUE(Sorted(undone) == Sorted(m_startObjects))
             << "undoing all " << steps << " steps: " << Difference(Contents(), m_start);
+        EXPECT_TRUE(WithoutFronted(undone, m_fronted) == WithoutFronted(m_startObjects, m_fronted))
+            << "undoing all " << steps << " steps changed the drawing order";
         EXPECT_TRUE(ShowsFreshDrawing()) << "stale pixels after undoing everything";
         step(ID_EDIT_REDO);
-        EXPECT_TRUE(ObjectsOf(Contents()) == ObjectsOf(latest))
+        EXPECT_TRUE(ObjectsOf(Page()) == latestObjects)
             << "redoing all " << steps << " steps: " << Difference(Contents(), latest);
         EXPECT_TRUE(ShowsFreshDrawing()) << "stale pixels after redoing everything";
     }
@@ -612,6 +670,9 @@ private:
     std::vector<QWidget*> m_controls;
     std::vector<QAction*> m_commands;
     QByteArray m_start; // the page where its history begins
+    PageObjects m_startObjects;
+    ObjectList m_fronted; // brought to the front by a click since the history began
+    ObjectList m_frontedInStep;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "objects/setups/Setups.h"
 
+#include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
 using namespace testing;
@@ -19,17 +20,43 @@ std::vector<std::pair<PointF, double>> Placement(const CCompositeObj& group)
     return placement;
 }
 
-// A press on a member would bring it to the top of the group, so the corner to drag is one that lies on no member.
-PointF FreeCorner(const CCompositeObj& group)
+constexpr int kCorners[] = {HANDLE_TOP_LEFT, HANDLE_TOP_RIGHT, HANDLE_BOTTOM_RIGHT, HANDLE_BOTTOM_LEFT};
+
+// A point where the object is hit, clear of its group's handles, which a press would take instead. None for a member
+// that lies wholly under them.
+std::optional<PointF> HitPoint(const CLabBaseObj& object, const CLabBaseObj& group)
 {
-    for (const int handle : {HANDLE_BOTTOM_RIGHT, HANDLE_TOP_RIGHT, HANDLE_BOTTOM_LEFT}) {
-        const PointF corner = group.GetHandlePoint(handle);
-        if (std::ranges::none_of(group.GetChildren(), [=](const ObjectPtr& child) { return child->HitTest(corner); }))
-            return corner;
+    const RectF frame = object.GetRect().Normalized();
+    const auto clearOfHandles = [&](PointF pt) {
+        for (int handle = HANDLE_TOP_LEFT; handle <= HANDLE_LEFT; ++handle) {
+            if (Distance(group.GetHandlePoint(handle), pt) < 10)
+                return false;
+        }
+        return true;
+    };
+    for (float y = frame.y; y <= frame.Bottom(); ++y) {
+        for (float x = frame.x; x <= frame.Right(); ++x) {
+            const PointF pt = RotatePoint(object.GetRotateAngle(), {x, y}, object.GetRotateCenter());
+            if (object.HitTest(pt) && clearOfHandles(pt))
+                return pt;
+        }
     }
-    ADD_FAILURE() << "every corner lies on a member";
     return {};
 }
+
+PointF PointOn(const CLabBaseObj& object, const CLabBaseObj& group)
+{
+    const auto pt = HitPoint(object, group);
+    EXPECT_TRUE(pt) << "no point hits the object";
+    return pt.value_or(PointF());
+}
+
+PointF PointOn(const CLabBaseObj& object)
+{
+    return PointOn(object, object);
+}
+
+constexpr PointF kEmptyPlace{900, 550};
 
 } // namespace
 
@@ -63,7 +90,7 @@ TEST_F(Setups, AResizeKeepsTheMembersTurnedAndJoinedAndIsUndoneExactly)
         const QByteArray contents = Contents();
 
         Keys("Ctrl+A");
-        const PointF corner = FreeCorner(group);
+        const PointF corner = group.GetHandlePoint(HANDLE_BOTTOM_RIGHT);
         Drag(corner, corner + (corner - before.Center()));
         const RectF after = group.GetRect();
         ASSERT_NEAR(after.w / before.w, 1.5, 0.02) << id;
@@ -97,4 +124,93 @@ TEST_F(Setups, AllOfThemAreSavedAndReopenedUnchanged)
     SaveAndReopen();
     EXPECT_THAT(Page(), SizeIs(kSetupCount));
     EXPECT_TRUE(Contents() == contents);
+}
+
+// A second click, a right-click or a press on a handle chooses a member; the picture stays as it was.
+TEST_F(Setups, ChoosingAMemberLeavesEveryMemberInItsPlace)
+{
+    for (const int id : {10, 25}) {
+        Pick(ID_COMPOSITELABS, id);
+        const auto& group = Top<CCompositeObj>();
+        const ObjectList members = group.GetChildren();
+        const QByteArray placed = Contents();
+        Keys("Ctrl+A");
+        for (const ObjectPtr& member : members) {
+            const auto on = HitPoint(*member, group);
+            if (!on)
+                continue;
+            Click(*on);
+            EXPECT_NE(group.GetActiveChild(), nullptr);
+            RightClick(*on);
+            Keys("Esc");
+            EXPECT_EQ(group.GetChildren(), members) << id;
+        }
+        EXPECT_TRUE(Contents() == placed) << id;
+        EXPECT_TRUE(ShowsFreshDrawing()) << id;
+
+        for (const int handle : kCorners) {
+            const PointF corner = group.GetHandlePoint(handle);
+            Drag(corner, corner + (corner - group.GetRect().Center()) * 0.2f);
+            EXPECT_EQ(group.GetChildren(), members) << id << " corner " << handle;
+            Keys("Ctrl+Z");
+            EXPECT_TRUE(Contents() == placed) << id << " corner " << handle;
+        }
+        Keys("Ctrl+A");
+        Keys("Ctrl+D");
+    }
+}
+
+// A worksheet of vessels and a set-up, worked on as a teacher would. Selecting with Shift brings nothing to the front,
+// so undoing everything must give back the page as it was opened, and redoing everything the latest one, byte for
+// byte, drawing order included.
+TEST_F(Setups, UndoingAndRedoingAWorksheetsWholeHistoryGivesBackItsBytes)
+{
+    Pick(ID_CONTAINER, CK_BEAKER);
+    Drag({100, 330}, {220, 470});
+    Pick(ID_CONTAINER, CK_U_TUBE);
+    Drag({150, 300}, {260, 450});
+    Command(ID_FLIP_VERTICAL);
+    Pick(ID_CONTAINER, CK_BEAKER);
+    Drag({230, 330}, {350, 470});
+    Pick(ID_COMPOSITELABS, 25);
+    SaveAndReopen();
+    const QByteArray opened = Contents();
+    const ObjectList objects = Page();
+    const ObjectPtr &beaker = objects[0], &tube = objects[1], &other = objects[2], &setup = objects[3];
+    const auto choose = [this](const ObjectList& chosen) {
+        Click(kEmptyPlace);
+        for (const ObjectPtr& object : chosen)
+            Click(PointOn(*object), Qt::ShiftModifier);
+        EXPECT_EQ(Selection(), chosen);
+    };
+
+    const auto& trough = *dynamic_cast<const CCompositeObj&>(*setup).GetChildren()[0];
+    Click(PointOn(trough, *setup));
+    Click(PointOn(trough, *setup));
+    Drag(PointOn(trough, *setup), PointOn(trough, *setup) + PointF(20, 10));
+    const PointF corner = setup->GetHandlePoint(HANDLE_TOP_LEFT);
+    Drag(corner, corner - PointF(30, 30));
+    choose({tube, beaker});
+    Keys("Ctrl+G");
+    Drag(PointOn(*tube), PointOn(*tube) + PointF(0, 30));
+    Keys("Ctrl+Q");
+    choose({other, setup});
+    Keys("Ctrl+D");
+    choose({beaker});
+    Keys("Ctrl+X");
+    choose({tube});
+    Command(ID_EDIT_DELETE);
+    Keys("Ctrl+V");
+    const QByteArray latest = Contents();
+
+    int steps = 0;
+    for (; IsEnabled(ID_EDIT_UNDO); ++steps)
+        Command(ID_EDIT_UNDO);
+    EXPECT_EQ(steps, 9);
+    EXPECT_TRUE(Contents() == opened);
+    EXPECT_EQ(Page(), objects);
+    EXPECT_TRUE(ShowsFreshDrawing());
+    while (IsEnabled(ID_EDIT_REDO))
+        Command(ID_EDIT_REDO);
+    EXPECT_TRUE(Contents() == latest);
 }

@@ -52,11 +52,17 @@ void CCompositeObj::RecalcBounds()
 
 void CCompositeObj::ActivateChildAt(PointF pt)
 {
-    const auto hit = std::ranges::find_if(m_arrChildren, [=](const ObjectPtr& child) { return child->HitTest(pt); });
-    if (hit == m_arrChildren.end())
-        return;
+    // From just above the active member, round to it, so that presses on one spot take the members there in turn.
+    const auto active = std::ranges::find(m_arrChildren, m_pActiveChild);
+    const auto start = active == m_arrChildren.end() ? m_arrChildren.begin() : active + 1;
+    const auto hits = [=](const ObjectPtr& child) { return child->HitTest(pt); };
+    auto hit = std::find_if(start, m_arrChildren.end(), hits);
+    if (hit == m_arrChildren.end()) {
+        hit = std::find_if(m_arrChildren.begin(), start, hits);
+        if (hit == start)
+            return;
+    }
     m_pActiveChild = *hit;
-    std::rotate(hit, hit + 1, m_arrChildren.end());
 }
 
 void CCompositeObj::DrawAt(Canvas& canvas, const RectF& rc) const

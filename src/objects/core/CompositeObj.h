@@ -25,7 +25,8 @@ public:
     // Fits the frame to the members' turned frames.
     void RecalcBounds();
 
-    // The first member that is hit comes to the top and becomes the active one.
+    // The member under the point becomes the active one; each keeps its place in the drawing order, and only the
+    // active one's handles are drawn over the others.
     void ActivateChildAt(PointF pt);
     void DeactivateChild() { m_pActiveChild.reset(); }
     // Null when there is none.

@@ -83,11 +83,26 @@ TEST_F(Group, SurvivesADragOverItsFixedCorner)
     EXPECT_EQ(second->GetRect(), RectF(200, 100, 200, 100));
 }
 
-TEST_F(Group, OnlyCornersAreHandlesAndAHitMemberComesToTheTop)
+TEST_F(Group, PressesTakeTheMembersUnderThemInTurnAndLeaveTheirOrder)
+{
+    const ObjectPtr over = MakeArrow({0, 0, 100, 50});
+    group->AddChild(over);
+    const PointF onBoth(30, 12.5);
+    for (const ObjectPtr& chosen : {first, over, first}) {
+        group->ActivateChildAt(onBoth);
+        EXPECT_EQ(group->GetActiveChild(), chosen);
+    }
+    group->ActivateChildAt({-50, -50});
+    EXPECT_EQ(group->GetActiveChild(), first);
+    group->ActivateChildAt({130, 62.5});
+    EXPECT_EQ(group->GetActiveChild(), second);
+    EXPECT_EQ(group->GetChildren(), (ObjectList{first, second, over}));
+}
+
+TEST_F(Group, OnlyCornersAreHandles)
 {
     group->ActivateChildAt({30, 12.5});
     EXPECT_EQ(group->GetActiveChild(), first);
-    EXPECT_EQ(group->GetChildren(), (ObjectList{second, first}));
 
     EXPECT_FALSE(group->HitHandle({100, 0}));
     EXPECT_FALSE(group->HitHandle({100, -30}));
