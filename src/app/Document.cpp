@@ -114,18 +114,42 @@ void CStelvarionDoc::InsertObjects(const ObjectList& objects, std::span<const Dr
     std::vector<std::pair<DrawingPlace, ObjectPtr>> entering;
     for (size_t i = 0; i < objects.size(); ++i)
         entering.emplace_back(i < places.size() ? places[i] : kPlaceOnTop, objects[i]);
-    // The lowest first, so that each goes in among those that were below it and those above.
     std::ranges::stable_sort(entering, {}, &std::pair<DrawingPlace, ObjectPtr>::first);
     for (auto& [place, object] : entering) {
         if (place == kPlaceOnTop)
             place = m_nNextPlace++;
         MarkAsTopLevel(*object);
-        const auto at = std::ranges::upper_bound(m_arrPlaces, place) - m_arrPlaces.begin();
-        m_arrPlaces.insert(m_arrPlaces.begin() + at, place);
-        m_arrObjects.insert(m_arrObjects.begin() + at, object);
-        m_arrAreas.insert(m_arrAreas.begin() + at, object->GetInvalidRect());
-        emit AreaChanged(m_arrAreas[at]);
     }
+
+    // Both lists rise, so one merge puts each object among those that were below it and those above, also where a
+    // large page takes many back at once.
+    const size_t count = m_arrObjects.size() + entering.size();
+    std::vector<DrawingPlace> mergedPlaces;
+    ObjectList mergedObjects;
+    std::vector<Rect> mergedAreas, enteredAreas;
+    mergedPlaces.reserve(count);
+    mergedObjects.reserve(count);
+    mergedAreas.reserve(count);
+    size_t kept = 0;
+    const auto keepUpTo = [&](DrawingPlace place) {
+        for (; kept < m_arrPlaces.size() && m_arrPlaces[kept] <= place; ++kept) {
+            mergedPlaces.push_back(m_arrPlaces[kept]);
+            mergedObjects.push_back(std::move(m_arrObjects[kept]));
+            mergedAreas.push_back(m_arrAreas[kept]);
+        }
+    };
+    for (auto& [place, object] : entering) {
+        keepUpTo(place);
+        mergedPlaces.push_back(place);
+        mergedAreas.push_back(enteredAreas.emplace_back(object->GetInvalidRect()));
+        mergedObjects.push_back(std::move(object));
+    }
+    keepUpTo(kPlaceOnTop);
+    m_arrPlaces = std::move(mergedPlaces);
+    m_arrObjects = std::move(mergedObjects);
+    m_arrAreas = std::move(mergedAreas);
+    for (const Rect& area : enteredAreas)
+        emit AreaChanged(area);
 }
 
 std::vector<DrawingPlace> CStelvarionDoc::PlacesOf(const ObjectList& objects) const
