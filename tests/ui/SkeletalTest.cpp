@@ -126,3 +126,39 @@ TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
         EXPECT_THAT(Structure().GetChildren(), SizeIs(children));
     }
 }
+
+// The middle carbon of a chain takes a third bond from a drag that starts a little off it or ends on it, and a fourth;
+// after that it is full, and the cursor says so.
+TEST_F(Skeletal, TheThirdBondAtACarbonIsDrawnFromEitherEndOfADrag)
+{
+    Tool(BOND_SINGLE), Click({200, 200});
+    Tool(BOND_SINGLE), Click({240, 200});
+    ASSERT_THAT(Structure().GetChildren(), SizeIs(2));
+    const PointF carbon = Bond(0).m_ptEnd;
+    const QByteArray chain = Contents();
+
+    const std::pair<PointF, PointF> drags[]{
+        {carbon + PointF(3, 3), carbon + PointF(0, -40)},
+        {carbon + PointF(0, -60), carbon + PointF(-2, 2)},
+    };
+    for (const auto& [from, to] : drags) {
+        Tool(BOND_SINGLE), Drag(from, to);
+        EXPECT_THAT(Page(), SizeIs(1)) << "no structure of its own";
+        ASSERT_THAT(Structure().GetChildren(), SizeIs(3));
+        EXPECT_EQ(Bond(2).m_ptStart, carbon);
+        EXPECT_LT(Distance(Bond(2).m_ptEnd, carbon + PointF(0, -40)), 0.01) << "straight up, into the free place";
+        Keys("Ctrl+Z");
+        ASSERT_EQ(Contents(), chain);
+    }
+
+    Tool(BOND_SINGLE), Click(carbon);
+    Tool(BOND_SINGLE), Click(carbon);
+    ASSERT_THAT(Structure().GetChildren(), SizeIs(4));
+    const QByteArray full = Contents();
+    Tool(BOND_SINGLE), MoveTo(carbon + PointF(20, 20)), MoveTo(carbon);
+    EXPECT_EQ(CursorShape(), Qt::ForbiddenCursor);
+    Click(carbon);
+    EXPECT_EQ(Contents(), full);
+    Keys("Ctrl+Z");
+    EXPECT_THAT(Structure().GetChildren(), SizeIs(3)) << "the refused bond left no step";
+}

@@ -34,30 +34,68 @@ void OnToolPicked(CStelvarionView& view, int tool)
     }
 }
 
-// A press grows the selected structure at a joint or changes the bond under it; away from the selected structure, or
-// with none selected, it starts a new one there.
-void OnToolPress(CStelvarionView& view, int tool, Point pt)
+void GrowAt(CStelvarionView& view, const std::shared_ptr<CUniformOrganicObj>& structure, int tool, Point pt)
 {
-    if (const auto structure = SelectedStructure(view); structure && structure->TakesToolAt(pt)) {
-        view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
-    } else if (IsDrawingTool(tool)) {
-        const auto created = std::make_shared<CUniformOrganicObj>();
-        created->ApplyProperties(NewStructureProperties(view.Defaults()));
-        created->AddAtJoint(pt, tool);
-        view.AddAndSelect(created);
-    }
+    view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
     view.PlaceCaret();
 }
 
-// With the structure tool armed, the cursor tells what a press will do: add at a joint, change a bond or fuse a
-// ring onto it.
+// A press away from the selected structure starts a new one there, unless the mouse is let go at a joint of the
+// selected one, which then grows there: a drag that ends on an atom is meant for that atom.
+class StartGesture : public Gesture
+{
+public:
+    StartGesture(CStelvarionView& view, int tool, Point press, std::shared_ptr<CUniformOrganicObj> selected)
+        : Gesture(view, MOUSE_UO_CREATE), m_nTool(tool), m_ptPress(press), m_pSelected(std::move(selected))
+    {}
+
+    void Move(Point, Point) override {}
+    bool Release(Point pt, Qt::KeyboardModifiers) override
+    {
+        m_ptRelease = pt;
+        return true;
+    }
+    void End() override
+    {
+        if (m_pSelected && m_ptRelease && m_pSelected->JointAt(*m_ptRelease))
+            return GrowAt(m_view, m_pSelected, m_nTool, *m_ptRelease);
+        const auto created = std::make_shared<CUniformOrganicObj>();
+        created->ApplyProperties(NewStructureProperties(m_view.Defaults()));
+        created->AddAtJoint(m_ptPress, m_nTool);
+        m_view.AddAndSelect(created);
+        m_view.PlaceCaret();
+    }
+
+private:
+    const int m_nTool;
+    const Point m_ptPress;
+    const std::shared_ptr<CUniformOrganicObj> m_pSelected;
+    std::optional<Point> m_ptRelease;
+};
+
+// A press grows the selected structure at a joint or changes the bond under it; elsewhere it starts a new one.
+void OnToolPress(CStelvarionView& view, int tool, Point pt)
+{
+    if (const auto structure = SelectedStructure(view); structure && structure->TakesToolAt(pt))
+        GrowAt(view, structure, tool, pt);
+    else if (IsDrawingTool(tool))
+        view.BeginGesture(std::make_unique<StartGesture>(view, tool, pt, structure));
+}
+
+// With the structure tool armed, the cursor tells what a press will do: add at a joint, or not where the joint is
+// full, change a bond or fuse a ring onto it.
 std::optional<QCursor> HoverCursor(const CStelvarionView& view, const tHit& hit)
 {
     if (view.GetTool() != ID_UNIFORMORGANIC)
         return {};
     const auto& structure = static_cast<const CUniformOrganicObj&>(*hit.m_pObject);
+    if (const auto joint = structure.JointAt(hit.m_pt)) {
+        if (!structure.HasRoomAt(*joint, view.GetToolKind()))
+            return QCursor(Qt::ForbiddenCursor);
+        return MakeCursor(ToolCursor::Join);
+    }
     if (!hit.IsBody())
-        return structure.SnapToJoint(hit.m_pt) ? std::optional(MakeCursor(ToolCursor::Join)) : std::nullopt;
+        return {};
     if (structure.IsTextAt(hit.m_pt))
         return {};
     if (IsRingTool(view.GetToolKind()))
