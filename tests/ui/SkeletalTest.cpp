@@ -162,3 +162,40 @@ TEST_F(Skeletal, TheThirdBondAtACarbonIsDrawnFromEitherEndOfADrag)
     Keys("Ctrl+Z");
     EXPECT_THAT(Structure().GetChildren(), SizeIs(3)) << "the refused bond left no step";
 }
+
+// A press of the text tool that is never typed into leaves no trace once the user moves on, whether it began a
+// structure or hung the text on one; a typed text stays.
+TEST_F(Skeletal, AnUntypedTextGoesWhenTheUserMovesOnAndLeavesNoStep)
+{
+    Tool(BOND_SINGLE), Click({200, 200});
+    const QByteArray bond = Contents();
+    const PointF end = Bond(0).m_ptEnd;
+    const std::pair<const char*, std::function<void()>> routes[]{
+        {"a click elsewhere",
+         [&] {
+             Click({500, 500});
+         }},
+        {"another tool", [&] { Tool(BOND_DOUBLE); }},
+        {"a command", [&] { Keys("Ctrl+A"); }},
+    };
+    for (const PointF at : {PointF(400, 300), end}) {
+        for (const auto& [route, moveOn] : routes) {
+            SCOPED_TRACE(route);
+            Click(Midpoint(Bond(0).m_ptStart, end));
+            Tool(UO_TOOL_TEXT), Click(at);
+            ASSERT_THAT(Page(), SizeIs(at == end ? 1 : 2));
+            ASSERT_NE(Contents(), bond);
+            moveOn();
+            View().ArmTool(ID_NONE);
+            EXPECT_EQ(Contents(), bond);
+            EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+            Keys("Ctrl+Z");
+            EXPECT_THAT(Page(), IsEmpty()) << "the step before the press is next";
+            Keys("Ctrl+Y");
+        }
+    }
+    Tool(UO_TOOL_TEXT), Click({400, 300});
+    Type(u"N");
+    Click({500, 500});
+    EXPECT_THAT(Page(), SizeIs(2));
+}

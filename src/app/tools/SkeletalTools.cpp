@@ -34,9 +34,25 @@ void OnToolPicked(CStelvarionView& view, int tool)
     }
 }
 
+// A text that the text tool began goes again, with the records that made it, when the user moves on without typing.
+void HoldNewText(CStelvarionView& view, int historyIndex, const std::shared_ptr<CUniformOrganicObj>& structure)
+{
+    const CTextObj* text = structure->GetSelectedText();
+    const auto child = std::ranges::find(structure->GetChildren(), text, [](const auto& each) { return each.get(); });
+    if (!text || child == structure->GetChildren().end())
+        return;
+    view.HoldUnfilled(historyIndex, structure, [structure = std::weak_ptr(structure), text = std::weak_ptr(*child)] {
+        const auto owner = structure.lock();
+        const auto label = std::dynamic_pointer_cast<CTextObj>(text.lock());
+        return owner && label && std::ranges::count(owner->GetChildren(), label) != 0 && label->GetText().Count() == 0;
+    });
+}
+
 void GrowAt(CStelvarionView& view, const std::shared_ptr<CUniformOrganicObj>& structure, int tool, Point pt)
 {
-    view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
+    const int before = view.HistoryIndex();
+    if (view.Change(structure, [&] { structure->ApplyTool(pt, tool); }) && tool == UO_TOOL_TEXT)
+        HoldNewText(view, before, structure);
     view.PlaceCaret();
 }
 
@@ -62,7 +78,10 @@ public:
         const auto created = std::make_shared<CUniformOrganicObj>();
         created->ApplyProperties(NewStructureProperties(m_view.Defaults()));
         created->AddAtJoint(m_ptPress, m_nTool);
+        const int before = m_view.HistoryIndex();
         m_view.AddAndSelect(created);
+        if (m_nTool == UO_TOOL_TEXT)
+            HoldNewText(m_view, before, created);
         m_view.PlaceCaret();
     }
 
