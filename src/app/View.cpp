@@ -15,6 +15,12 @@ void Leave(CLabBaseObj& object)
         group->DeactivateChild();
 }
 
+// These work on what is selected as it is, and so do not move on from a text that was begun.
+constexpr tCommandId kCommandsThatStay[]{
+    ID_EDIT_UNDO,       ID_EDIT_REDO, ID_EDIT_CUT,    ID_EDIT_COPY,        ID_EDIT_PASTE,     ID_EDIT_DELETE,
+    ID_EDIT_PROPERTIES, ID_FONT_BOLD, ID_FONT_ITALIC, ID_FONT_SUPERSCRIPT, ID_FONT_SUBSCRIPT,
+};
+
 } // namespace
 
 CStelvarionView::CStelvarionView(CStelvarionDoc& document, CommandTable& commands, PaletteHub& hub, QWidget* parent)
@@ -50,6 +56,7 @@ void CStelvarionView::OnInitialUpdate()
     m_dragSet.reset();
     m_selLabObj.RemoveAll();
     m_history.Clear();
+    m_unfilled = {};
     HideCaret();
     UpdateScrollBars();
     InvalidateAll();
@@ -82,8 +89,10 @@ void CStelvarionView::OnPickArm(tPaletteMessage message, tCommandId tool)
 
 void CStelvarionView::OnCommand(tCommandId id, tCommandHandler handler)
 {
-    handler.run = [this, run = std::move(handler.run)] {
+    handler.run = [this, id, run = std::move(handler.run)] {
         EndGesture();
+        if (std::ranges::count(kCommandsThatStay, id) == 0)
+            DropUnfilled();
         run();
     };
     m_commands.Bind(id, std::move(handler));
@@ -91,6 +100,9 @@ void CStelvarionView::OnCommand(tCommandId id, tCommandHandler handler)
 
 void CStelvarionView::ArmTool(tCommandId tool, int kind)
 {
+    // Every release disarms the tool, the one that began a text as well.
+    if (tool != ID_NONE)
+        DropUnfilled();
     m_nToolID = tool;
     m_nToolSubType = kind;
     UpdateStates();

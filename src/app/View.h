@@ -132,6 +132,11 @@ public:
     bool Change(const ObjectPtr& object, const std::function<void()>& edit) { return Change(object, object, edit); }
     // The same for a member of a group on the page.
     bool Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit);
+    // What a tool began in an object and the user has not filled in, such as an empty text. When the user moves on,
+    // by a press elsewhere, another tool or a command, while it is still unfilled, the records made since the history
+    // index are taken back and forgotten, so that it leaves neither an object nor an undo step.
+    void HoldUnfilled(int historyIndex, ObjectPtr owner, std::function<bool()> unfilled);
+    int HistoryIndex() const { return m_history.Index(); }
     // Runs edit(T&) as a Change if the selected object is a T, and returns whether it is.
     template <class T, class Edit>
     bool ChangeSelected(Edit edit)
@@ -259,6 +264,7 @@ private:
     void Replay(tViewRecord& record, bool undo);
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
+    void DropUnfilled();
 
     // ViewCommands.cpp
     void BindEditCommands();
@@ -310,6 +316,12 @@ private:
 
     History<tViewRecord> m_history;
     std::optional<int> m_nSavedIndex = 0; // Nothing once undo can no longer reach the saved state.
+    struct tUnfilled
+    {
+        int m_nHistoryIndex = 0;
+        ObjectPtr m_pOwner;
+        std::function<bool()> m_unfilled;
+    } m_unfilled;
 
     std::unique_ptr<Gesture> m_pGesture;
     ObjectPtr m_pNewObj; // Shown only as an outline while its gesture lasts.

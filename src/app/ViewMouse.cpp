@@ -175,7 +175,12 @@ void CStelvarionView::EndGesture()
 void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
 {
     HideCaret();
-    const std::optional<tHit> hit = HitTestObjects(pt);
+    std::optional<tHit> hit = HitTestObjects(pt);
+    // A press on the object that holds a text just begun goes into that text.
+    if (m_unfilled.m_pOwner && (!hit || hit->m_pObject != m_unfilled.m_pOwner)) {
+        DropUnfilled();
+        hit = HitTestObjects(pt);
+    }
     if (!hit)
         return PressOnEmptyPage(pt);
 

@@ -144,6 +144,25 @@ void CStelvarionView::Apply(tExchange& exchange)
     exchange.m_places = std::move(left);
 }
 
+void CStelvarionView::HoldUnfilled(int historyIndex, ObjectPtr owner, std::function<bool()> unfilled)
+{
+    m_unfilled = {historyIndex, std::move(owner), std::move(unfilled)};
+}
+
+void CStelvarionView::DropUnfilled()
+{
+    // Taking the records back changes the selection, which comes here again.
+    const tUnfilled held = std::exchange(m_unfilled, {});
+    if (!held.m_unfilled || m_history.Index() <= held.m_nHistoryIndex || !held.m_unfilled())
+        return;
+    while (m_history.Index() > held.m_nHistoryIndex)
+        OnEditUndo();
+    m_history.DropUndone();
+    if (m_nSavedIndex > m_history.Index())
+        m_nSavedIndex.reset();
+    OnHistoryMoved();
+}
+
 void CStelvarionView::OnHistoryMoved()
 {
     m_document.SetModified(m_nSavedIndex != m_history.Index());

@@ -187,3 +187,35 @@ TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
     EXPECT_NE(Contents(), before) << "the undo took the typed letter, not a step of nothing";
     EXPECT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u""_s);
 }
+
+TEST_F(Electrons, EveryPickAndClickPlacesAFormulaThatTypingThenGoesInto)
+{
+    const std::array<std::pair<int, PointF>, 5> picks{
+        {{9, {200, 200}}, {4, {500, 200}}, {14, {200, 450}}, {5, {500, 450}}, {13, {350, 650}}}};
+    for (const auto& [cell, at] : picks) {
+        Pick(ID_ECOMMON, cell);
+        Click(at);
+    }
+    ASSERT_EQ(Page().size(), picks.size());
+    const auto& last = Top<CElectronFormulaObj>();
+    EXPECT_TRUE(View().GetCaret()) << "the caret shows where typing goes";
+    const QByteArray placed = Contents();
+    Type(u"+");
+    const std::vector<ENodeId>& roots = last.GetContent().m_arrRoot;
+    EXPECT_EQ(last.GetContent()[roots.back()].m_strText, u"+"_s) << "after the structure";
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+
+    // An atom of a style takes its symbol, while the side it opened stays for electrons.
+    Click({650, 50});
+    Pick(ID_ESTYLE, 14);
+    Click({650, 300});
+    ASSERT_EQ(Page().size(), picks.size() + 1);
+    const auto& atom = Top<CElectronFormulaObj>();
+    const ENodeId oxygen = atom.GetEditState().m_nSelNode;
+    EXPECT_EQ(atom.GetEditState().m_nSelPart, EFP_LEFT);
+    EXPECT_TRUE(View().GetCaret());
+    Type(u"O");
+    EXPECT_EQ(atom.GetContent()[oxygen].m_strText, u"O"_s);
+    EXPECT_EQ(atom.GetEditState().m_nSelPart, EFP_TEXT);
+}

@@ -144,3 +144,76 @@ TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
         EXPECT_THAT(Structure().GetChildren(), SizeIs(children));
     }
 }
+
+// The middle carbon of a chain takes a third bond from a drag that starts a little off it or ends on it, and a fourth;
+// after that it is full, and the cursor says so.
+TEST_F(Skeletal, TheThirdBondAtACarbonIsDrawnFromEitherEndOfADrag)
+{
+    Tool(BOND_SINGLE), Click({200, 200});
+    Tool(BOND_SINGLE), Click({240, 200});
+    ASSERT_THAT(Structure().GetChildren(), SizeIs(2));
+    const PointF carbon = Bond(0).m_ptEnd;
+    const QByteArray chain = Contents();
+
+    const std::pair<PointF, PointF> drags[]{
+        {carbon + PointF(3, 3), carbon + PointF(0, -40)},
+        {carbon + PointF(0, -60), carbon + PointF(-2, 2)},
+    };
+    for (const auto& [from, to] : drags) {
+        Tool(BOND_SINGLE), Drag(from, to);
+        EXPECT_THAT(Page(), SizeIs(1)) << "no structure of its own";
+        ASSERT_THAT(Structure().GetChildren(), SizeIs(3));
+        EXPECT_EQ(Bond(2).m_ptStart, carbon);
+        EXPECT_LT(Distance(Bond(2).m_ptEnd, carbon + PointF(0, -40)), 0.01) << "straight up, into the free place";
+        Keys("Ctrl+Z");
+        ASSERT_EQ(Contents(), chain);
+    }
+
+    Tool(BOND_SINGLE), Click(carbon);
+    Tool(BOND_SINGLE), Click(carbon);
+    ASSERT_THAT(Structure().GetChildren(), SizeIs(4));
+    const QByteArray full = Contents();
+    Tool(BOND_SINGLE), MoveTo(carbon + PointF(20, 20)), MoveTo(carbon);
+    EXPECT_EQ(CursorShape(), Qt::ForbiddenCursor);
+    Click(carbon);
+    EXPECT_EQ(Contents(), full);
+    Keys("Ctrl+Z");
+    EXPECT_THAT(Structure().GetChildren(), SizeIs(3)) << "the refused bond left no step";
+}
+
+// A press of the text tool that is never typed into leaves no trace once the user moves on, whether it began a
+// structure or hung the text on one; a typed text stays.
+TEST_F(Skeletal, AnUntypedTextGoesWhenTheUserMovesOnAndLeavesNoStep)
+{
+    Tool(BOND_SINGLE), Click({200, 200});
+    const QByteArray bond = Contents();
+    const PointF end = Bond(0).m_ptEnd;
+    const std::pair<const char*, std::function<void()>> routes[]{
+        {"a click elsewhere",
+         [&] {
+             Click({500, 500});
+         }},
+        {"another tool", [&] { Tool(BOND_DOUBLE); }},
+        {"a command", [&] { Keys("Ctrl+A"); }},
+    };
+    for (const PointF at : {PointF(400, 300), end}) {
+        for (const auto& [route, moveOn] : routes) {
+            SCOPED_TRACE(route);
+            Click(Midpoint(Bond(0).m_ptStart, end));
+            Tool(UO_TOOL_TEXT), Click(at);
+            ASSERT_THAT(Page(), SizeIs(at == end ? 1 : 2));
+            ASSERT_NE(Contents(), bond);
+            moveOn();
+            View().ArmTool(ID_NONE);
+            EXPECT_EQ(Contents(), bond);
+            EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+            Keys("Ctrl+Z");
+            EXPECT_THAT(Page(), IsEmpty()) << "the step before the press is next";
+            Keys("Ctrl+Y");
+        }
+    }
+    Tool(UO_TOOL_TEXT), Click({400, 300});
+    Type(u"N");
+    Click({500, 500});
+    EXPECT_THAT(Page(), SizeIs(2));
+}

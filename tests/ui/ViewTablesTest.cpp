@@ -9,6 +9,7 @@
 #include "objects/skeletal/BondObj.h"
 #include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerKinds.h"
 #include "objects/tubing/PipeKinds.h"
 #include "objects/vessel/VesselKinds.h"
@@ -118,6 +119,11 @@ TEST_F(ViewTables, AClickWithEveryToolMakesOneSelectedObjectAsOneStep)
         Click(kPress);
         ASSERT_THAT(Page(), SizeIs(1));
         const ObjectPtr made = Page().back();
+        // A text begun with the structure's text tool would go again at the next click unless typed into.
+        int steps = 1;
+        if (const auto* structure = dynamic_cast<const CUniformOrganicObj*>(made.get());
+            structure && structure->GetSelectedText())
+            Type(u"C"), ++steps;
         EXPECT_THAT(Selection(), ElementsAre(made));
         EXPECT_EQ(View().GetTool(), ID_NONE);
         EXPECT_EQ(Saved(Reopened(made)), Saved(made)) << "a number that is not finite";
@@ -125,7 +131,7 @@ TEST_F(ViewTables, AClickWithEveryToolMakesOneSelectedObjectAsOneStep)
 
         Click(kBlankPage);
         EXPECT_THAT(Page(), SizeIs(1)) << "the tool was used up";
-        Keys("Ctrl+Z");
+        Keys("Ctrl+Z", steps);
         ASSERT_THAT(Page(), IsEmpty());
     }
 }

@@ -12,12 +12,15 @@ struct tElectronTool
     tPaletteMessage message;
     tCommandId tool;
     bool (CElectronFormulaObj::*insert)(int choice);
+    // Whether a pick that the selected formula refuses is kept for a new formula at the next press.
+    bool placesWhenRefused;
 };
 
+// Electrons alone would make a formula that shows nothing.
 constexpr tElectronTool kElectronTools[] = {
-    {WM_PICK_ECOMMON, ID_ECOMMON, &CElectronFormulaObj::InsertCommonFormula},
-    {WM_PICK_ESTYLE, ID_ESTYLE, &CElectronFormulaObj::InsertAtomStyle},
-    {WM_PICK_EPART, ID_EPART, &CElectronFormulaObj::InsertElectronPart},
+    {WM_PICK_ECOMMON, ID_ECOMMON, &CElectronFormulaObj::InsertCommonFormula, true},
+    {WM_PICK_ESTYLE, ID_ESTYLE, &CElectronFormulaObj::InsertAtomStyle, true},
+    {WM_PICK_EPART, ID_EPART, &CElectronFormulaObj::InsertElectronPart, false},
 };
 
 std::shared_ptr<CElectronFormulaObj> NewFormula(const CStelvarionView& view, const RectF& frame)
@@ -44,7 +47,15 @@ void OnElectronStruct(CStelvarionView& view)
 void WireElectrons(CStelvarionView& view)
 {
     for (const tElectronTool& row : kElectronTools) {
-        view.OnPickInsertOrArm<CElectronFormulaObj>(row.message, row.tool, row.insert);
+        // A pick goes into the selected formula where it can; one that it cannot take, as right after a formula was
+        // placed, places a formula of its own at the next press.
+        view.OnPick(row.message, [&view, &row](int choice) {
+            bool taken = false;
+            const bool selected = view.ChangeSelected<CElectronFormulaObj>(
+                [&](CElectronFormulaObj& formula) { taken = std::invoke(row.insert, formula, choice); });
+            if (!taken && (!selected || row.placesWhenRefused))
+                view.ArmTool(row.tool, choice);
+        });
         // A press makes a formula around the point with the pick in it.
         view.OnTool(row.tool, [&view, &row](int choice, Point pt) {
             const auto formula = NewFormula(view, RectF::Around(pt, kNewFormulaSize, kNewFormulaSize));

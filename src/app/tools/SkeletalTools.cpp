@@ -18,7 +18,7 @@ std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view
         return selected;
     for (const ObjectPtr& object : view.Document().Objects() | std::views::reverse) {
         if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object);
-            structure && structure->SnapToJoint(pt))
+            structure && structure->JointAt(pt))
             return structure;
     }
     return nullptr;
@@ -50,6 +50,64 @@ void OnToolPicked(CStelvarionView& view, int tool)
     }
 }
 
+// A text that the text tool began goes again, with the records that made it, when the user moves on without typing.
+void HoldNewText(CStelvarionView& view, int historyIndex, const std::shared_ptr<CUniformOrganicObj>& structure)
+{
+    const CTextObj* text = structure->GetSelectedText();
+    const auto child = std::ranges::find(structure->GetChildren(), text, [](const auto& each) { return each.get(); });
+    if (!text || child == structure->GetChildren().end())
+        return;
+    view.HoldUnfilled(historyIndex, structure, [structure = std::weak_ptr(structure), text = std::weak_ptr(*child)] {
+        const auto owner = structure.lock();
+        const auto label = std::dynamic_pointer_cast<CTextObj>(text.lock());
+        return owner && label && std::ranges::count(owner->GetChildren(), label) != 0 && label->GetText().Count() == 0;
+    });
+}
+
+void GrowAt(CStelvarionView& view, const std::shared_ptr<CUniformOrganicObj>& structure, int tool, Point pt)
+{
+    const int before = view.HistoryIndex();
+    if (view.Change(structure, [&] { structure->ApplyTool(pt, tool); }) && tool == UO_TOOL_TEXT)
+        HoldNewText(view, before, structure);
+    view.PlaceCaret();
+}
+
+// A press away from the selected structure starts a new one there, unless the mouse is let go at a joint of the
+// selected one, which then grows there: a drag that ends on an atom is meant for that atom.
+class StartGesture : public Gesture
+{
+public:
+    StartGesture(CStelvarionView& view, int tool, Point press, std::shared_ptr<CUniformOrganicObj> selected)
+        : Gesture(view, MOUSE_UO_CREATE), m_nTool(tool), m_ptPress(press), m_pSelected(std::move(selected))
+    {}
+
+    void Move(Point, Point) override {}
+    bool Release(Point pt, Qt::KeyboardModifiers) override
+    {
+        m_ptRelease = pt;
+        return true;
+    }
+    void End() override
+    {
+        if (m_pSelected && m_ptRelease && m_pSelected->JointAt(*m_ptRelease))
+            return GrowAt(m_view, m_pSelected, m_nTool, *m_ptRelease);
+        const auto created = std::make_shared<CUniformOrganicObj>();
+        created->ApplyProperties(NewStructureProperties(m_view.Defaults()));
+        created->AddAtJoint(m_ptPress, m_nTool);
+        const int before = m_view.HistoryIndex();
+        m_view.AddAndSelect(created);
+        if (m_nTool == UO_TOOL_TEXT)
+            HoldNewText(m_view, before, created);
+        m_view.PlaceCaret();
+    }
+
+private:
+    const int m_nTool;
+    const Point m_ptPress;
+    const std::shared_ptr<CUniformOrganicObj> m_pSelected;
+    std::optional<Point> m_ptRelease;
+};
+
 // A press grows a structure at a joint or changes the selected structure's bond under it; away from both it starts a
 // new structure there.
 void OnToolPress(CStelvarionView& view, int tool, Point pt)
@@ -57,25 +115,26 @@ void OnToolPress(CStelvarionView& view, int tool, Point pt)
     if (const auto structure = StructureForTool(view, pt)) {
         if (!view.Selection().Contains(structure))
             view.SelectObject(structure);
-        view.Change(structure, [&] { structure->ApplyTool(pt, tool); });
+        GrowAt(view, structure, tool, pt);
     } else if (IsDrawingTool(tool)) {
-        const auto created = std::make_shared<CUniformOrganicObj>();
-        created->ApplyProperties(NewStructureProperties(view.Defaults()));
-        created->AddAtJoint(pt, tool);
-        view.AddAndSelect(created);
+        view.BeginGesture(std::make_unique<StartGesture>(view, tool, pt, SelectedStructure(view)));
     }
-    view.PlaceCaret();
 }
 
-// With the structure tool armed, the cursor tells what a press will do: add at a joint, change a bond or fuse a
-// ring onto it.
+// With the structure tool armed, the cursor tells what a press will do: add at a joint, or not where the joint is
+// full, change a bond or fuse a ring onto it.
 std::optional<QCursor> HoverCursor(const CStelvarionView& view, const tHit& hit)
 {
     if (view.GetTool() != ID_UNIFORMORGANIC)
         return {};
     const auto& structure = static_cast<const CUniformOrganicObj&>(*hit.m_pObject);
+    if (const auto joint = structure.JointAt(hit.m_pt)) {
+        if (!structure.HasRoomAt(*joint, view.GetToolKind()))
+            return QCursor(Qt::ForbiddenCursor);
+        return MakeCursor(ToolCursor::Join);
+    }
     if (!hit.IsBody())
-        return structure.SnapToJoint(hit.m_pt) ? std::optional(MakeCursor(ToolCursor::Join)) : std::nullopt;
+        return {};
     if (structure.IsTextAt(hit.m_pt))
         return {};
     if (IsRingTool(view.GetToolKind()))

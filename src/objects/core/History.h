@@ -34,6 +34,9 @@ public:
         --m_nCommandIndex;
     }
 
+    // Forgets the records that were undone.
+    void DropUndone() { m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end()); }
+
     bool CanUndo() const { return m_nCommandIndex > 0; }
     bool CanRedo() const { return m_nCommandIndex < std::ssize(m_arrCommands); }
     int Index() const { return m_nCommandIndex; }

@@ -89,6 +89,13 @@ std::optional<tCaret> CElectronFormulaObj::GetCaret() const
 {
     const tElectronNode* node = Selected();
     const tElectronItem* item = node ? Layout().Find(m_edit.m_nSelNode) : nullptr;
+    if (const std::optional place = TypingPlace()) {
+        const tElectronItem* target = Layout().Find(place->m_nSelNode);
+        if (!target)
+            return {};
+        return NodeText(m_content[place->m_nSelNode], m_font.m_lf)
+            .CaretAt(Origin() + Point{target->m_nTextX, target->m_nTextY}, place->m_cursor.m_nCaretPos);
+    }
     if (!item || !HasCaretPart(m_edit.m_nSelPart))
         return {};
     const Point text = Origin() + Point{item->m_nTextX, item->m_nTextY};
@@ -129,7 +136,7 @@ bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
 bool CElectronFormulaObj::CanInputChar(QChar character) const
 {
     if (!IsTypedInto())
-        return false;
+        return character.unicode() >= u' ' && TypingPlace();
     switch (character.unicode()) {
     case kEscape:
         return !Selected()->m_strText.isEmpty();
@@ -173,9 +180,14 @@ void CElectronFormulaObj::InputChar(QChar character)
 
 bool CElectronFormulaObj::InsertText(const QString& text)
 {
-    if (!IsTypedInto() && !SelectedIs({EN_BRACKET}))
+    const std::optional place = TypingPlace();
+    if (!IsTypedInto() && !place && !SelectedIs({EN_BRACKET}))
         return false;
-    return Edit(EFCMD_INSERT_TEXT, [&] { m_edit.m_cursor.Replace(SelectedNode().m_strText, text); });
+    return Edit(EFCMD_INSERT_TEXT, [&] {
+        if (place)
+            m_edit = *place;
+        m_edit.m_cursor.Replace(SelectedNode().m_strText, text);
+    });
 }
 
 // At an empty text after a structure, both go.

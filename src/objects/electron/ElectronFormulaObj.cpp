@@ -111,6 +111,30 @@ bool CElectronFormulaObj::IsTypedInto() const
     return SelectedIs({EN_TEXT, EN_CONDITION, EN_BRACKET_SCRIPT, EN_VALENCE});
 }
 
+std::optional<tElectronEditState> CElectronFormulaObj::TypingPlace() const
+{
+    const tElectronNode* node = Selected();
+    if (!node || IsTypedInto())
+        return {};
+    tElectronEditState place = m_edit;
+    if (node->m_nKind == EN_ATOM && SelectedSide()) {
+        place.m_nSelPart = EFP_TEXT;
+        place.m_cursor = tTextCursor::At(node->m_strText.size());
+        return place;
+    }
+    // An empty bracket or base takes the caret itself.
+    if (m_edit.m_nSelPart != EFP_NODE_CARET || (node->HoldsContent() && !node->IsLinked(SIDE_RIGHT)))
+        return {};
+    const auto& roots = m_content.m_arrRoot;
+    const auto root = std::ranges::find(roots, m_edit.m_nSelNode);
+    if (root == roots.end() || root + 1 == roots.end() || m_content[*(root + 1)].m_nKind != EN_TEXT)
+        return {};
+    place.m_nSelNode = *(root + 1);
+    place.m_cursor = tTextCursor::At(0);
+    place.m_nRootSel = place.m_nRootSelEnd = static_cast<int>(root + 1 - roots.begin());
+    return place;
+}
+
 void CElectronFormulaObj::Select(ENodeId id, int part, qsizetype caret)
 {
     m_edit.m_nSelNode = id;

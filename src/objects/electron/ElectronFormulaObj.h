@@ -114,6 +114,9 @@ private:
     bool SelectedIs(std::initializer_list<int> kinds) const;
     // Whether typing goes into the selected node's text.
     bool IsTypedInto() const;
+    // Where typing goes while a side of an atom, or a whole structure of the line, is selected: into the atom's
+    // symbol, after what it holds, or into the text that follows the structure.
+    std::optional<tElectronEditState> TypingPlace() const;
     void Select(ENodeId id, int part, qsizetype caret = 0);
     bool SelectFreeSide(ENodeId start);
     // The root whose tree holds the selection, or the current one.

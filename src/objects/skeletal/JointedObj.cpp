@@ -43,3 +43,10 @@ std::optional<int> CJointedObj::HitJoint(PointF pt, int radius) const
 {
     return FindJoint(pt, radius);
 }
+
+std::optional<PointF> CJointedObj::GrabbedJoint(PointF pt) const
+{
+    if (const auto joint = FindJoint(pt, HandleReach()))
+        return GetJointPoint(*joint);
+    return {};
+}

@@ -36,6 +36,8 @@ public:
     std::optional<tHandleHit> HitHandle(PointF pt) override;
     std::optional<PointF> SnapToJoint(PointF pt) const override;
     std::optional<int> HitJoint(PointF pt, int radius) const override;
+    // The joint whose mark lies under the point, as far off as its handle can be grabbed.
+    std::optional<PointF> GrabbedJoint(PointF pt) const;
 
 protected:
     static constexpr float kMarkRadius = 3;

@@ -29,6 +29,18 @@ double MiddleOfWidestGap(const std::vector<double>& directions)
     return NormalizeAngle(start + widest / 2);
 }
 
+constexpr int kCarbonBonds = 4;
+
+// The bonds that a kind counts for at each of its ends.
+int BondOrder(int kind)
+{
+    if (kind >= BOND_DOUBLE && kind <= BOND_LONG_SHORT_DOUBLE)
+        return 2;
+    if (kind == BOND_TRIPLE)
+        return 3;
+    return kind == BOND_QUADRUPLE ? 4 : 1;
+}
+
 } // namespace
 
 double CUniformOrganicObj::GetNewObjAngle(PointF joint) const
@@ -58,9 +70,40 @@ double CUniformOrganicObj::GetNewObjAngle(PointF joint) const
     return MiddleOfWidestGap(directions);
 }
 
+std::optional<PointF> CUniformOrganicObj::JointAt(PointF pt) const
+{
+    std::optional<PointF> nearest;
+    for (const auto& child : m_arrChildren) {
+        const auto joint = child->GrabbedJoint(pt);
+        if (joint && (!nearest || SquaredDistance(*joint, pt) < SquaredDistance(*nearest, pt)))
+            nearest = joint;
+    }
+    return nearest;
+}
+
+bool CUniformOrganicObj::HasRoomAt(PointF joint, int tool) const
+{
+    if (tool == UO_TOOL_TEXT || !IsDrawingTool(tool))
+        return true;
+    const auto endsAt = [&](const tBondShape& shape) {
+        return int(SquaredDistance(shape.m_ptStart, joint) <= kJointRadius * kJointRadius) +
+               int(SquaredDistance(shape.m_ptEnd, joint) <= kJointRadius * kJointRadius);
+    };
+    int bonds = 0;
+    for (const auto& child : m_arrChildren) {
+        if (child->HasObjFlag(LABOBJ_TEXT) && child->HitJoint(joint, kJointRadius))
+            return true;
+        if (const auto* bond = dynamic_cast<const CBondObj*>(child.get()))
+            bonds += endsAt(bond->GetShape()) * BondOrder(bond->GetShape().m_nKind);
+    }
+    for (const tBondShape& shape : NewBondsAt(joint, tool))
+        bonds += endsAt(shape) * BondOrder(shape.m_nKind);
+    return bonds <= kCarbonBonds;
+}
+
 bool CUniformOrganicObj::ApplyTool(PointF pt, int tool)
 {
-    if (const auto joint = SnapToJoint(pt))
+    if (const auto joint = JointAt(pt))
         return AddAtJoint(*joint, tool);
     if (!HitTest(pt))
         return false;
@@ -70,14 +113,23 @@ bool CUniformOrganicObj::ApplyTool(PointF pt, int tool)
 
 bool CUniformOrganicObj::AddAtJoint(PointF joint, int tool)
 {
-    const double angle = GetNewObjAngle(joint);
+    if (!IsDrawingTool(tool) || !HasRoomAt(joint, tool))
+        return false;
     if (tool == UO_TOOL_TEXT)
-        AddText(joint, angle);
-    else if (IsBondTool(tool))
-        AddBonds({{tool, joint, PointFromJoint(joint, angle, m_properties.m_fBondLength)}});
-    else if (IsRingTool(tool))
-        AddBonds(BuildRingAtJoint(tool, joint, angle, m_properties.m_fBondLength));
-    return IsDrawingTool(tool);
+        AddText(joint, GetNewObjAngle(joint));
+    else
+        AddBonds(NewBondsAt(joint, tool));
+    return true;
+}
+
+std::vector<tBondShape> CUniformOrganicObj::NewBondsAt(PointF joint, int tool) const
+{
+    const double angle = GetNewObjAngle(joint);
+    if (IsBondTool(tool))
+        return {{tool, joint, PointFromJoint(joint, angle, m_properties.m_fBondLength)}};
+    if (IsRingTool(tool))
+        return BuildRingAtJoint(tool, joint, angle, m_properties.m_fBondLength);
+    return {};
 }
 
 bool CUniformOrganicObj::ModifySelectedChild(int tool)

@@ -64,7 +64,12 @@ public:
     void SetSelectMode(SelectMode mode) { m_nSelectMode = mode; }
     void SetHandleMode(HandleMode mode) { m_nHandleMode = mode; }
     // Whether a press with a tool there is meant for this structure: near one of its joints, or on a child.
-    bool TakesToolAt(PointF pt) const { return SnapToJoint(pt) || HitTest(pt); }
+    bool TakesToolAt(PointF pt) const { return JointAt(pt) || HitTest(pt); }
+    // The joint that a press with a tool there grows at: of those whose mark lies under the point, the nearest.
+    std::optional<PointF> JointAt(PointF pt) const;
+    // Whether the tool can add at the joint. A bare joint is a carbon, with room for four bonds; a labelled one takes
+    // any number.
+    bool HasRoomAt(PointF joint, int tool) const;
 
     // Growing. These return whether anything changed.
 
@@ -180,6 +185,7 @@ private:
     void AddChildren(const ChildList& children);
     void AddBonds(const std::vector<tBondShape>& shapes);
     void AddText(PointF joint, double angle);
+    std::vector<tBondShape> NewBondsAt(PointF joint, int tool) const;
 
     void ChangeFont(const FontEdit& edit) override;
     // Those that the line and fill palettes reach.

@@ -90,8 +90,9 @@ TEST(SkeletalStructure, FusedRingGoesToTheEmptierSide)
 TEST(SkeletalStructure, NewBondsTakeTheWidestGapAndAvoidTexts)
 {
     const Structure chain = Started(BOND_SINGLE);
-    EXPECT_FALSE(chain->ApplyTool({243, 204}, BOND_SINGLE));
-    ASSERT_TRUE(chain->ApplyTool({242, 202}, BOND_SINGLE));
+    // A press as far off as the joint's mark reaches grows there; one on the bond further off leaves it as it is.
+    EXPECT_FALSE(chain->ApplyTool({230, 201}, BOND_SINGLE));
+    ASSERT_TRUE(chain->ApplyTool({243, 204}, BOND_SINGLE));
     EXPECT_EQ(Shape(chain, 1).m_ptEnd, PointF(280, 200));
     EXPECT_DOUBLE_EQ(chain->GetNewObjAngle({240, 200}), kPi / 2);
     chain->AddAtJoint({240, 200}, UO_TOOL_TEXT);
