@@ -17,8 +17,7 @@ std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view
     if (auto selected = SelectedStructure(view); selected && selected->TakesToolAt(pt))
         return selected;
     for (const ObjectPtr& object : view.Document().Objects() | std::views::reverse) {
-        if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object);
-            structure && structure->JointAt(pt))
+        if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object); structure && structure->JointAt(pt))
             return structure;
     }
     return nullptr;
