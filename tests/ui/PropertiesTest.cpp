@@ -125,7 +125,7 @@ TEST_F(Properties, EveryClassOpensItsDialogAndOneUndoTakesItBack)
          }},
         {[] { return Make<COrganicObj>(u"H2O"_s); },
          u"化学结构式"_s,
-         {u"键属性"_s, u"笨环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
+         {u"键属性"_s, u"苯环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
         {Make<CElectronFormulaObj>,
          u"电子式"_s,
          {u"电子属性"_s, u"字体"_s, u"大小和旋转"_s},

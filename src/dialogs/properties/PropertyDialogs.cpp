@@ -51,7 +51,7 @@ COrganicPropertyDlg::COrganicPropertyDlg(tOrganicProp& properties, QWidget* pare
 {
     AddPage(u"键属性", new CBondPropertyPage(properties.m_singleBond, properties.m_doubleBond, properties.m_tripleBond,
                                              &properties.m_nSelBondLen));
-    AddPage(u"笨环属性", new CPhenylPropertyPage(properties.m_ringStyle));
+    AddPage(u"苯环属性", new CPhenylPropertyPage(properties.m_ringStyle));
     AddPage(kFont, new CFontPropertyPage(properties.m_font));
     AddPage(u"反应符号属性", new CReactionPropertyPage(properties.m_signStyle));
     AddPage(kSizeAndRotation, new CSizeRotatePropertyPage(properties.m_sizeRotate));
