@@ -5,6 +5,7 @@
 #include "app/StatusBar.h"
 #include "dialogs/fill/FillDialogs.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -88,6 +89,19 @@ void CMainFrame::CreateMenus()
     add(view, {kSeparator, ID_VIEW_BACKGROUND, ID_VIEW_GUIDE_LINES, kSeparator, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
 
     add(menuBar()->addMenu(u"帮助(&H)"_s), {ID_APP_ABOUT, ID_CONTACT_AUTHOR});
+    for (const QAction* menu : menuBar()->actions())
+        connect(menu->menu(), &QMenu::aboutToHide, this, &CMainFrame::GiveKeysBackToPage);
+}
+
+// A menu closed with Escape leaves the menu bar holding the keyboard, to step to the next menu, and nothing shows it:
+// the page's keys would do nothing until a second Escape. Whatever closed the menu, the keys go back to the page.
+void CMainFrame::GiveKeysBackToPage()
+{
+    // The bar takes the keyboard only after the menu has gone, and a step to the next menu opens that one first.
+    QTimer::singleShot(0, this, [this] {
+        if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+            m_view.setFocus();
+    });
 }
 
 void CMainFrame::BindCommands()

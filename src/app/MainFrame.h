@@ -31,6 +31,7 @@ protected:
 
 private:
     void CreateMenus();
+    void GiveKeysBackToPage();
     void BindCommands();
     void BindVisibility(tCommandId id, QWidget& bar);
     // The dialogs that the fill and line pickers open.
