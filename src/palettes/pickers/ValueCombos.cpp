@@ -1,5 +1,6 @@
 #include "palettes/pickers/ValueCombos.h"
 
+#include "palettes/FlatLook.h"
 #include "platform/LogFont.h"
 #include "platform/Numbers.h"
 
@@ -60,6 +61,12 @@ void ValueCombo::OnEnter()
         DropUntakenText();
     }
     emit Done();
+}
+
+void ValueCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    ForgetStaleHover(*this);
 }
 
 void ValueCombo::ShowInEffect(int row, const QString& text)

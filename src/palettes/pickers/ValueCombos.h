@@ -15,6 +15,8 @@ public:
     // The widest text that the box is to show whole.
     virtual QString WidestText() const { return currentText(); }
 
+    void hidePopup() override;
+
 signals:
     // A pick is complete: from the list, or typed and entered. Stepping through the list with the arrow keys does not
     // count.
