@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -57,6 +58,8 @@ CMainFrame::CMainFrame()
     setAcceptDrops(true);
     resize(kPreferredSize.boundedTo(screen()->availableSize() * kLargestScreenShare));
     m_view.setFocus();
+    // To see the dialogs close.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -129,6 +132,20 @@ void CMainFrame::BindVisibility(tCommandId id, QWidget& bar)
 void CMainFrame::ShowTitle()
 {
     setWindowTitle(u"%1 - Stelvarion"_s.arg(m_document.GetTitle()));
+}
+
+// Without a window manager nobody hands the keyboard back to the window when a dialog has closed, and every key would
+// be lost until a click on the window.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched)) {
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (isVisible() && !QApplication::activeModalWidget() && (!active || active == this))
+                activateWindow();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -642,3 +642,14 @@ TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
     EXPECT_EQ(formula.GetFontProp().m_lf.lfHeight, 28);
     EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2");
 }
+
+// With no window manager to do it, the window takes the keyboard back itself when a dialog has closed.
+TEST_F(Editing, TheWindowTakesTheKeysBackWhenADialogHasClosed)
+{
+    DrawArrow(kFirst);
+    OnDialog([](QDialog& dialog) { dialog.reject(); });
+    Command(ID_EDIT_PROPERTIES);
+    QTest::qWait(20);
+    EXPECT_TRUE(frame.isActiveWindow());
+    EXPECT_TRUE(View().hasFocus());
+}
