@@ -97,7 +97,7 @@ CUniformOrganicPropertyDlg::CUniformOrganicPropertyDlg(tUniformOrganicProp& prop
     : FormDialog(u"化学结构式", parent)
 {
     AddPage(kLineAndFill, new CUniformPropertyPage(properties.m_line, properties.m_fill));
-    AddPage(u"键长、键寛和键距", new CUniformBondPropertyPage(properties));
+    AddPage(u"键长、键宽和键距", new CUniformBondPropertyPage(properties));
     AddPage(kBondFont, new CFontPropertyPage(properties.m_bondFont));
     AddPage(kTextFont, new CFontPropertyPage(properties.m_textFont));
 }
