@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/StatusBar.h"
 #include "dialogs/fill/FillDialogs.h"
+#include "palettes/DropPopup.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -134,15 +135,24 @@ void CMainFrame::ShowTitle()
     setWindowTitle(u"%1 - Stelvarion"_s.arg(m_document.GetTitle()));
 }
 
-// Without a window manager nobody hands the keyboard back to the window when a dialog has closed, and every key would
-// be lost until a click on the window.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched)) {
+    if (event->type() != QEvent::Hide)
+        return QMainWindow::eventFilter(watched, event);
+    // Without a window manager nobody hands the keyboard back to the window when a dialog has closed, and every key
+    // would be lost until a click on the window.
+    if (qobject_cast<QDialog*>(watched)) {
         QTimer::singleShot(0, this, [this] {
             const QWidget* active = QApplication::activeWindow();
             if (isVisible() && !QApplication::activeModalWidget() && (!active || active == this))
                 activateWindow();
+        });
+    }
+    // A combo that was clicked into would otherwise keep the keys after a pick from any popup of the toolbars.
+    if (qobject_cast<DropPopup*>(watched)) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_toolBars.isAncestorOf(QApplication::focusWidget()))
+                m_view.setFocus();
         });
     }
     return QMainWindow::eventFilter(watched, event);

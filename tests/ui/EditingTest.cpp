@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -638,9 +640,14 @@ TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
     Pick(ID_FONTSIZE, 20);
     Pick(ID_ZOOMFACTOR, 5);
     Type(u"2");
+    // A click into a combo gives it the keyboard, and a colour picked next takes it back to the page.
+    QTest::mouseClick(qobject_cast<QComboBox*>(Control(ID_ZOOMFACTOR))->lineEdit(), Qt::LeftButton);
+    PickItem(Control(ID_FONTCOLOR), swatch_item::kRed);
+    QCoreApplication::processEvents();
+    Type(u"H");
     EXPECT_TRUE(View().hasFocus());
     EXPECT_EQ(formula.GetFontProp().m_lf.lfHeight, 28);
-    EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2");
+    EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2H");
 }
 
 // With no window manager to do it, the window takes the keyboard back itself when a dialog has closed.
