@@ -4,8 +4,11 @@
 #include "app/Prompts.h"
 #include "app/StatusBar.h"
 #include "dialogs/fill/FillDialogs.h"
+#include "palettes/DropPopup.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -56,6 +59,8 @@ CMainFrame::CMainFrame()
     setAcceptDrops(true);
     resize(kPreferredSize.boundedTo(screen()->availableSize() * kLargestScreenShare));
     m_view.setFocus();
+    // To see the dialogs close.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -88,6 +93,19 @@ void CMainFrame::CreateMenus()
     add(view, {kSeparator, ID_VIEW_BACKGROUND, ID_VIEW_GUIDE_LINES, kSeparator, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
 
     add(menuBar()->addMenu(u"帮助(&H)"_s), {ID_APP_ABOUT, ID_CONTACT_AUTHOR});
+    for (const QAction* menu : menuBar()->actions())
+        connect(menu->menu(), &QMenu::aboutToHide, this, &CMainFrame::GiveKeysBackToPage);
+}
+
+// A menu closed with Escape leaves the menu bar holding the keyboard, to step to the next menu, and nothing shows it:
+// the page's keys would do nothing until a second Escape. Whatever closed the menu, the keys go back to the page.
+void CMainFrame::GiveKeysBackToPage()
+{
+    // The bar takes the keyboard only after the menu has gone, and a step to the next menu opens that one first.
+    QTimer::singleShot(0, this, [this] {
+        if (menuBar()->hasFocus() && !QApplication::activePopupWidget())
+            m_view.setFocus();
+    });
 }
 
 void CMainFrame::BindCommands()
@@ -115,6 +133,29 @@ void CMainFrame::BindVisibility(tCommandId id, QWidget& bar)
 void CMainFrame::ShowTitle()
 {
     setWindowTitle(u"%1 - Stelvarion"_s.arg(m_document.GetTitle()));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Hide)
+        return QMainWindow::eventFilter(watched, event);
+    // Without a window manager nobody hands the keyboard back to the window when a dialog has closed, and every key
+    // would be lost until a click on the window.
+    if (qobject_cast<QDialog*>(watched)) {
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (isVisible() && !QApplication::activeModalWidget() && (!active || active == this))
+                activateWindow();
+        });
+    }
+    // A combo that was clicked into would otherwise keep the keys after a pick from any popup of the toolbars.
+    if (qobject_cast<DropPopup*>(watched)) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_toolBars.isAncestorOf(QApplication::focusWidget()))
+                m_view.setFocus();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -28,9 +28,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
+    void GiveKeysBackToPage();
     void BindCommands();
     void BindVisibility(tCommandId id, QWidget& bar);
     // The dialogs that the fill and line pickers open.

@@ -42,6 +42,9 @@ struct tObjectSteps
     int m_nSteps = 1;
 };
 
+// The steps of several objects that one edit changed together, such as a font picked for all the selected texts.
+using tManySteps = std::vector<tObjectSteps>;
+
 // Moves, flips and turns, which objects do not record themselves. A snapshot undoes them without rounding.
 struct tPlacement
 {
@@ -57,4 +60,4 @@ struct tPlacement
     tExchange m_joined{.m_bSelects = false}; // A shape that was moved into another one is off the page.
 };
 
-using tViewRecord = std::variant<tExchange, tObjectSteps, tPlacement>;
+using tViewRecord = std::variant<tExchange, tObjectSteps, tManySteps, tPlacement>;

@@ -90,24 +90,24 @@ void CStelvarionView::BindFontMessages()
     LogFont& font = m_defaults.m_font.m_lf;
     Receive(*this, m_hub, &PaletteHub::FontColorChanged, [this](std::uint32_t colorRef) {
         m_defaults.m_font.m_clrText = {colorRef};
-        ChangeSelectedAlone<FontStyled>([=](FontStyled& object) { object.SetTextColor({colorRef}); });
+        ChangeEachSelected<FontStyled>([=](FontStyled& object) { object.SetTextColor({colorRef}); });
     });
     Receive(*this, m_hub, &PaletteHub::FontSizeChanged, [this, &font](int height) {
         font.lfHeight = height;
-        ChangeSelectedAlone<FontStyled>([=](FontStyled& object) { object.SetFontHeight(height); });
+        ChangeEachSelected<FontStyled>([=](FontStyled& object) { object.SetFontHeight(height); });
     });
     Receive(*this, m_hub, &PaletteHub::FontFaceChanged, [this, &font](const QString& face) {
         font.lfFaceName = face;
-        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFaceName(face); });
+        ChangeEachSelected<FontStyled>([&](FontStyled& object) { object.SetFaceName(face); });
     });
 
     const auto toggleBold = [this, &font] {
         font.lfWeight = font.lfWeight == kBoldWeight ? 0 : kBoldWeight;
-        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
+        ChangeEachSelected<FontStyled>([&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
     };
     const auto toggleItalic = [this, &font] {
         font.lfItalic = !font.lfItalic;
-        ChangeSelectedAlone<FontStyled>([&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
+        ChangeEachSelected<FontStyled>([&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
     };
     OnCommand(ID_FONT_BOLD, {.run = toggleBold, .checked = [&font] { return font.lfWeight != 0; }});
     OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [&font] { return font.lfItalic != 0; }});
@@ -161,6 +161,8 @@ void CStelvarionView::UpdateStyleBarFromSelection()
     emit m_hub.ShowFill(m_defaults.m_fill);
     emit m_hub.ShowLiquidColor(m_defaults.m_liquidLine.m_clrLine.argb);
     emit m_hub.ShowSolidFill(m_defaults.m_solidFill);
+    // The font too, so that what the font bar shows is what the next text gets.
     if (const auto* text = Selected<FontStyled>(); text && SelectedIs(*this, LABOBJ_ORGANIC | LABOBJ_UNIFORMORGANIC))
-        emit m_hub.ShowFont(text->GetFontProp());
+        m_defaults.m_font = text->GetFontProp();
+    emit m_hub.ShowFont(m_defaults.m_font);
 }

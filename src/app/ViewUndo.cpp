@@ -72,6 +72,27 @@ bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, co
     return true;
 }
 
+bool CStelvarionView::ChangeEach(const ObjectList& objects, const std::function<void(CLabBaseObj&)>& edit)
+{
+    if (objects.size() == 1)
+        return Change(objects.front(), [&] { edit(*objects.front()); });
+    tManySteps changed;
+    for (const ObjectPtr& object : objects) {
+        const int before = object->GetCommandIndex();
+        EditMember(object, object, [&] { edit(*object); });
+        object->DropUnchangedSince(before);
+        if (const int steps = object->GetCommandIndex() - before; steps > 0)
+            changed.push_back({object, object, steps});
+    }
+    m_document.Refresh(objects);
+    if (changed.empty()) {
+        UpdateStates();
+        return false;
+    }
+    AddCommand(VIEWCMD_CHANGE, std::move(changed));
+    return true;
+}
+
 void CStelvarionView::CommitPlacement(ViewCommand kind, tPlacement before)
 {
     SettleAll(before.m_objects);
@@ -115,17 +136,25 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
         SettleAll(placement->m_objects);
         Apply(placement->m_joined);
         m_document.Refresh(placement->m_objects);
+    } else if (auto* many = std::get_if<tManySteps>(&record)) {
+        for (const tObjectSteps& steps : *many)
+            ReplaySteps(steps, undo);
     } else {
-        const auto& [object, owner, steps] = std::get<tObjectSteps>(record);
-        EditMember(owner, object, [&] {
-            for (int step = 0; step < steps; ++step)
-                undo ? object->Undo() : object->Redo();
-        });
-        m_document.Refresh({owner});
+        ReplaySteps(std::get<tObjectSteps>(record), undo);
     }
     // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
     HideCaret();
     OnHistoryMoved();
+}
+
+void CStelvarionView::ReplaySteps(const tObjectSteps& record, bool undo)
+{
+    const auto& [object, owner, steps] = record;
+    EditMember(owner, object, [&] {
+        for (int step = 0; step < steps; ++step)
+            undo ? object->Undo() : object->Redo();
+    });
+    m_document.Refresh({owner});
 }
 
 void CStelvarionView::Apply(tExchange& exchange)

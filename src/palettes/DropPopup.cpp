@@ -75,10 +75,7 @@ void DropPopup::mouseReleaseEvent(QMouseEvent* event)
 
 void DropPopup::hideEvent(QHideEvent*)
 {
-    // The popup held the mouse, so the owner never heard that the pointer had left it.
-    QWidget* owner = parentWidget();
-    owner->setAttribute(Qt::WA_UnderMouse, owner->rect().contains(owner->mapFromGlobal(QCursor::pos())));
-    owner->update();
+    ForgetStaleHover(*parentWidget());
     QToolTip::hideText();
 }
 

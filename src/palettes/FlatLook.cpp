@@ -3,10 +3,12 @@
 #include "palettes/LabButton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QWidget>
 
 namespace {
 
@@ -128,4 +130,10 @@ void DrawHotFrame(QPainter& painter, const QRect& rect, QRgb fill)
 {
     painter.fillRect(rect, QColor(kHotBorderColor));
     painter.fillRect(rect.adjusted(1, 1, -1, -1), QColor(fill));
+}
+
+void ForgetStaleHover(QWidget& widget)
+{
+    widget.setAttribute(Qt::WA_UnderMouse, widget.rect().contains(widget.mapFromGlobal(QCursor::pos())));
+    widget.update();
 }

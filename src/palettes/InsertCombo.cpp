@@ -1,5 +1,7 @@
 #include "palettes/InsertCombo.h"
 
+#include "palettes/FlatLook.h"
+
 #include <QAbstractItemView>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -37,6 +39,7 @@ void InsertCombo::hidePopup()
 {
     QComboBox::hidePopup();
     setCurrentIndex(-1);
+    ForgetStaleHover(*this);
 }
 
 void InsertCombo::SetDroppedWidth(int width)

@@ -2,6 +2,7 @@
 #include "dialogs/DialogDriver.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/electron/ElectronFormulaObj.h"
+#include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/BondObj.h"
 #include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -598,4 +601,62 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
             EXPECT_EQ(Contents() == before, outcome != KEPT || !stepBefore) << "one step, or none";
         }
     }
+}
+
+// Whatever closed a menu, the page's keys act at once: the menu bar keeps no hold on the keyboard.
+TEST_F(Editing, ThePagesKeysActAfterAMenuHasClosed)
+{
+    QMenuBar* bar = frame.menuBar();
+    QAction* edit = bar->actions().at(1);
+    const std::pair<const char*, std::function<void()>> closings[]{
+        {"Alt+E, Escape", [this] { Keys("Alt+E"), Keys("Esc"); }},
+        {"a click on the menu, Escape",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center()), Keys("Esc"); }},
+        {"a click on the menu, a click on it again",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+         }},
+        {"the context menu, Escape", [this] { RightClick(Grip(Page().back())), Keys("Esc"); }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        DrawArrow(kFirst);
+        close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        Keys("Ctrl+D");
+        EXPECT_THAT(Page(), IsEmpty());
+    }
+}
+
+// A pick from a popup or a combo leaves the keyboard with the page: what is typed next goes into the selected text.
+TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
+{
+    Place(*this, ID_COMMONTEXT, kCopper);
+    const auto& formula = Top<COrganicObj>();
+    Pick(ID_REACTION, 0);
+    Type(u"点燃");
+    Pick(ID_FONTSIZE, 20);
+    Pick(ID_ZOOMFACTOR, 5);
+    Type(u"2");
+    // A click into a combo gives it the keyboard, and a colour picked next takes it back to the page.
+    QTest::mouseClick(qobject_cast<QComboBox*>(Control(ID_ZOOMFACTOR))->lineEdit(), Qt::LeftButton);
+    PickItem(Control(ID_FONTCOLOR), swatch_item::kRed);
+    QCoreApplication::processEvents();
+    Type(u"H");
+    EXPECT_TRUE(View().hasFocus());
+    EXPECT_EQ(formula.GetFontProp().m_lf.lfHeight, 28);
+    EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2H");
+}
+
+// With no window manager to do it, the window takes the keyboard back itself when a dialog has closed.
+TEST_F(Editing, TheWindowTakesTheKeysBackWhenADialogHasClosed)
+{
+    DrawArrow(kFirst);
+    OnDialog([](QDialog& dialog) { dialog.reject(); });
+    Command(ID_EDIT_PROPERTIES);
+    QTest::qWait(20);
+    EXPECT_TRUE(frame.isActiveWindow());
+    EXPECT_TRUE(View().hasFocus());
 }

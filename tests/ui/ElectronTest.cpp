@@ -12,10 +12,10 @@ using Electrons = EditorTest;
 TEST_F(Electrons, AShellDiagramIsMadeOnlyForAChargeItCanShow)
 {
     OnDialog([](QDialog& dialog) {
-        Enter(Labelled<NumberBox>(dialog, u"输入核电数"), "40");
+        Enter(Labelled<NumberBox>(dialog, u"输入核电荷数"), "40");
         ClickButton(dialog, u"确定");
         EXPECT_TRUE(dialog.isVisible()) << "kept open";
-        Enter(Labelled<NumberBox>(dialog, u"输入核电数"), "11");
+        Enter(Labelled<NumberBox>(dialog, u"输入核电荷数"), "11");
         Enter(Labelled<NumberBox>(dialog, u"X:"), "250");
         ClickButton(dialog, u"确定");
     });
@@ -28,7 +28,7 @@ TEST_F(Electrons, AShellDiagramIsMadeOnlyForAChargeItCanShow)
     EXPECT_EQ(std::tuple(nucleus.m_nCharge, nucleus.m_fKernelX, nucleus.m_fKernelY), std::tuple(11, 250.f, 100.f));
 
     OnDialog([](QDialog& dialog) {
-        Enter(Labelled<NumberBox>(dialog, u"输入核电数"), "-3");
+        Enter(Labelled<NumberBox>(dialog, u"输入核电荷数"), "-3");
         ClickButton(dialog, u"取消");
     });
     Command(ID_ELECTRON_STRUCT);

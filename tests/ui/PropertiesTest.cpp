@@ -121,11 +121,11 @@ TEST_F(Properties, EveryClassOpensItsDialogAndOneUndoTakesItBack)
          {u"键属性"_s, u"中心原子属性"_s, u"顶点原子属性"_s, u"大小和旋转"_s, u"字体"_s},
          [](QDialog& dialog) {
              ShowTab(dialog, u"大小和旋转");
-             Labelled<QScrollBar>(dialog, u"饶Y轴旋转")->setValue(90);
+             Labelled<QScrollBar>(dialog, u"绕Y轴旋转")->setValue(90);
          }},
         {[] { return Make<COrganicObj>(u"H2O"_s); },
          u"化学结构式"_s,
-         {u"键属性"_s, u"笨环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
+         {u"键属性"_s, u"苯环属性"_s, u"字体"_s, u"反应符号属性"_s, u"大小和旋转"_s}},
         {Make<CElectronFormulaObj>,
          u"电子式"_s,
          {u"电子属性"_s, u"字体"_s, u"大小和旋转"_s},
@@ -176,10 +176,10 @@ TEST_F(Properties, AStructureInPartModeEditsItsSelectedBondOrText)
     View().AddAndSelect(structure);
     const auto& bond = dynamic_cast<const CBondObj&>(*structure->GetChildren().front());
     const tCase wholeStructure{
-        {}, u"化学结构式"_s, {u"线条和填充"_s, u"键长、键寛和键距"_s, u"键字体"_s, u"文本节点字体"_s}};
+        {}, u"化学结构式"_s, {u"线条和填充"_s, u"键长、键宽和键距"_s, u"键字体"_s, u"文本节点字体"_s}};
     const QByteArray whole = Contents();
     Expect(
-        wholeStructure, [](QDialog& dialog) { ShowTab(dialog, u"键长、键寛和键距"); }, u"确定");
+        wholeStructure, [](QDialog& dialog) { ShowTab(dialog, u"键长、键宽和键距"); }, u"确定");
     Keys("Ctrl+R");
     EXPECT_EQ(Contents(), whole) << "an untouched dialog changed the page";
 

@@ -16,6 +16,8 @@
 #include "ui/SkeletalScenes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace testing;
 
@@ -390,4 +392,49 @@ TEST_F(Styles, APressBeyondThePageIsAPressOnEmptyPage)
         EXPECT_THAT(Selection(), IsEmpty());
         EXPECT_TRUE(ShowsFreshDrawing());
     }
+}
+
+// A font picked or typed on the toolbar reaches every selected text as one step, and the font bar always shows what the
+// next text gets.
+TEST_F(Styles, AFontReachesEverySelectedTextAsOneStepAndTheBarShowsWhatTheNextTextGets)
+{
+    const auto fonts = [this] {
+        std::vector<std::pair<int, int>> heightsAndWeights;
+        for (const ObjectPtr& label : Page()) {
+            const LogFont& font = dynamic_cast<const COrganicObj&>(*label).GetFontProp().m_lf;
+            heightsAndWeights.emplace_back(font.lfHeight, font.lfWeight);
+        }
+        return heightsAndWeights;
+    };
+    for (int i = 0; i < 4; ++i)
+        Click({5, 5}), Pick(ID_COMMONTEXT, kCopper), Click({150.0f + 150 * i, 200});
+    Click({5, 5});
+    for (int i = 0; i < 4; ++i)
+        Click(Page().at(i)->GetBounds().Center(), Qt::ShiftModifier);
+    ASSERT_THAT(Selection(), SizeIs(4));
+    const QByteArray placed = Contents();
+
+    Pick(ID_FONTSIZE, 8);
+    Command(ID_FONT_BOLD);
+    EXPECT_THAT(fonts(), Each(Pair(16, kBoldWeight)));
+    Keys("Ctrl+Z");
+    EXPECT_THAT(fonts(), Each(Pair(16, 0)));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+
+    // Typed and entered, as a pick would be; then the keys are the page's again.
+    auto* size = qobject_cast<QComboBox*>(Control(ID_FONTSIZE));
+    QTest::mouseClick(size->lineEdit(), Qt::LeftButton);
+    size->lineEdit()->selectAll();
+    QTest::keyClicks(size->lineEdit(), "36");
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+    EXPECT_THAT(fonts(), Each(Pair(36, 0)));
+    EXPECT_EQ(View().Defaults().m_font.m_lf.lfHeight, 36);
+    EXPECT_TRUE(View().hasFocus());
+
+    // The undone size is the selected texts' again, and so the next text's.
+    Keys("Ctrl+Z");
+    Click({5, 5}), Pick(ID_COMMONTEXT, kCopper), Click({300, 400});
+    EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, size->currentText().toInt());
+    EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, 24);
 }

@@ -15,7 +15,7 @@ constexpr tNumberFormat kAnyNumber{std::numeric_limits<int>::min(), std::numeric
 CElectronStructDlg::CElectronStructDlg(QWidget* parent) : FormDialog(u"电子结构图", parent)
 {
     Form& form = AddForm();
-    form.Row(u"输入核电数", form.Number(m_nCharge, kAnyNumber));
+    form.Row(u"输入核电荷数", form.Number(m_nCharge, kAnyNumber));
     form.Group(u"图形显示位置");
     form.Row(u"X:", form.Number(m_nX, kAnyNumber));
     form.Row(u"Y:", form.Number(m_nY, kAnyNumber));

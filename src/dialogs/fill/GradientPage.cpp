@@ -13,7 +13,7 @@ struct tGradientPreset
 };
 
 constexpr tGradientPreset kPresets[] = {
-    {u"红日西斜", {0xFFFF5500}, {0xFF000082}},   {u"金鸟坠地", {0xFFF89800}, {0xFF000000}},
+    {u"红日西斜", {0xFFFF5500}, {0xFF000082}},   {u"金乌坠地", {0xFFF89800}, {0xFF000000}},
     {u"暮霭沉沉", {0xFF000000}, {0xFF842D40}},   {u"雨后初晴", {0xFF5E9EFF}, {0xFFF8E9F8}},
     {u"极目远眺", {0xFFDCEBF5}, {0xFFD1BAB4}},   {u"漫漫黄沙", {0xFFDCEBF5}, {0xFFEB9A55}},
     {u"碧海晴天", {0xFF03D4A8}, {0xFF0065C7}},   {u"心如止水", {0xFFCCCCFF}, {0xFFBDA8FF}},
@@ -23,7 +23,7 @@ constexpr tGradientPreset kPresets[] = {
     {u"红木", {0xFFD6AF96}, {0xFF6D3415}},       {u"雨后彩虹", {0xFF8C07B8}, {0xFFD41179}},
     {u"雨后彩虹II", {0xFFFF3399}, {0xFF2678FF}}, {u"金色年华", {0xFFE6DA9D}, {0xFFCAB052}},
     {u"金色年华", {0xFFF3DA9D}, {0xFFD8C18D}},   {u"铜黄色", {0xFFA36B00}, {0xFF9C6700}},
-    {u"骆色", {0xFFE7E7E7}, {0xFF565656}},       {u"骆色II", {0xFFBDBDBD}, {0xFFFBFBFB}},
+    {u"铬色", {0xFFE7E7E7}, {0xFF565656}},       {u"铬色II", {0xFFBDBDBD}, {0xFFFBFBFB}},
     {u"银波荡漾", {0xFFF3F3F3}, {0xFF818899}},   {u"宝石蓝", {0xFF000992}, {0xFF0042F6}},
 };
 

@@ -23,7 +23,7 @@ constexpr std::array<QStringView, kTextureCount> kTextureNames{
     u"新闻纸", u"再生纸",     u"羊皮纸",     u"信纸",     u"绿色大理石", u"白色大理石", u"褐色大理石",
     u"花岗岩", u"蓝色面巾纸", u"粉色面巾纸", u"紫色网格", u"花束",       u"纸莎草纸",   u"画布",
     u"斜纹布", u"编织物",     u"水滴",       u"纸袋",     u"鱼类化石",   u"沙滩",       u"软木塞",
-    u"胡桃",   u"栎木",       u"深色木质",   u"粒壮固体",
+    u"胡桃",   u"栎木",       u"深色木质",   u"粒状固体",
 };
 
 constexpr Color kTileOutline = Color::Rgb(0, 200, 0);

@@ -41,9 +41,9 @@ CSizeRotatePropertyPage::CSizeRotatePropertyPage(tSizeRotateProp& geometry)
 CModelSizeRotatePropertyPage::CModelSizeRotatePropertyPage(tModelSizeRotateProp& geometry)
 {
     Group(u"旋转");
-    for (auto [label, angle] : {std::pair{u"饶X轴旋转", &geometry.m_dRotateAngleX},
-                                {u"饶Y轴旋转", &geometry.m_dRotateAngleY},
-                                {u"饶Z轴旋转", &geometry.m_dRotateAngleZ}}) {
+    for (auto [label, angle] : {std::pair{u"绕X轴旋转", &geometry.m_dRotateAngleX},
+                                {u"绕Y轴旋转", &geometry.m_dRotateAngleY},
+                                {u"绕Z轴旋转", &geometry.m_dRotateAngleZ}}) {
         const Field<int> degrees = InDegrees(*angle);
         // The box only shows what the bar is set to.
         auto* shown = static_cast<NumberBox*>(Number({degrees.get, [](int) {}}, {.unit = u" 度", .spin = false}));

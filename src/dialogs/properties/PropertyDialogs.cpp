@@ -51,7 +51,7 @@ COrganicPropertyDlg::COrganicPropertyDlg(tOrganicProp& properties, QWidget* pare
 {
     AddPage(u"键属性", new CBondPropertyPage(properties.m_singleBond, properties.m_doubleBond, properties.m_tripleBond,
                                              &properties.m_nSelBondLen));
-    AddPage(u"笨环属性", new CPhenylPropertyPage(properties.m_ringStyle));
+    AddPage(u"苯环属性", new CPhenylPropertyPage(properties.m_ringStyle));
     AddPage(kFont, new CFontPropertyPage(properties.m_font));
     AddPage(u"反应符号属性", new CReactionPropertyPage(properties.m_signStyle));
     AddPage(kSizeAndRotation, new CSizeRotatePropertyPage(properties.m_sizeRotate));
@@ -97,7 +97,7 @@ CUniformOrganicPropertyDlg::CUniformOrganicPropertyDlg(tUniformOrganicProp& prop
     : FormDialog(u"化学结构式", parent)
 {
     AddPage(kLineAndFill, new CUniformPropertyPage(properties.m_line, properties.m_fill));
-    AddPage(u"键长、键寛和键距", new CUniformBondPropertyPage(properties));
+    AddPage(u"键长、键宽和键距", new CUniformBondPropertyPage(properties));
     AddPage(kBondFont, new CFontPropertyPage(properties.m_bondFont));
     AddPage(kTextFont, new CFontPropertyPage(properties.m_textFont));
 }

@@ -85,6 +85,6 @@ CUniformArrowPropertyPage::CUniformArrowPropertyPage(tUniformProp& shape)
 CUniformBondPropertyPage::CUniformBondPropertyPage(tUniformOrganicProp& structure)
 {
     AddPixels(u"键长", structure.m_fBondLength, PixelFormat(0, 1000));
-    AddPixels(u"键寛", structure.m_fBondWidth, PixelFormat(0, 100));
+    AddPixels(u"键宽", structure.m_fBondWidth, PixelFormat(0, 100));
     AddPixels(u"键距", structure.m_fBondSpacing, PixelFormat(0, 100));
 }

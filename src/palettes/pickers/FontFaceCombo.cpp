@@ -95,6 +95,19 @@ void CFontStyleCombo::ReportPick()
     emit FacePicked(m_strPicked);
 }
 
+// Only a face that the list offers, written as the list has it.
+bool CFontStyleCombo::TakeTyped()
+{
+    const QString typed = currentText().trimmed();
+    for (const QString& face : InstalledFaces()) {
+        if (face.compare(typed, Qt::CaseInsensitive) == 0) {
+            SetFace(face);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CFontStyleCombo::OnCloseUp()
 {
     s_recentFaces.removeOne(m_strPicked);

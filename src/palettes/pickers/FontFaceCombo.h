@@ -20,6 +20,7 @@ signals:
 
 protected:
     void ReportPick() override;
+    bool TakeTyped() override;
 
 private:
     void FillFonts();

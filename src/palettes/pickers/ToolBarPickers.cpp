@@ -6,8 +6,6 @@
 #include "palettes/pickers/FontFaceCombo.h"
 #include "palettes/pickers/LineButtons.h"
 
-#include <QLineEdit>
-
 namespace {
 
 template <class Combo>
@@ -17,9 +15,8 @@ Combo* NewCombo(PaletteHub& hub, const QString& name)
     combo->setToolTip(name);
     combo->setAccessibleName(name);
     combo->setFocusPolicy(Qt::ClickFocus);
-    combo->ShowOnlyWhatIsTaken();
-    QObject::connect(combo, &ValueCombo::ClosedUp, &hub, &PaletteHub::FocusReleased);
-    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, &hub, &PaletteHub::FocusReleased);
+    combo->ReportTypedOnEnter();
+    QObject::connect(combo, &ValueCombo::Done, &hub, &PaletteHub::FocusReleased);
     return combo;
 }
 

@@ -1,5 +1,6 @@
 #include "palettes/pickers/ValueCombos.h"
 
+#include "palettes/FlatLook.h"
 #include "platform/LogFont.h"
 #include "platform/Numbers.h"
 
@@ -37,16 +38,35 @@ ValueCombo::ValueCombo(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] {
         m_strInEffect = currentText();
         ReportPick();
-        if (!m_bStepping)
+        if (!m_bStepping) {
             emit ClosedUp();
+            emit Done();
+        }
     });
 }
 
-void ValueCombo::ShowOnlyWhatIsTaken()
+void ValueCombo::ReportTypedOnEnter()
 {
     m_bOnlyTaken = true;
-    // After the combo's own handler, which turns a listed text into a pick.
-    connect(lineEdit(), &QLineEdit::returnPressed, this, &ValueCombo::DropUntakenText);
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &ValueCombo::OnEnter);
+}
+
+void ValueCombo::OnEnter()
+{
+    if (TakeTyped()) {
+        m_strInEffect = currentText();
+        ReportPick();
+        emit ClosedUp();
+    } else {
+        DropUntakenText();
+    }
+    emit Done();
+}
+
+void ValueCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    ForgetStaleHover(*this);
 }
 
 void ValueCombo::ShowInEffect(int row, const QString& text)
@@ -72,6 +92,11 @@ void ValueCombo::focusOutEvent(QFocusEvent* event)
 
 void ValueCombo::keyPressEvent(QKeyEvent* event)
 {
+    if (m_bOnlyTaken && event->key() == Qt::Key_Escape) {
+        DropUntakenText();
+        emit Done();
+        return;
+    }
     const QScopedValueRollback stepping(m_bStepping, true);
     QComboBox::keyPressEvent(event);
 }
@@ -110,6 +135,12 @@ void CZoomFactorCombo::ReportPick()
     emit ZoomPicked(GetZoom());
 }
 
+bool CZoomFactorCombo::TakeTyped()
+{
+    SetZoom(GetZoom());
+    return true;
+}
+
 CFontSizeCombo::CFontSizeCombo(QWidget* parent) : ValueCombo(parent)
 {
     FillSizes();
@@ -130,11 +161,20 @@ int CFontSizeCombo::GetSize() const
 
 void CFontSizeCombo::SetSize(int height)
 {
-    if (const int row = findData(height); row >= 0)
-        ShowInEffect(row, itemText(row));
+    ShowInEffect(findData(height), QString::number(height));
 }
 
 void CFontSizeCombo::ReportPick()
 {
     emit SizePicked(GetSize());
+}
+
+// No pick gives a text the default size.
+bool CFontSizeCombo::TakeTyped()
+{
+    const int size = GetSize();
+    if (size <= 0)
+        return false;
+    SetSize(size);
+    return true;
 }

@@ -9,15 +9,20 @@ class ValueCombo : public QComboBox
     Q_OBJECT
 
 public:
-    // For a host that takes only picks: text that it did not take gives way again to the value in effect, on Enter
-    // and when the focus leaves.
-    void ShowOnlyWhatIsTaken();
+    // For a host that takes only reports: Enter reports what was typed as a pick would, and text that was not
+    // reported gives way again to the value in effect, on Escape and when the focus leaves.
+    void ReportTypedOnEnter();
     // The widest text that the box is to show whole.
     virtual QString WidestText() const { return currentText(); }
 
+    void hidePopup() override;
+
 signals:
-    // A pick has closed the list. Stepping through it with the arrow keys does not count.
+    // A pick is complete: from the list, or typed and entered. Stepping through the list with the arrow keys does not
+    // count.
     void ClosedUp();
+    // The user is done with the keyboard here: after a pick, Enter or Escape.
+    void Done();
 
 protected:
     explicit ValueCombo(QWidget* parent);
@@ -26,12 +31,15 @@ protected:
     virtual void ReportPick() = 0;
     // Selects the row (none with -1) and shows the text, as the value in effect.
     void ShowInEffect(int row, const QString& text);
+    // Shows the typed text, in the combo's own form, as the value in effect; false if it is no value.
+    virtual bool TakeTyped() = 0;
 
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void OnEnter();
     void DropUntakenText();
 
     bool m_bStepping = false;
@@ -59,6 +67,7 @@ signals:
 
 protected:
     void ReportPick() override;
+    bool TakeTyped() override;
 };
 
 class CFontSizeCombo : public ValueCombo
@@ -69,7 +78,7 @@ public:
     explicit CFontSizeCombo(QWidget* parent = nullptr);
 
     int GetSize() const;
-    // A height that is not in the list changes nothing.
+    // A height that is not in the list is shown with no row selected.
     void SetSize(int height);
 
 signals:
@@ -77,6 +86,7 @@ signals:
 
 protected:
     void ReportPick() override;
+    bool TakeTyped() override;
 
 private:
     void FillSizes();

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::array<QStringView, UO_TOOL_COUNT> kNames{
-    u"文本工具",     u"普通单键", u"",         u"",         u"鍥形键",   u"空鍥形键",
+    u"文本工具",     u"普通单键", u"",         u"",         u"楔形键",   u"空楔形键",
     u"波浪键",       u"",         u"任意键",   u"单键",     u"",         u"",
     u"普通双键",     u"",         u"交叉双键", u"加粗双键", u"长短双键", u"三键",
     u"四键",         u"三环",     u"四环",     u"五环",     u"六环",     u"七环",

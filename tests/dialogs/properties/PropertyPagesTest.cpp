@@ -49,8 +49,8 @@ TEST(PropertyPages, AnglesAndLevelsReadBackAsTheyWereSet)
 
         tModelSizeRotateProp model;
         if (degrees >= 0)
-            Labelled<QScrollBar>(*Show<CModelSizeRotatePropertyPage>(model), u"饶X轴旋转")->setValue(degrees);
-        EXPECT_EQ(Labelled<QScrollBar>(*Show<CModelSizeRotatePropertyPage>(model), u"饶X轴旋转")->value(),
+            Labelled<QScrollBar>(*Show<CModelSizeRotatePropertyPage>(model), u"绕X轴旋转")->setValue(degrees);
+        EXPECT_EQ(Labelled<QScrollBar>(*Show<CModelSizeRotatePropertyPage>(model), u"绕X轴旋转")->value(),
                   std::max(degrees, 0));
     }
     for (const int percent : {1, 35, 57, 70, 99}) {
@@ -96,7 +96,7 @@ TEST(PropertyPages, EveryBoxAndSpinKeepsToItsRange)
         {0, u"高", "-5000", -1, value(geometry.m_rcObj.h), -5000},
         {0, u"角度", "360", 1, value(geometry.m_dRotateAngle), 2 * std::numbers::pi},
         {1, u"键长", "2000", 0, value(structure.m_fBondLength), 1000},
-        {1, u"键寛", "100", 1, value(structure.m_fBondWidth), 100},
+        {1, u"键宽", "100", 1, value(structure.m_fBondWidth), 100},
         {1, u"键距", "-3", 0, value(structure.m_fBondSpacing), 0},
         {2, u"长 度", "1000", 1, value(bonds[0].m_fLength), 1000},
         {2, u"长 度", "0", -1, value(bonds[0].m_fLength), 0},

@@ -126,22 +126,34 @@ TEST_F(Pickers, TheColourPopupFollowsTheKeyboard)
     }
 }
 
-TEST_F(Pickers, ACombosPickIsReportedButItsTypedTextIsNot)
+// Typed text and Enter are reported as a pick would be, in the combo's own form; a text that is no value is not.
+TEST_F(Pickers, ACombosPickAndWhatIsTypedAndEnteredAreReported)
 {
     const Reports<int> zooms(&hub, &PaletteHub::ZoomChanged);
-    QComboBox* combo = Combo(ID_ZOOMFACTOR);
-    combo->clearEditText();
-    QTest::keyClicks(combo, "400%");
-    QTest::keyClick(combo, Qt::Key_Return);
+    const Reports<int> sizes(&hub, &PaletteHub::FontSizeChanged);
+    const Reports<QString> faces(&hub, &PaletteHub::FontFaceChanged);
+    for (const auto& [id, typed, shown] : {std::tuple{ID_ZOOMFACTOR, "400", u"400%"_s},
+                                           {ID_FONTSIZE, "60", u"60"_s},
+                                           {ID_FONTSIZE, "abc", u"60"_s},
+                                           {ID_FONTSTYLE, "liberation sans", u"Liberation Sans"_s},
+                                           {ID_FONTSTYLE, "no such face", u"Liberation Sans"_s}}) {
+        QComboBox* combo = Combo(id);
+        combo->clearEditText();
+        QTest::keyClicks(combo, typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(combo->currentText(), shown) << typed;
+    }
     emit hub.ShowZoom(2500);
-    EXPECT_EQ(combo->currentText(), u"2000%"_s);
+    EXPECT_EQ(Combo(ID_ZOOMFACTOR)->currentText(), u"2000%"_s);
 
-    PickRow(combo, 5);
-    QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_THAT(zooms, ElementsAre(100, 150));
+    PickRow(Combo(ID_ZOOMFACTOR), 5);
+    QTest::keyClick(Combo(ID_ZOOMFACTOR), Qt::Key_Down);
+    EXPECT_THAT(zooms, ElementsAre(400, 100, 150));
+    EXPECT_THAT(sizes, ElementsAre(60));
+    EXPECT_THAT(faces, ElementsAre(u"Liberation Sans"_s));
 }
 
-// The toolbar takes only picks, so typed text must not stay on show as if it were in effect.
+// The toolbar takes only reports, so text typed and not entered must not stay on show as if it were in effect.
 TEST_F(Pickers, ACombosUntakenTextGivesWayToTheValueInEffect)
 {
     tFontProp font;
@@ -151,16 +163,16 @@ TEST_F(Pickers, ACombosUntakenTextGivesWayToTheValueInEffect)
     for (const auto& [id, typed, inEffect] :
          {std::tuple{ID_ZOOMFACTOR, "120%", u"150%"_s}, {ID_FONTSIZE, "60", u"30"_s}}) {
         QComboBox* combo = Combo(id);
-        for (const bool enter : {true, false}) {
+        for (const bool escape : {true, false}) {
             combo->clearEditText();
             QTest::keyClicks(combo, typed);
-            if (enter) {
-                QTest::keyClick(combo, Qt::Key_Return);
+            if (escape) {
+                QTest::keyClick(combo, Qt::Key_Escape);
             } else {
                 QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
                 QApplication::sendEvent(combo, &leave);
             }
-            EXPECT_EQ(combo->currentText(), inEffect) << typed << (enter ? " and Enter" : " and leaving");
+            EXPECT_EQ(combo->currentText(), inEffect) << typed << (escape ? " and Escape" : " and leaving");
         }
     }
 
