@@ -188,6 +188,22 @@ TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
     EXPECT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u""_s);
 }
 
+// The caret that shows after a placed formula is where every key acts, as after a click there: Escape finds no text
+// to empty, and Backspace takes the structure before the caret.
+TEST_F(Electrons, TheKeysActWhereTheCaretOfAPlacedFormulaShows)
+{
+    Pick(ID_ECOMMON, 3), Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const QByteArray placed = Contents();
+    Keys("Esc");
+    EXPECT_EQ(Contents(), placed);
+    Keys("Backspace");
+    EXPECT_TRUE(std::ranges::none_of(formula.GetContent().m_arrRoot,
+                                     [&](ENodeId root) { return formula.GetContent()[root].m_nKind != EN_TEXT; }));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
 TEST_F(Electrons, EveryPickAndClickPlacesAFormulaThatTypingThenGoesInto)
 {
     const std::array<std::pair<int, PointF>, 5> picks{

@@ -136,7 +136,7 @@ bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
 bool CElectronFormulaObj::CanInputChar(QChar character) const
 {
     if (!IsTypedInto())
-        return character.unicode() >= u' ' && TypingPlace();
+        return TypingPlace().has_value();
     switch (character.unicode()) {
     case kEscape:
         return !Selected()->m_strText.isEmpty();
@@ -151,8 +151,16 @@ bool CElectronFormulaObj::CanInputChar(QChar character) const
 
 void CElectronFormulaObj::InputChar(QChar character)
 {
-    if (!CanInputChar(character))
+    // The caret shows at the typing place, so every key acts there, as after a click at that place.
+    if (const std::optional place = TypingPlace()) {
+        const tElectronEditState shown = std::exchange(m_edit, *place);
+        if (!CanInputChar(character)) {
+            m_edit = shown;
+            return;
+        }
+    } else if (!CanInputChar(character)) {
         return;
+    }
     switch (character.unicode()) {
     case kBackspace:
         return Backspace();
