@@ -103,8 +103,8 @@ TEST_F(Formulas, AnEquationIsTypedOnPastItsConditionsAndScripts)
 
     Click({900, 400}), Pick(ID_COMMONTEXT, 0), Click({200, 400}), Keys("Backspace");
     Type(u"2KClO3 "), Pick(ID_REACTION, kEqualsSign), Type(u"MnO2"), Keys("Down");
-    Pick(ID_REACTION, kHeatingMark), Type(u" 2KCl + 3O2"), Pick(ID_REACTION, kGas);
-    EXPECT_EQ(TopOutline(), "2KClO3 |== MnO2   | 2KCl + 3O2|B|");
+    Pick(ID_REACTION, kHeatingMark), Type(u" 2KCl + 3O2"), Pick(ID_REACTION, kGas), Type(u" + X");
+    EXPECT_EQ(TopOutline(), "2KClO3 |== MnO2   | 2KCl + 3O2|B| + X");
 
     Click({900, 600}), Pick(ID_COMMONTEXT, 0), Click({200, 600}), Keys("Backspace");
     Type(u"Zn − 2"), Pick(ID_REACTION, kSuperscript), Type(u"e"), Keys("Tab"), Type(u"−");

@@ -48,7 +48,10 @@ void COrganicObj::AddBeforeEmptyText(const NodeGraph& fragment)
     AddFragment(fragment);
     const tOrganicEditState inFragment = m_edit;
     AddEmptyText();
-    m_edit = inFragment;
+    const tOrganicEditState inRun = std::exchange(m_edit, inFragment);
+    // A mark that takes no typing, as ↑ and ↓ do, leaves the caret in the run after it, where typing goes on.
+    if (!IsEditable() && !Current().IsAtomOrRing())
+        m_edit = inRun;
 }
 
 void COrganicObj::SelectNextOpenPort(NodeId start)

@@ -9,7 +9,9 @@ TEST(ReactionSymbols, GroupsFollowTheRunAndCharactersGoIntoIt)
         {6, "ab|  |", ORG_SCRIPT_BASE},
         {12, "ab|  |", ORG_ISOTOPE_NUMBER},
         {13, "ab|==  |", ORG_FRACTION_PART},
-        {15, "ab|B|", ORG_GAS},
+        // A mark that takes no typing leaves the caret in the run after it.
+        {14, "ab|D|", ORG_TEXT},
+        {15, "ab|B|", ORG_TEXT},
         {19, "ab→", ORG_TEXT},
         {41, "ab⑩", ORG_TEXT},
     };
