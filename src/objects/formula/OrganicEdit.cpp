@@ -12,8 +12,9 @@ bool IsBlank(const QString& text)
 
 bool COrganicObj::CanInputChar(QChar character) const
 {
+    // What is typed on a part that takes no typing, such as a ring or a gas mark, goes on in the run after it.
     if (!IsEditable())
-        return false;
+        return character >= u' ' && RunAfterCurrentSign();
     // A heating mark takes no characters: what is typed on it goes into the run after its sign, and Backspace turns it
     // back into a text condition.
     if (GetCurrentNode()->IsHeatingMark())
@@ -45,7 +46,10 @@ void COrganicObj::InputChar(QChar character)
             m_edit.m_cursor = {};
         });
     default:
-        InsertText(character);
+        if (IsEditable())
+            InsertText(character);
+        else
+            ReplaceIn(RunAfterCurrentSign(), ORGCMD_INSERT_TEXT, character);
     }
 }
 
@@ -53,13 +57,17 @@ bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
     if (!IsEditable())
         return false;
-    const std::optional<NodeId> node = Current().IsHeatingMark() ? RunAfterCurrentSign() : m_edit.m_nCurNode;
-    if (!node)
+    return ReplaceIn(Current().IsHeatingMark() ? RunAfterCurrentSign() : m_edit.m_nCurNode, kind, text);
+}
+
+bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement)
+{
+    if (!text)
         return false;
     Edit(kind, [&] {
-        if (*node != m_edit.m_nCurNode)
-            MakeCurrent(*node);
-        m_edit.m_cursor.Replace(Current().m_strText, text);
+        if (*text != m_edit.m_nCurNode)
+            MakeCurrent(*text);
+        m_edit.m_cursor.Replace(Current().m_strText, replacement);
     });
     return true;
 }

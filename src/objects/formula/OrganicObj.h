@@ -156,6 +156,8 @@ private:
     bool HasRoomFor(const NodeGraph& fragment) const;
 
     bool ReplaceSelection(OrganicCommand kind, const QString& text);
+    // The same in that text, where the caret moves first.
+    bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
     bool IsEmptyRunAfterElement() const;
     void Backspace();
     void RemoveElementBeforeRun();

@@ -133,3 +133,15 @@ TEST(Templates, AGroupComesWithItsChildren)
     EXPECT_EQ(root.m_nPort[PORT_UP], 2);
     EXPECT_EQ(formula->GetEditState().SelectedPort(), PORT_RIGHT);
 }
+
+// What is typed while a bond is chosen for the next pick, which takes no typing, goes on in the run after the
+// structure.
+TEST(Templates, WhatIsTypedOnAChosenBondGoesOnAfterTheStructure)
+{
+    const Formula formula = Placed(TemplateFamily::Single, 9);
+    ASSERT_NE(formula->GetEditState().SelectedPort(), PORT_NONE);
+    ASSERT_TRUE(formula->CanInputChar(u'+'));
+    ExpectOneUndoStep(formula, [&] { formula->InputChar(u'+'); });
+    formula->InputChar(u'x');
+    EXPECT_EQ(Outline(formula), "|CH2|+x");
+}
