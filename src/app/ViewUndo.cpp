@@ -23,6 +23,15 @@ void EditMember(const ObjectPtr& owner, const ObjectPtr& member, const std::func
     owner->Settle();
 }
 
+// Runs the edit, and returns the number of steps that the member recorded, less those that changed nothing.
+int RecordedSteps(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit)
+{
+    const int before = member->GetCommandIndex();
+    EditMember(owner, member, edit);
+    member->DropUnchangedSince(before);
+    return member->GetCommandIndex() - before;
+}
+
 } // namespace
 
 void CStelvarionView::AddObject(const ObjectPtr& object)
@@ -58,12 +67,8 @@ void CStelvarionView::DragOut(std::unique_ptr<CreateGesture> gesture)
 
 bool CStelvarionView::Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit)
 {
-    const int before = member->GetCommandIndex();
-    EditMember(owner, member, edit);
-    member->DropUnchangedSince(before);
+    const int steps = RecordedSteps(owner, member, edit);
     m_document.Refresh({owner});
-
-    const int steps = member->GetCommandIndex() - before;
     if (steps <= 0) {
         UpdateStates();
         return false;
@@ -78,10 +83,7 @@ bool CStelvarionView::ChangeEach(const ObjectList& objects, const std::function<
         return Change(objects.front(), [&] { edit(*objects.front()); });
     tManySteps changed;
     for (const ObjectPtr& object : objects) {
-        const int before = object->GetCommandIndex();
-        EditMember(object, object, [&] { edit(*object); });
-        object->DropUnchangedSince(before);
-        if (const int steps = object->GetCommandIndex() - before; steps > 0)
+        if (const int steps = RecordedSteps(object, object, [&] { edit(*object); }); steps > 0)
             changed.push_back({object, object, steps});
     }
     m_document.Refresh(objects);

@@ -53,7 +53,9 @@ void WireElectrons(CStelvarionView& view)
             bool taken = false;
             const bool selected = view.ChangeSelected<CElectronFormulaObj>(
                 [&](CElectronFormulaObj& formula) { taken = std::invoke(row.insert, formula, choice); });
-            if (!taken && (!selected || row.placesWhenRefused))
+            if (taken)
+                view.PlaceCaret();
+            else if (!selected || row.placesWhenRefused)
                 view.ArmTool(row.tool, choice);
         });
         // A press makes a formula around the point with the pick in it.

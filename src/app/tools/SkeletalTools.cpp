@@ -10,17 +10,23 @@ std::shared_ptr<CUniformOrganicObj> SelectedStructure(const CStelvarionView& vie
     return std::dynamic_pointer_cast<CUniformOrganicObj>(view.Selection().GetLast());
 }
 
-// The structure that a press with a tool grows or changes: the selected one where it takes the tool, else the topmost
-// one with a joint there, which the cursor offered to join.
-std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view, Point pt)
+// The topmost structure with a joint at the point, which the cursor offers to join.
+std::shared_ptr<CUniformOrganicObj> StructureWithJointAt(const CStelvarionView& view, Point pt)
 {
-    if (auto selected = SelectedStructure(view); selected && selected->TakesToolAt(pt))
-        return selected;
     for (const ObjectPtr& object : view.Document().Objects() | std::views::reverse) {
         if (auto structure = std::dynamic_pointer_cast<CUniformOrganicObj>(object); structure && structure->JointAt(pt))
             return structure;
     }
     return nullptr;
+}
+
+// The structure that a press with a tool grows or changes: the selected one where it takes the tool, else the topmost
+// one with a joint there.
+std::shared_ptr<CUniformOrganicObj> StructureForTool(const CStelvarionView& view, Point pt)
+{
+    if (auto selected = SelectedStructure(view); selected && selected->TakesToolAt(pt))
+        return selected;
+    return StructureWithJointAt(view, pt);
 }
 
 // A structure starts with the page's styles, and labels its bonds at half the height of its texts.
@@ -63,21 +69,24 @@ void HoldNewText(CStelvarionView& view, int historyIndex, const std::shared_ptr<
     });
 }
 
+// The structure grows at the point, and is selected.
 void GrowAt(CStelvarionView& view, const std::shared_ptr<CUniformOrganicObj>& structure, int tool, Point pt)
 {
+    if (!view.Selection().Contains(structure))
+        view.SelectObject(structure);
     const int before = view.HistoryIndex();
     if (view.Change(structure, [&] { structure->ApplyTool(pt, tool); }) && tool == UO_TOOL_TEXT)
         HoldNewText(view, before, structure);
     view.PlaceCaret();
 }
 
-// A press away from the selected structure starts a new one there, unless the mouse is let go at a joint of the
-// selected one, which then grows there: a drag that ends on an atom is meant for that atom.
+// A press away from every structure starts a new one there, unless the mouse is let go at a structure's joint, which
+// then grows there: a drag that ends on an atom is meant for that atom.
 class StartGesture : public Gesture
 {
 public:
-    StartGesture(CStelvarionView& view, int tool, Point press, std::shared_ptr<CUniformOrganicObj> selected)
-        : Gesture(view, MOUSE_UO_CREATE), m_nTool(tool), m_ptPress(press), m_pSelected(std::move(selected))
+    StartGesture(CStelvarionView& view, int tool, Point press)
+        : Gesture(view, MOUSE_UO_CREATE), m_nTool(tool), m_ptPress(press)
     {}
 
     void Move(Point, Point) override {}
@@ -88,8 +97,8 @@ public:
     }
     void End() override
     {
-        if (m_pSelected && m_ptRelease && m_pSelected->JointAt(*m_ptRelease))
-            return GrowAt(m_view, m_pSelected, m_nTool, *m_ptRelease);
+        if (const auto structure = m_ptRelease ? StructureWithJointAt(m_view, *m_ptRelease) : nullptr)
+            return GrowAt(m_view, structure, m_nTool, *m_ptRelease);
         const auto created = std::make_shared<CUniformOrganicObj>();
         created->ApplyProperties(NewStructureProperties(m_view.Defaults()));
         created->AddAtJoint(m_ptPress, m_nTool);
@@ -103,7 +112,6 @@ public:
 private:
     const int m_nTool;
     const Point m_ptPress;
-    const std::shared_ptr<CUniformOrganicObj> m_pSelected;
     std::optional<Point> m_ptRelease;
 };
 
@@ -111,13 +119,10 @@ private:
 // new structure there.
 void OnToolPress(CStelvarionView& view, int tool, Point pt)
 {
-    if (const auto structure = StructureForTool(view, pt)) {
-        if (!view.Selection().Contains(structure))
-            view.SelectObject(structure);
+    if (const auto structure = StructureForTool(view, pt))
         GrowAt(view, structure, tool, pt);
-    } else if (IsDrawingTool(tool)) {
-        view.BeginGesture(std::make_unique<StartGesture>(view, tool, pt, SelectedStructure(view)));
-    }
+    else if (IsDrawingTool(tool))
+        view.BeginGesture(std::make_unique<StartGesture>(view, tool, pt));
 }
 
 // With the structure tool armed, the cursor tells what a press will do: add at a joint, or not where the joint is
