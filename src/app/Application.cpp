@@ -46,6 +46,8 @@ int Edit(const QString& file)
     RegisterWithDesktop(DesktopEntry());
     CMainFrame frame;
     frame.show();
+    // Without a window manager nobody makes the new window active, and the menus' keys would wait for a click.
+    frame.activateWindow();
     if (!file.isEmpty())
         frame.OpenDocument(file);
     return QApplication::exec();
