@@ -26,6 +26,7 @@ constexpr int kEqualsSign = 0;
 constexpr int kSuperscript = 7;
 constexpr int kHeatingMark = 16;
 constexpr int kGas = 15;
+constexpr int kCalcium = 33;
 
 constexpr int kSulphuricAcid = 27;
 constexpr int kCopper = 42;
@@ -112,4 +113,42 @@ TEST_F(Formulas, AnEquationIsTypedOnPastItsConditionsAndScripts)
     EXPECT_EQ(TopOutline(), "Zn − 2|e −| = |Zn 2+|");
     EXPECT_TRUE(View().hasFocus());
     EXPECT_THAT(Page(), SizeIs(3));
+}
+
+// A mark goes in at the caret, inside the run, and Backspace right after it, or Delete or the Delete command right
+// before it, takes it out again as one step.
+TEST_F(Formulas, AMarkPickedInsideARunGoesInAtTheCaretAndTheKeysTakeItOut)
+{
+    constexpr auto kWith = "CaCO3 + 2HCl |==  | CaCl2 + CO2|B| + H2O";
+    constexpr auto kWithout = "CaCO3 + 2HCl |==  | CaCl2 + CO2 + H2O";
+    Pick(ID_COMMONTEXT, kCalcium), Click({200, 200});
+    Type(u"CO3 + 2HCl "), Pick(ID_REACTION, kEqualsSign), Keys("End"), Type(u" CaCl2 + CO2 + H2O");
+    Keys("Left", 6);
+    for (const char* removal : {"Backspace", "Del", "Ctrl+D"}) {
+        SCOPED_TRACE(removal);
+        Pick(ID_REACTION, kGas);
+        EXPECT_EQ(TopOutline(), kWith);
+        if (*removal != 'B')
+            Keys("Left");
+        const QByteArray with = Contents();
+        Keys(removal);
+        EXPECT_EQ(TopOutline(), kWithout);
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), with);
+        Keys("Ctrl+Y");
+        EXPECT_EQ(TopOutline(), kWithout);
+    }
+    ASSERT_THAT(Page(), SizeIs(1));
+    Type(u"X");
+    EXPECT_EQ(TopOutline(), "CaCO3 + 2HCl |==  | CaCl2 + CO2X + H2O");
+}
+
+TEST_F(Formulas, ALibraryEquationPickedInsideARunStaysWhole)
+{
+    Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+    Type(u"CO2 + H2O"), Keys("Left", 6);
+    Pick(ID_FORMULA, kCarbonBurning);
+    Type(u"X");
+    EXPECT_EQ(TopOutline(), "CO2C + O2 |== 点燃 | CO2X + H2O");
 }
