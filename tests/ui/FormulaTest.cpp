@@ -1,4 +1,6 @@
 #include "objects/formula/Formulas.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "ui/EditorDriver.h"
 
 #include <QApplication>
@@ -151,4 +153,57 @@ TEST_F(Formulas, ALibraryEquationPickedInsideARunStaysWhole)
     Pick(ID_FORMULA, kCarbonBurning);
     Type(u"X");
     EXPECT_EQ(TopOutline(), "CO2C + O2 |== 点燃 | CO2X + H2O");
+}
+
+// In a formula, a condition or a label, by any route, as one step; no control character acts but a line end, which
+// is Enter. Where no caret shows, a new formula is made.
+TEST_F(Formulas, PlainTextPastedAtAShownCaretGoesInThereAsTyped)
+{
+    const std::function<QString()> formula = [this] { return QString::fromStdString(TopOutline()); };
+    const std::function<QString()> label = [this] {
+        QString text;
+        const auto& shown = dynamic_cast<const CTextObj&>(*Top<CUniformOrganicObj>().GetChildren().back());
+        for (const tTextNode& node : shown.GetText().m_arrNodes)
+            text += QChar(node.m_nChar);
+        return text;
+    };
+    struct Case
+    {
+        std::function<void()> start;
+        QString pasted;
+        const char* route; // the menu's command where empty
+        std::function<QString()> text;
+        QString result;
+    };
+    const Case cases[]{
+        {[this] { Type(u"4HCl()"), Keys("Left"); }, u"浓\n1"_s, "Ctrl+V", formula, u"4HCl(浓|R|1)"_s},
+        {[this] { Type(u"MnO2 "), Pick(ID_REACTION, kEqualsSign), Type(u"△"); }, u"\b浓\033"_s, "Shift+Ins", formula,
+         u"MnO2 |== △浓 |"_s},
+        {[this] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({600, 300}), Type(u"Cl");
+         },
+         u"浓"_s, "", label, u"Cl浓"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result.toStdString());
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+        c.start();
+        QApplication::clipboard()->setText(c.pasted);
+        const QByteArray before = Contents();
+        const size_t objects = Page().size();
+        if (*c.route)
+            Keys(c.route);
+        else
+            Command(ID_EDIT_PASTE);
+        EXPECT_EQ(c.text(), c.result);
+        EXPECT_THAT(Page(), SizeIs(objects));
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), before);
+    }
+    Keys("Ctrl+A"), Keys("Ctrl+V");
+    EXPECT_EQ(CurrentText(), u"浓");
+    EXPECT_EQ(Top().GetRect(), RectF(100, 100, 200, 100));
 }
