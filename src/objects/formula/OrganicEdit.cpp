@@ -80,16 +80,17 @@ bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, con
 
 std::optional<int> COrganicObj::ElementBesideCaret(ArrowKey side) const
 {
+    const std::vector<NodeId>& sequence = GetSequence();
     const int index = m_edit.m_nSeqPos;
-    if (!CurrentIs({ORG_TEXT}) || HasTextSelection() || index < 0 || GetSequence()[index] != m_edit.m_nCurNode)
+    if (!CurrentIs({ORG_TEXT}) || HasTextSelection() || index < 0 || index >= std::ssize(sequence) ||
+        sequence[index] != m_edit.m_nCurNode)
         return {};
     const QString& text = GetCurrentNode()->m_strText;
     const bool before = side == ArrowKey::Left;
     const int element = before ? index - 1 : index + 1;
-    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : text.size()) || element < 0 ||
-        element >= std::ssize(GetSequence()))
+    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : text.size()) || element < 0 || element >= std::ssize(sequence))
         return {};
-    const tOrganicNode& node = GetNodes()[GetSequence()[element]];
+    const tOrganicNode& node = GetNodes()[sequence[element]];
     if (IsTakenWhole(node) || (before && text.isEmpty() && node.m_nKind != ORG_TEXT))
         return element;
     return {};

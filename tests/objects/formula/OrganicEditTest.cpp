@@ -223,6 +223,9 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
         {isotope, u"ab"_s, 2, "r", true, "ab|U Yabove 92|"},
         {isotope, u"92"_s, 2, "r", true, "ab|YU above 92|"},
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u"ab"_s, 0, "e", true, "abY|R|"},
+        // A mark takes no caret: the keys stop on each side of it.
+        {NodeGraph({ORG_GAS, kGasText}), u"ab"_s, 2, "r", true, "ab|B|Y"},
+        {NodeGraph({ORG_GAS, kGasText}), {}, 0, "l", true, "abY|B|"},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(u"ab"_s);
