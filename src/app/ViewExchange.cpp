@@ -33,6 +33,14 @@ ObjectList ReadTransferred(const QMimeData& data)
     return objects;
 }
 
+// Line ends are Enter, a tab is a blank, and no other control character acts as its key would.
+QString AsTyped(QString text)
+{
+    text.replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r').replace(u'\t', u' ');
+    text.removeIf([](QChar character) { return character < u' ' && character != kEnter; });
+    return text;
+}
+
 QString DescribeFailure(WordResult result)
 {
     switch (result) {
@@ -85,8 +93,14 @@ void CStelvarionView::OnEditPaste()
     if (!offered)
         return;
     if (!offered->hasFormat(CF_Stelvarion)) {
-        if (offered->hasText() && m_pasteText)
-            m_pasteText(offered->text().section(QChar::Null, 0, 0));
+        if (!offered->hasText())
+            return;
+        const QString text = offered->text().section(QChar::Null, 0, 0);
+        // Where a caret shows, the text goes in there, as if it were typed.
+        if (m_caret || (EditedText() && EditedText()->HasTextSelection()))
+            OnChars(AsTyped(text));
+        else if (m_pasteText)
+            m_pasteText(text);
         return;
     }
 

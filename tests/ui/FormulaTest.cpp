@@ -1,4 +1,6 @@
 #include "objects/formula/Formulas.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "ui/EditorDriver.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ constexpr int kEqualsSign = 0;
 constexpr int kSuperscript = 7;
 constexpr int kHeatingMark = 16;
 constexpr int kGas = 15;
+constexpr int kCalcium = 33;
 
 constexpr int kSulphuricAcid = 27;
 constexpr int kCopper = 42;
@@ -112,4 +115,95 @@ TEST_F(Formulas, AnEquationIsTypedOnPastItsConditionsAndScripts)
     EXPECT_EQ(TopOutline(), "Zn − 2|e −| = |Zn 2+|");
     EXPECT_TRUE(View().hasFocus());
     EXPECT_THAT(Page(), SizeIs(3));
+}
+
+// A mark goes in at the caret, inside the run, and Backspace right after it, or Delete or the Delete command right
+// before it, takes it out again as one step.
+TEST_F(Formulas, AMarkPickedInsideARunGoesInAtTheCaretAndTheKeysTakeItOut)
+{
+    constexpr auto kWith = "CaCO3 + 2HCl |==  | CaCl2 + CO2|B| + H2O";
+    constexpr auto kWithout = "CaCO3 + 2HCl |==  | CaCl2 + CO2 + H2O";
+    Pick(ID_COMMONTEXT, kCalcium), Click({200, 200});
+    Type(u"CO3 + 2HCl "), Pick(ID_REACTION, kEqualsSign), Keys("End"), Type(u" CaCl2 + CO2 + H2O");
+    Keys("Left", 6);
+    for (const char* removal : {"Backspace", "Del", "Ctrl+D"}) {
+        SCOPED_TRACE(removal);
+        Pick(ID_REACTION, kGas);
+        EXPECT_EQ(TopOutline(), kWith);
+        if (*removal != 'B')
+            Keys("Left");
+        const QByteArray with = Contents();
+        Keys(removal);
+        EXPECT_EQ(TopOutline(), kWithout);
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), with);
+        Keys("Ctrl+Y");
+        EXPECT_EQ(TopOutline(), kWithout);
+    }
+    ASSERT_THAT(Page(), SizeIs(1));
+    Type(u"X");
+    EXPECT_EQ(TopOutline(), "CaCO3 + 2HCl |==  | CaCl2 + CO2X + H2O");
+}
+
+TEST_F(Formulas, ALibraryEquationPickedInsideARunStaysWhole)
+{
+    Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+    Type(u"CO2 + H2O"), Keys("Left", 6);
+    Pick(ID_FORMULA, kCarbonBurning);
+    Type(u"X");
+    EXPECT_EQ(TopOutline(), "CO2C + O2 |== 点燃 | CO2X + H2O");
+}
+
+// In a formula, a condition or a label, by any route, as one step; no control character acts but a line end, which
+// is Enter. Where no caret shows, a new formula is made.
+TEST_F(Formulas, PlainTextPastedAtAShownCaretGoesInThereAsTyped)
+{
+    const std::function<QString()> formula = [this] { return QString::fromStdString(TopOutline()); };
+    const std::function<QString()> label = [this] {
+        QString text;
+        const auto& shown = dynamic_cast<const CTextObj&>(*Top<CUniformOrganicObj>().GetChildren().back());
+        for (const tTextNode& node : shown.GetText().m_arrNodes)
+            text += QChar(node.m_nChar);
+        return text;
+    };
+    struct Case
+    {
+        std::function<void()> start;
+        QString pasted;
+        const char* route; // the menu's command where empty
+        std::function<QString()> text;
+        QString result;
+    };
+    const Case cases[]{
+        {[this] { Type(u"4HCl()"), Keys("Left"); }, u"浓\n1"_s, "Ctrl+V", formula, u"4HCl(浓|R|1)"_s},
+        {[this] { Type(u"MnO2 "), Pick(ID_REACTION, kEqualsSign), Type(u"△"); }, u"\b浓\033"_s, "Shift+Ins", formula,
+         u"MnO2 |== △浓 |"_s},
+        {[this] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({600, 300}), Type(u"Cl");
+         },
+         u"浓"_s, "", label, u"Cl浓"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result.toStdString());
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+        c.start();
+        QApplication::clipboard()->setText(c.pasted);
+        const QByteArray before = Contents();
+        const size_t objects = Page().size();
+        if (*c.route)
+            Keys(c.route);
+        else
+            Command(ID_EDIT_PASTE);
+        EXPECT_EQ(c.text(), c.result);
+        EXPECT_THAT(Page(), SizeIs(objects));
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), before);
+    }
+    Keys("Ctrl+A"), Keys("Ctrl+V");
+    EXPECT_EQ(CurrentText(), u"浓");
+    EXPECT_EQ(Top().GetRect(), RectF(100, 100, 200, 100));
 }

@@ -15,8 +15,7 @@ void COrganicObj::AddEmptyTextIfNone()
 
 void COrganicObj::AddLineBreak()
 {
-    AddFragment(NodeGraph({ORG_LINE_BREAK, u"R"_s}));
-    AddEmptyText();
+    AddAtCaret(NodeGraph({ORG_LINE_BREAK, u"R"_s}));
 }
 
 NodeId COrganicObj::AddSign(int kind, const QString& text, int valueAbove, const QString& above, int valueBelow,
@@ -43,15 +42,25 @@ NodeId COrganicObj::AddFragment(const NodeGraph& fragment)
     return root;
 }
 
-void COrganicObj::AddBeforeEmptyText(const NodeGraph& fragment)
+void COrganicObj::AddAtCaret(const NodeGraph& fragment)
 {
+    // A selection stays where it is, before the fragment.
+    const QString rest = CurrentIs({ORG_TEXT}) ? CutRunAt(m_edit.m_cursor.High()) : QString();
     AddFragment(fragment);
     const tOrganicEditState inFragment = m_edit;
-    AddEmptyText();
-    const tOrganicEditState inRun = std::exchange(m_edit, inFragment);
     // A mark that takes no typing, as ↑ and ↓ do, leaves the caret in the run after it, where typing goes on.
-    if (!IsEditable() && !Current().IsAtomOrRing())
-        m_edit = inRun;
+    const bool typedInto = IsEditable() || Current().IsAtomOrRing();
+    MakeCurrent(AddText(rest));
+    if (typedInto)
+        m_edit = inFragment;
+}
+
+QString COrganicObj::CutRunAt(int index)
+{
+    QString& text = Current().m_strText;
+    const QString rest = text.mid(index);
+    text.truncate(index);
+    return rest;
 }
 
 void COrganicObj::SelectNextOpenPort(NodeId start)
@@ -68,7 +77,7 @@ bool COrganicObj::InsertFragment(const NodeGraph& fragment)
 {
     if (GetCurrentNode() && !CurrentIs({ORG_TEXT}))
         return false;
-    Edit(ORGCMD_INSERT_NODE, [&] { AddBeforeEmptyText(fragment); });
+    Edit(ORGCMD_INSERT_NODE, [&] { AddAtCaret(fragment); });
     return true;
 }
 
@@ -121,11 +130,21 @@ bool COrganicObj::SpliceEquation(const QString& firstText, std::span<const NodeG
 {
     if (!CurrentIs({ORG_TEXT}))
         return false;
-    // The caret ends up after what was inserted, so that typing goes on behind the equation.
+    // The equation goes in whole, and the rest of the run follows it, with the caret in between, so that typing goes
+    // on behind the equation.
     Edit(ORGCMD_INSERT_EQUATION, [&] {
         m_edit.m_cursor.Replace(Current().m_strText, firstText);
+        if (pieces.empty())
+            return;
+        const QString rest = CutRunAt(m_edit.m_cursor.m_nCaretPos);
         for (const NodeGraph& piece : pieces)
             AddFragment(piece);
+        if (rest.isEmpty())
+            return;
+        if (!CurrentIs({ORG_TEXT}))
+            AddEmptyText();
+        m_edit.m_cursor = tTextCursor::At(Current().m_strText.size());
+        Current().m_strText += rest;
     });
     return true;
 }

@@ -8,6 +8,12 @@ bool IsBlank(const QString& text)
     return text.isEmpty() || text == u" ";
 }
 
+bool IsTakenWhole(const tOrganicNode& node)
+{
+    return node.IsSign() || node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE ||
+           node.m_nKind == ORG_LINE_BREAK;
+}
+
 } // namespace
 
 bool COrganicObj::CanInputChar(QChar character) const
@@ -21,7 +27,7 @@ bool COrganicObj::CanInputChar(QChar character) const
         return character == kBackspace || (character >= u' ' && RunAfterCurrentSign());
     switch (character.unicode()) {
     case kBackspace:
-        return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || IsEmptyRunAfterElement();
+        return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || ElementBesideCaret(ArrowKey::Left);
     case kEnter:
         return true;
     case kEscape:
@@ -72,11 +78,22 @@ bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, con
     return true;
 }
 
-bool COrganicObj::IsEmptyRunAfterElement() const
+std::optional<int> COrganicObj::ElementBesideCaret(ArrowKey side) const
 {
+    const std::vector<NodeId>& sequence = GetSequence();
     const int index = m_edit.m_nSeqPos;
-    return CurrentIs({ORG_TEXT}) && GetCurrentNode()->m_strText.isEmpty() && index >= 1 &&
-           GetSequence()[index] == m_edit.m_nCurNode && GetNodes()[GetSequence()[index - 1]].m_nKind != ORG_TEXT;
+    if (!CurrentIs({ORG_TEXT}) || HasTextSelection() || index < 0 || index >= std::ssize(sequence) ||
+        sequence[index] != m_edit.m_nCurNode)
+        return {};
+    const QString& text = GetCurrentNode()->m_strText;
+    const bool before = side == ArrowKey::Left;
+    const int element = before ? index - 1 : index + 1;
+    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : text.size()) || element < 0 || element >= std::ssize(sequence))
+        return {};
+    const tOrganicNode& node = GetNodes()[sequence[element]];
+    if (IsTakenWhole(node) || (before && text.isEmpty() && node.m_nKind != ORG_TEXT))
+        return element;
+    return {};
 }
 
 void COrganicObj::Backspace()
@@ -87,23 +104,27 @@ void COrganicObj::Backspace()
             Current().m_nValue = ORG_COND_TEXT;
             Current().m_strText.clear();
         });
-    } else if (IsEmptyRunAfterElement()) {
-        Edit(ORGCMD_REMOVE_NODES, [this] { RemoveElementBeforeRun(); });
+    } else if (const auto element = ElementBesideCaret(ArrowKey::Left)) {
+        Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*element); });
     } else {
         Edit(ORGCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(Current().m_strText); });
     }
 }
 
-// The run goes with it.
-void COrganicObj::RemoveElementBeforeRun()
+void COrganicObj::RemoveElement(int index)
 {
     std::vector<NodeId>& sequence = m_content.m_arrSequence;
-    const int element = m_edit.m_nSeqPos - 1;
-    sequence.erase(sequence.begin() + element, sequence.begin() + element + 2);
-    m_edit = {.m_nSeqPos = sequence.empty() ? -1 : 0};
-    if (element > 0)
-        MakeCurrent(sequence[element - 1], GetNodes()[sequence[element - 1]].m_strText.size());
-    AddEmptyTextIfNone();
+    sequence.erase(sequence.begin() + index);
+    const auto isRun = [&](int at) {
+        return at >= 0 && at < std::ssize(sequence) && GetNodes()[sequence[at]].m_nKind == ORG_TEXT;
+    };
+    if (!isRun(index - 1) || !isRun(index))
+        return MakeCurrent(m_edit.m_nCurNode, m_edit.m_cursor.m_nCaretPos);
+    QString& joined = m_content.m_nodes[sequence[index - 1]].m_strText;
+    const qsizetype junction = joined.size();
+    joined += GetNodes()[sequence[index]].m_strText;
+    sequence.erase(sequence.begin() + index);
+    MakeCurrent(sequence[index - 1], junction);
 }
 
 InnerDeletion COrganicObj::DeleteInner()
@@ -127,6 +148,10 @@ InnerDeletion COrganicObj::NothingHere() const
 
 InnerDeletion COrganicObj::DeleteText()
 {
+    if (const auto element = ElementBesideCaret(ArrowKey::Right)) {
+        Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*element); });
+        return InnerDeletion::Deleted;
+    }
     QString& text = Current().m_strText;
     if (IsBlank(text) || Current().IsHeatingMark())
         return NothingHere();

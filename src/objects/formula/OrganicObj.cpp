@@ -38,7 +38,7 @@ COrganicObj::COrganicObj(const QString& text) : CFormulaObj(LABOBJ_ORGANIC)
 
 COrganicObj::COrganicObj(const NodeGraph& structure) : CFormulaObj(LABOBJ_ORGANIC)
 {
-    AddBeforeEmptyText(structure);
+    AddAtCaret(structure);
 }
 
 COrganicObj::COrganicObj(const COrganicObj& other)

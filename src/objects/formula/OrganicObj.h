@@ -81,7 +81,7 @@ public:
     NodeId AddEmptyText() { return AddText({}); }
     void AddEmptyTextIfNone();
     NodeId AddText(const QString& text);
-    // With an empty run after it.
+    // At the caret: the rest of the run goes on the next line.
     void AddLineBreak();
     // A sign, a mark or a script base, with two conditions.
     NodeId AddSign(int kind, const QString& text, int valueAbove, const QString& above, int valueBelow,
@@ -99,7 +99,7 @@ public:
         Replace,
     };
 
-    // After the current text run, or where no node is current; with an empty run after it.
+    // At the caret of the current text run, or where no node is current.
     bool InsertFragment(const NodeGraph& fragment);
     // At the selected port, by the root's facing bond, which must be free and of the same order. The next free port
     // is then selected.
@@ -126,7 +126,7 @@ public:
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override { return ReplaceSelection(ORGCMD_INSERT_TEXT, text); }
     // Deletes forward from the caret: at the end of a text, or in an empty one of a formula that holds more, there
-    // is nothing at the caret.
+    // is nothing at the caret, unless a sign, a mark or a line break follows.
     InnerDeletion DeleteInner() override;
 
     // The formula's own clipboard, for some text or one node.
@@ -151,16 +151,23 @@ private:
     // The text run right after the top-level node that holds the current node, such as the run after a sign.
     std::optional<NodeId> RunAfterCurrentSign() const;
 
-    void AddBeforeEmptyText(const NodeGraph& fragment);
+    // Splits the current text run at the caret, if there is one, and puts the fragment between its halves. The second
+    // half, empty or not, is a text to type into after the fragment.
+    void AddAtCaret(const NodeGraph& fragment);
+    // Returns what followed the index.
+    QString CutRunAt(int index);
     void CutOff(Port port);
     bool HasRoomFor(const NodeGraph& fragment) const;
 
     bool ReplaceSelection(OrganicCommand kind, const QString& text);
     // The same in that text, where the caret moves first.
     bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
-    bool IsEmptyRunAfterElement() const;
+    // The top-level node that the caret stands right beside, on the side that the key faces, where the key takes it
+    // whole: a sign, a mark or a line break; and also, from the start of an empty run, any structure.
+    std::optional<int> ElementBesideCaret(ArrowKey side) const;
     void Backspace();
-    void RemoveElementBeforeRun();
+    // With all that hangs on it. Where it stood between two runs, they become one.
+    void RemoveElement(int index);
     InnerDeletion DeleteText();
     bool DeleteNode();
     InnerDeletion NothingHere() const;

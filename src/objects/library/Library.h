@@ -59,5 +59,5 @@ NodeGraph ParseStructure(QStringView graph, int shortBondLength);
 
 // A new formula holding the item, with the caret at its end; null for a header or an index outside the library.
 std::shared_ptr<COrganicObj> MakeLibraryItem(int index);
-// At the caret of the current text run: an equation is spliced into it, a structure follows it. One undo step.
+// At the caret of the current text run, which the item splits, an equation as a whole. One undo step.
 bool InsertLibraryItem(COrganicObj& formula, int index);

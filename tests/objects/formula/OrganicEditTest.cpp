@@ -51,7 +51,7 @@ TEST(OrganicEdit, KeysActOnTheSelectionWhicheverWayItWasDragged)
 {
     const std::tuple<int, int, QStringView, const char*> cases[]{
         {1, 3, u"x.", "ax.d"}, {3, 1, u"x.", "ax.d"},      {0, 2, u"\b", "cd"},       {2, 2, u"\b\b\bx", "xcd"},
-        {2, 2, u"\033x", "x"}, {2, 2, u"\rx", "abcd|R|x"}, {2, 2, u"\r\bx", "abcdx"}, {2, 2, u"\t𠮷\b", "abcd"},
+        {2, 2, u"\033x", "x"}, {2, 2, u"\rx", "ab|R|xcd"}, {2, 2, u"\r\bx", "abxcd"}, {2, 2, u"\t𠮷\b", "abcd"},
     };
     for (const auto& [from, to, keys, result] : cases) {
         const Formula formula = FormulaOf(u"abcd"_s);
@@ -75,7 +75,7 @@ TEST(OrganicEdit, UndoAndRedoLeadTheCaretBackToTheChange)
     ClickOn(formula, u"92"_s);
     formula->Redo();
     Type(formula, u"y\r");
-    EXPECT_EQ(Outline(formula), "axyd|R||== above 92|");
+    EXPECT_EQ(Outline(formula), "axy|R|d|== above 92|");
 }
 
 // A caret at the end of a text, or in an empty text of a formula that holds more, has nothing to delete and records
@@ -124,6 +124,61 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::Nothing);
 }
 
+// Backspace right after a sign, a mark or a line break, and Delete right before it, take it with all that hangs on
+// it in one step, and the runs on its two sides become one, with the caret between them; Y is typed there. Other
+// structures are taken only from an empty run after them.
+TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
+{
+    const NodeGraph script = Group(ORG_SCRIPT_BASE, u"X"_s, ORG_SCRIPT);
+    // As the library's equations have it.
+    const NodeGraph precipitate =
+        MakeGroup({ORG_PRECIPITATE, kPrecipitateText}, tOrganicNode{ORG_CONDITION}, tOrganicNode{ORG_CONDITION});
+    struct Case
+    {
+        NodeGraph fragment;
+        QString after;
+        char key; // b Backspace at the start of the text after the element, d Delete at the end of the one before
+        const char* result;
+    };
+    const Case cases[]{
+        {NodeGraph({ORG_GAS, kGasText}), u" + H2O"_s, 'b', "CO2Y + H2O"},
+        {NodeGraph({ORG_GAS, kGasText}), u" + H2O"_s, 'd', "CO2Y + H2O"},
+        {precipitate, u" + H2O"_s, 'b', "CO2Y + H2O"},
+        {Sign(), u" + H2O"_s, 'b', "CO2Y + H2O"},
+        {Sign(), u" + H2O"_s, 'd', "CO2Y + H2O"},
+        {Sign(), {}, 'b', "CO2Y"},
+        {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'b', "CO2Y + H2O"},
+        {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'd', "CO2Y + H2O"},
+        {script, u" + H2O"_s, 'b', "CO2|X above 92|Y + H2O"},
+        {script, u" + H2O"_s, 'd', "CO2Y|X above 92| + H2O"},
+        {script, {}, 'b', "CO2Y"},
+    };
+    for (const Case& c : cases) {
+        const Formula formula = FormulaOf(u"CO2"_s);
+        formula->AddFragment(c.fragment);
+        formula->AddText(c.after);
+        const std::string before = Outline(formula);
+        if (c.key == 'b') {
+            // A click cannot go before a leading blank, which is narrower than the margin it allows.
+            PlaceCaret(formula, c.after, c.after.isEmpty() ? 0 : 1);
+            Press(formula, c.after.isEmpty() ? "" : "l");
+            Type(formula, u"\b");
+        } else {
+            PlaceCaret(formula, u"CO2"_s, 3);
+            formula->DeleteInner();
+        }
+        const bool taken = Outline(formula) != before;
+        Type(formula, u"Y");
+        EXPECT_EQ(Outline(formula), c.result) << before << ' ' << c.key;
+        if (!taken)
+            continue;
+        EXPECT_EQ(formula->GetCommandIndex(), 2) << before << ' ' << c.key;
+        formula->Undo();
+        formula->Undo();
+        EXPECT_EQ(Outline(formula), before);
+    }
+}
+
 // Each key leads the caret to a text, where Y is typed; at the ends of the formula the keys leave the caret and the
 // view moves the formula instead.
 TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
@@ -168,6 +223,9 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
         {isotope, u"ab"_s, 2, "r", true, "ab|U Yabove 92|"},
         {isotope, u"92"_s, 2, "r", true, "ab|YU above 92|"},
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u"ab"_s, 0, "e", true, "abY|R|"},
+        // A mark takes no caret: the keys stop on each side of it.
+        {NodeGraph({ORG_GAS, kGasText}), u"ab"_s, 2, "r", true, "ab|B|Y"},
+        {NodeGraph({ORG_GAS, kGasText}), {}, 0, "l", true, "abY|B|"},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(u"ab"_s);

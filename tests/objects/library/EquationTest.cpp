@@ -182,21 +182,22 @@ TEST(Library, HeatingMarksAndShortBondsStandWhereTheRowsPutThem)
     EXPECT_EQ(shortEnds, 4);
 }
 
+// The rest of the run follows the whole equation, with the caret in between.
 TEST(Library, AnEquationReplacesTheSelectionAndOneUndoTakesItOut)
 {
     const Formula formula = FormulaOf(u"abcdef"_s);
     Select(formula, u"abcdef"_s, 4, 2);
     ASSERT_TRUE(InsertLibraryItem(*formula, 2));
-    EXPECT_EQ(Outline(formula), "abC + O2 ef|== 点燃 | CO2");
-    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
+    EXPECT_EQ(Outline(formula), "abC + O2 |== 点燃 | CO2ef");
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2ef");
     EXPECT_EQ(formula->GetEditState().m_cursor.m_nCaretPos, 4);
 
     formula->Undo();
     EXPECT_EQ(Outline(formula), "abcdef");
     EXPECT_EQ(formula->GetEditState().m_cursor.Ordered().m_nSelStart, 2);
     formula->Redo();
-    EXPECT_EQ(Outline(formula), "abC + O2 ef|== 点燃 | CO2");
-    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2");
+    EXPECT_EQ(Outline(formula), "abC + O2 |== 点燃 | CO2ef");
+    EXPECT_EQ(formula->GetCurrentNode()->m_strText, u" CO2ef");
 }
 
 // With a selection or without, the caret ends up after the inserted text, and Redo puts it there again.

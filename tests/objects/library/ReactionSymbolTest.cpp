@@ -2,26 +2,30 @@
 #include "objects/library/Library.h"
 #include "objects/library/Templates.h"
 
-TEST(ReactionSymbols, GroupsFollowTheRunAndCharactersGoIntoIt)
+// A group goes in at the caret: the run is split there, and the rest of it follows the group.
+TEST(ReactionSymbols, GroupsSplitTheRunAtTheCaretAndCharactersGoIntoIt)
 {
-    const std::tuple<int, const char*, int> cases[]{
-        {0, "ab|==  |", ORG_CONDITION},
-        {6, "ab|  |", ORG_SCRIPT_BASE},
-        {12, "ab|  |", ORG_ISOTOPE_NUMBER},
-        {13, "ab|==  |", ORG_FRACTION_PART},
+    const std::tuple<int, const char*, const char*, int> cases[]{
+        {0, "ab|==  |", "a|==  |b", ORG_CONDITION},
+        {6, "ab|  |", "a|  |b", ORG_SCRIPT_BASE},
+        {12, "ab|  |", "a|  |b", ORG_ISOTOPE_NUMBER},
+        {13, "ab|==  |", "a|==  |b", ORG_FRACTION_PART},
         // A mark that takes no typing leaves the caret in the run after it.
-        {14, "ab|D|", ORG_TEXT},
-        {15, "ab|B|", ORG_TEXT},
-        {19, "ab→", ORG_TEXT},
-        {41, "ab⑩", ORG_TEXT},
+        {14, "ab|D|", "a|D|b", ORG_TEXT},
+        {15, "ab|B|", "a|B|b", ORG_TEXT},
+        {19, "ab→", "a→b", ORG_TEXT},
+        {41, "ab⑩", "a⑩b", ORG_TEXT},
     };
-    for (const auto& [index, outline, current] : cases) {
-        const Formula formula = FormulaOf(u"ab"_s);
-        ASSERT_TRUE(ApplyReactionSymbol(*formula, index)) << index;
-        EXPECT_EQ(Outline(formula), outline) << index;
-        EXPECT_EQ(formula->GetCurrentNode()->m_nKind, current) << index;
-        formula->Undo();
-        EXPECT_EQ(Outline(formula), "ab") << index;
+    for (const auto& [index, atEnd, inside, current] : cases) {
+        for (const auto& [caret, outline] : {std::pair{2, atEnd}, {1, inside}}) {
+            const Formula formula = FormulaOf(u"ab"_s);
+            Select(formula, u"ab"_s, caret, caret);
+            ASSERT_TRUE(ApplyReactionSymbol(*formula, index)) << index;
+            EXPECT_EQ(Outline(formula), outline) << index;
+            EXPECT_EQ(formula->GetCurrentNode()->m_nKind, current) << index;
+            formula->Undo();
+            EXPECT_EQ(Outline(formula), "ab") << index;
+        }
     }
 }
 
