@@ -63,7 +63,7 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     Click({200, 200});
     ASSERT_EQ(Page().size(), 1u);
     const auto& formula = Top<CElectronFormulaObj>();
-    EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
+    EXPECT_TRUE(formula.GetRect().Contains({200, 200}));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
     EndStep();
     Pick(ID_EPART, 0);
@@ -233,6 +233,50 @@ TEST_F(Electrons, EveryPickAndClickPlacesAFormulaThatTypingThenGoesInto)
     Type(u"O");
     EXPECT_EQ(atom.GetContent()[oxygen].m_strText, u"O"_s);
     EXPECT_EQ(atom.GetEditState().m_nSelPart, EFP_TEXT);
+}
+
+// Wherever it is clicked, a formula stands centred on the click but on the page, where the scroll bars reach all of
+// it, in a frame that holds what it draws and little more: a click on the paper beside it finds nothing.
+TEST_F(Electrons, APlacedFormulaStandsOnThePageInAFrameThatFitsIt)
+{
+    const std::tuple<const char*, int, PointF> placings[]{
+        {"nitrogen at the top edge", 7, {300, 13}},
+        {"water at the left edge", 3, {30, 400}},
+        {"water in the open", 3, {500, 500}},
+        {"a chloride ion", 21, {700, 300}},
+    };
+    for (const auto& [name, cell, at] : placings) {
+        SCOPED_TRACE(name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_ECOMMON, cell);
+        Click(at);
+        const ObjectList saved = ReadObjects(Contents());
+        ASSERT_EQ(saved.size(), 1u);
+        const RectF placed = saved.front()->GetRect();
+        const RectF drawn = Top().GetBounds();
+        EXPECT_EQ(placed.TopLeft(), drawn.TopLeft()) << "the content starts at the frame's corner";
+        EXPECT_GE(placed.x, 0);
+        EXPECT_GE(placed.y, 0);
+        for (const float spare : {placed.Right() - drawn.Right(), placed.Bottom() - drawn.Bottom()}) {
+            EXPECT_GE(spare, 0);
+            EXPECT_LE(spare, 10);
+        }
+        // Centred on the click along each axis where the page leaves room for that.
+        if (at.x >= drawn.w / 2) {
+            EXPECT_NEAR(drawn.Center().x, at.x, 1);
+        }
+        if (at.y >= drawn.h / 2) {
+            EXPECT_NEAR(drawn.Center().y, at.y, 1);
+        }
+        // Every atom, the left H of water too, lies on the page.
+        const auto& formula = Top<CElectronFormulaObj>();
+        for (const tElectronItem& item : formula.Layout().m_items)
+            EXPECT_GE(item.m_nX + formula.GetRect().x, 0);
+
+        Click(PointF(placed.Center().x, placed.Bottom() + 12));
+        EXPECT_TRUE(Selection().empty()) << "the paper below it is no part of it";
+    }
 }
 
 // The point in the text of the atom with that symbol: just after its left edge, or just before its right one.
