@@ -186,9 +186,10 @@ bool CElectronFormulaObj::ShowsNothing() const
     });
 }
 
-bool CElectronFormulaObj::IsEmptiedAtom() const
+bool CElectronFormulaObj::IsEmptiedPart() const
 {
-    if (!SelectedIs({EN_ATOM}) || m_edit.m_nSelPart != EFP_TEXT || !Selected()->m_strText.isEmpty())
+    const bool part = (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT) || SelectedIs({EN_BRACKET_SCRIPT});
+    if (!part || !Selected()->m_strText.isEmpty())
         return false;
     return std::ranges::count_if(kAllSides, [this](Side side) { return Selected()->IsLinked(side); }) <= 1;
 }
@@ -213,7 +214,7 @@ bool CElectronFormulaObj::CanInputChar(QChar character) const
         return true;
     case kBackspace:
         return m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0 || IsEmptyTextAfterStructure() ||
-               IsEmptiedAtom();
+               IsEmptiedPart();
     default:
         return character.unicode() >= u' ';
     }
@@ -275,8 +276,8 @@ void CElectronFormulaObj::Backspace()
         Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
         return;
     }
-    if (IsEmptiedAtom()) {
-        DeleteEmptiedAtom();
+    if (IsEmptiedPart()) {
+        DeleteEmptiedPart();
         return;
     }
     Edit(EFCMD_REMOVE_NODES, [this] {
@@ -302,8 +303,8 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
-    if (IsEmptiedAtom()) {
-        if (DeleteEmptiedAtom())
+    if (IsEmptiedPart()) {
+        if (DeleteEmptiedPart())
             return InnerDeletion::Deleted;
     } else if (IsTypedInto()) {
         tTextCursor cursor = m_edit.m_cursor;
@@ -334,7 +335,7 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
     return removed ? InnerDeletion::Deleted : InnerDeletion::Nothing;
 }
 
-bool CElectronFormulaObj::DeleteEmptiedAtom()
+bool CElectronFormulaObj::DeleteEmptiedPart()
 {
     const std::vector<ENodeId> stops = CaretStops();
     const auto at = std::ranges::find(stops, m_edit.m_nSelNode);

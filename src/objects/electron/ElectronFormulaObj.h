@@ -101,7 +101,8 @@ public:
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override;
     // Deletes forward from the caret, as the Delete key does in any text: at the end of a text there is nothing at the
-    // caret. An atom emptied of its symbol goes itself. A formula that shows nothing has nothing left inside.
+    // caret. An atom emptied of its symbol, or a charge emptied of its text, goes itself. A formula that shows nothing
+    // has nothing left inside.
     InnerDeletion DeleteInner() override;
 
 private:
@@ -139,13 +140,13 @@ private:
     std::vector<ENodeId> CaretStops() const;
     bool ShowsNothing() const;
     bool IsEmptyTextAfterStructure() const;
-    // An atom whose symbol was deleted, which can go without splitting its tree.
-    bool IsEmptiedAtom() const;
+    // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
+    bool IsEmptiedPart() const;
     void Backspace();
     // Then places the caret, within the same undo step.
     bool DeleteNode(const std::function<void()>& then = {});
-    // Takes out the atom at the caret; the caret goes to the end of the text before it.
-    bool DeleteEmptiedAtom();
+    // Takes out the part at the caret; the caret goes to the end of the text before it.
+    bool DeleteEmptiedPart();
     void Unhang(ENodeId id, ENodeId replacement);
 
     Point Origin() const { return OriginIn(m_rcObj); }

@@ -316,7 +316,7 @@ TEST(ElectronFormulas, TheKeysActAtTheCaretAndLeftAndRightGoThroughTheAtoms)
 
 // Emptied of its symbol, an atom at an end of the molecule goes with the next key, and the caret stays where it was.
 // One that holds two atoms stays, since its tree would split.
-TEST(ElectronFormulas, AnEmptiedAtomGoesWithTheNextKey)
+TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
 {
     const Formula formula = MakeFormula();
     formula->InsertCommonFormula(3);
@@ -347,6 +347,18 @@ TEST(ElectronFormulas, AnEmptiedAtomGoesWithTheNextKey)
         formula->Undo();
         formula->Undo();
     }
+
+    // A charge goes the same way, and its bracket stays.
+    Click(*formula, content.m_arrRoot.back());
+    formula->InsertCommonFormula(21); // the chloride ion
+    const ENodeId bracket = content.m_arrRoot[3];
+    const ENodeId charge = content[bracket].m_nLink[SIDE_TOP];
+    Click(*formula, charge);
+    formula->InputChar(kEscape);
+    ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
+    EXPECT_FALSE(content[bracket].IsLinked(SIDE_TOP));
+    EXPECT_EQ(std::ranges::count(content.Walk(bracket), charge), 0);
+    EXPECT_EQ(content.m_arrRoot[3], bracket);
 }
 
 TEST(ElectronFormulas, EnterInAConditionBreaksTheLineAfterItsRoot)
