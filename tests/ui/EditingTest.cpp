@@ -517,10 +517,10 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
          [&] {
              Place(*this, ID_ECOMMON, 3), Click({700, 600}), clickBeforeOxygen();
          },
-         KEPT, REMOVED, EDITED},
-        {"electron-dot text, caret at the end", typeIntoWater, EDITED, EDITED, EDITED},
+         EDITED, EDITED, EDITED},
+        {"electron-dot text, caret at the end", typeIntoWater, KEPT, REMOVED, EDITED},
         {"electron-dot text, caret in the middle", [&] { typeIntoWater(), Keys("Left"); }, EDITED, EDITED, EDITED},
-        {"electron-dot text, caret at the start", [&] { typeIntoWater(), Keys("Left", 2); }, KEPT, REMOVED, EDITED},
+        {"electron-dot text, caret at the start", [&] { typeIntoWater(), Keys("Left", 2); }, EDITED, EDITED, EDITED},
         {"electron-dot text selected", [&] { typeIntoWater(), selectAcross(typedInWater()); }, EDITED, EDITED, EDITED},
         {"empty electron-dot text", [&] { PlaceWater(*this); }, KEPT, REMOVED, KEPT},
         {"structure's text, caret at the end", typeIntoChain, KEPT, REMOVED, EDITED},

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 using Electrons = EditorTest;
 
@@ -62,7 +63,7 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     Click({200, 200});
     ASSERT_EQ(Page().size(), 1u);
     const auto& formula = Top<CElectronFormulaObj>();
-    EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
+    EXPECT_TRUE(formula.GetRect().Contains({200, 200}));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
     EndStep();
     Pick(ID_EPART, 0);
@@ -178,8 +179,6 @@ TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
     Click(PointOn(formula, formula.GetContent().m_arrRoot.back()));
     Type(u"a");
     ASSERT_EQ(formula.GetContent()[formula.GetContent().m_arrRoot.back()].m_strText, u"a"_s);
-    Keys("Left");
-    ASSERT_EQ(formula.GetEditState().m_cursor.m_nCaretPos, 0);
     const QByteArray before = Contents();
     Keys("Del");
     EXPECT_EQ(Page().size(), 1u) << "the formula stays";
@@ -234,4 +233,124 @@ TEST_F(Electrons, EveryPickAndClickPlacesAFormulaThatTypingThenGoesInto)
     Type(u"O");
     EXPECT_EQ(atom.GetContent()[oxygen].m_strText, u"O"_s);
     EXPECT_EQ(atom.GetEditState().m_nSelPart, EFP_TEXT);
+}
+
+// Wherever it is clicked, a formula stands centred on the click but on the page, where the scroll bars reach all of
+// it, in a frame that holds what it draws and little more: a click on the paper beside it finds nothing.
+TEST_F(Electrons, APlacedFormulaStandsOnThePageInAFrameThatFitsIt)
+{
+    const std::tuple<const char*, int, PointF> placings[]{
+        {"nitrogen at the top edge", 7, {300, 13}},
+        {"water at the left edge", 3, {30, 400}},
+        {"water in the open", 3, {500, 500}},
+        {"a chloride ion", 21, {700, 300}},
+    };
+    for (const auto& [name, cell, at] : placings) {
+        SCOPED_TRACE(name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_ECOMMON, cell);
+        Click(at);
+        const ObjectList saved = ReadObjects(Contents());
+        ASSERT_EQ(saved.size(), 1u);
+        const RectF placed = saved.front()->GetRect();
+        const RectF drawn = Top().GetBounds();
+        EXPECT_EQ(placed.TopLeft(), drawn.TopLeft()) << "the content starts at the frame's corner";
+        EXPECT_GE(placed.x, 0);
+        EXPECT_GE(placed.y, 0);
+        for (const float spare : {placed.Right() - drawn.Right(), placed.Bottom() - drawn.Bottom()}) {
+            EXPECT_GE(spare, 0);
+            EXPECT_LE(spare, 10);
+        }
+        // Centred on the click along each axis where the page leaves room for that.
+        if (at.x >= drawn.w / 2) {
+            EXPECT_NEAR(drawn.Center().x, at.x, 1);
+        }
+        if (at.y >= drawn.h / 2) {
+            EXPECT_NEAR(drawn.Center().y, at.y, 1);
+        }
+        // Every atom, the left H of water too, lies on the page.
+        const auto& formula = Top<CElectronFormulaObj>();
+        for (const tElectronItem& item : formula.Layout().m_items)
+            EXPECT_GE(item.m_nX + formula.GetRect().x, 0);
+
+        Click(PointF(placed.Center().x, placed.Bottom() + 12));
+        EXPECT_TRUE(Selection().empty()) << "the paper below it is no part of it";
+    }
+}
+
+// The point in the text of the atom with that symbol: just after its left edge, or just before its right one.
+PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol, bool atEnd = false)
+{
+    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
+    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
+    const Rect text = formula.Layout().Find(atom)->TextRect();
+    return PointF(formula.GetRect().TopLeft().Truncated() +
+                  Point{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2});
+}
+
+// In water, H:O:H, with the caret just before the O: the Delete key and the Delete command by every route take the
+// O. With nothing more at the caret, the key keeps the formula and the command takes it whole, as in a typed formula.
+TEST_F(Electrons, DeleteBeforeTheOxygenTakesItByTheKeyAndByTheCommand)
+{
+    PointF beforeOxygen;
+    const std::tuple<const char*, std::function<void()>, bool> routes[]{
+        {"Del", [&] { Keys("Del"); }, true},
+        {"Ctrl+D", [&] { Keys("Ctrl+D"); }, false},
+        {"menu", [&] { Command(ID_EDIT_DELETE); }, false},
+        {"toolbar", [&] { QTest::mouseClick(Control(ID_EDIT_DELETE), Qt::LeftButton); }, false},
+        {"context menu", [&] { RightClick(beforeOxygen), ChooseFromMenu(ID_EDIT_DELETE); }, false},
+    };
+    for (const auto& [name, take, byKey] : routes) {
+        SCOPED_TRACE(name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_ECOMMON, 3);
+        Click({300, 300});
+        const auto& formula = Top<CElectronFormulaObj>();
+        beforeOxygen = InAtom(formula, u"O"_s);
+        Click(beforeOxygen);
+        const QByteArray placed = Contents();
+        take();
+        ASSERT_EQ(Page().size(), 1u);
+        const tElectronContent& content = formula.GetContent();
+        const ENodeId oxygen = content.m_arrRoot[1];
+        EXPECT_EQ(content[oxygen].m_strText, u""_s);
+        EXPECT_EQ(content[content[oxygen].m_nLink[SIDE_LEFT]].m_strText, u"H"_s);
+        EXPECT_EQ(content[content[oxygen].m_nLink[SIDE_RIGHT]].m_strText, u"H"_s);
+        EXPECT_TRUE(View().GetCaret());
+
+        const QByteArray taken = Contents();
+        take();
+        EXPECT_EQ(Page().size(), byKey ? 1u : 0u);
+        if (!byKey)
+            Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), taken);
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed);
+    }
+}
+
+// Left goes through the atoms to the empty text before them, where a coefficient is typed; only then does it move the
+// formula.
+TEST_F(Electrons, LeftGoesThroughTheAtomsAndMovesTheFormulaOnlyAtItsStart)
+{
+    Pick(ID_ECOMMON, 3);
+    Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    Click(InAtom(formula, u"O"_s));
+    const RectF placed = formula.GetRect();
+    Keys("Left", 3);
+    EXPECT_EQ(formula.GetRect(), placed);
+    Type(u"2");
+    const tElectronContent& content = formula.GetContent();
+    EXPECT_EQ(content[content.m_arrRoot.front()].m_strText, u"2"_s);
+    const RectF typed = formula.GetRect();
+    Keys("Left", 2);
+    EXPECT_EQ(formula.GetRect(), typed.Translated({-2, 0}));
+
+    Click(InAtom(formula, u"O"_s, true));
+    Keys("Right", 3);
+    Type(u"+");
+    EXPECT_EQ(content[content.m_arrRoot.back()].m_strText, u"+"_s) << "after the last H";
 }

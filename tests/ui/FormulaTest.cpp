@@ -207,3 +207,20 @@ TEST_F(Formulas, PlainTextPastedAtAShownCaretGoesInThereAsTyped)
     EXPECT_EQ(CurrentText(), u"浓");
     EXPECT_EQ(Top().GetRect(), RectF(100, 100, 200, 100));
 }
+
+// A text clicked near the page's corner is centred on the click as far as the page allows: none of it stands out over
+// the left or top edge, where the scroll bars do not reach.
+TEST_F(Formulas, ATextClickedAtTheCornerStandsOnThePage)
+{
+    for (const PointF at : {PointF(5, 300), PointF(300, 4), PointF(2, 2), PointF(300, 300)}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_COMMONTEXT, kSulphuricAcid);
+        Click(at);
+        const RectF drawn = Top().GetBounds();
+        EXPECT_EQ(Top().GetRect().TopLeft(), drawn.TopLeft());
+        EXPECT_EQ(drawn.x, std::max(at.x - drawn.w / 2, 0.f));
+        EXPECT_EQ(drawn.y, std::max(at.y - drawn.h / 2, 0.f));
+    }
+}

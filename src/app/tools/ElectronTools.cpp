@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr float kNewFormulaSize = 100;
-
 struct tElectronTool
 {
     tPaletteMessage message;
@@ -58,10 +56,15 @@ void WireElectrons(CStelvarionView& view)
             else if (!selected || row.placesWhenRefused)
                 view.ArmTool(row.tool, choice);
         });
-        // A press makes a formula around the point with the pick in it.
+        // A press makes a formula around the point with the pick in it, in the frame that the formula grew to take
+        // its content in.
         view.OnTool(row.tool, [&view, &row](int choice, Point pt) {
-            const auto formula = NewFormula(view, RectF::Around(pt, kNewFormulaSize, kNewFormulaSize));
+            const auto formula = NewFormula(view, RectF(pt.x, pt.y, 0, 0));
             std::invoke(row.insert, *formula, choice);
+            const RectF content = formula->CalcBounds();
+            const RectF placed = AroundOnPage(pt, content.w, content.h);
+            formula->SetRect({placed.x, placed.y, formula->GetRect().w, formula->GetRect().h});
+            formula->ResetRotateCenter();
             view.AddAndSelect(formula);
             view.PlaceCaret();
         });

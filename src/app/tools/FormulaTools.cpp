@@ -29,7 +29,7 @@ void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& for
 {
     formula->SetFontProp(view.Defaults().m_font);
     const RectF size = formula->CalcBounds();
-    const RectF content = RectF::Around(pt, size.w, size.h);
+    const RectF content = AroundOnPage(pt, size.w, size.h);
     AddInFrame(view, formula, {content.x, content.y, content.w + kSpareRoom, content.h + kSpareRoom});
 }
 

@@ -15,6 +15,14 @@ std::shared_ptr<T> NewObjectAt(Point pt, Arguments&&... arguments)
     return object;
 }
 
+// Where content of that size stands when a click places it: centred on the press point, but moved right or down where
+// it would stand out over the page's left or top edge, since nothing can scroll there.
+inline RectF AroundOnPage(Point pt, float width, float height)
+{
+    const RectF around = RectF::Around(PointF(pt), width, height);
+    return {std::max(around.x, 0.f), std::max(around.y, 0.f), around.w, around.h};
+}
+
 // The tool of a palette whose objects are dragged out in the view's line and, where they have one, its fill. They keep
 // their other properties, such as the places of a stand's parts.
 template <class Object>

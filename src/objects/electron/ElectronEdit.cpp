@@ -111,9 +111,30 @@ std::optional<tCaret> CElectronFormulaObj::GetCaret() const
     return NodeText(*node, m_font.m_lf).CaretAt(text, m_edit.m_cursor.m_nCaretPos);
 }
 
+// Left and Right go on into the text beside at the end of one. At the ends of the formula they do nothing, and the view
+// moves the formula instead.
 bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 {
-    return IsTypedInto() && m_edit.m_cursor.Step(Selected()->m_strText, key);
+    const tElectronEditState shown = m_edit;
+    if (const std::optional place = TypingPlace())
+        m_edit = *place;
+    if (IsTypedInto() && !HasTextSelection()) {
+        if (m_edit.m_cursor.Step(Selected()->m_strText, key))
+            return true;
+        const std::vector<ENodeId> stops = CaretStops();
+        const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
+        const auto select = [this](ENodeId id, bool atEnd) {
+            const tElectronNode& node = m_content[id];
+            Select(id, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
+            return true;
+        };
+        if (key == ArrowKey::Left && at != stops.end() && at != stops.begin())
+            return select(*(at - 1), true);
+        if (key == ArrowKey::Right && at != stops.end() && at + 1 != stops.end())
+            return select(*(at + 1), false);
+    }
+    m_edit = shown;
+    return false;
 }
 
 void CElectronFormulaObj::DragTextSelection(Point pt)
@@ -122,6 +143,55 @@ void CElectronFormulaObj::DragTextSelection(Point pt)
     const Point at = pt - Origin();
     if (item && item->Box().Contains(at) && !Selected()->m_strText.isEmpty())
         m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
+}
+
+namespace {
+
+bool TakesCaret(int kind)
+{
+    return kind == EN_ATOM || kind == EN_TEXT || kind == EN_CONDITION || kind == EN_BRACKET_SCRIPT ||
+           kind == EN_VALENCE;
+}
+
+bool IsBlank(const QString& text)
+{
+    return text.isEmpty() || text == u" ";
+}
+
+} // namespace
+
+// The roots in turn; within a tree from left to right, and where texts stand over one another, from the top down.
+std::vector<ENodeId> CElectronFormulaObj::CaretStops() const
+{
+    const tElectronLayout& layout = Layout();
+    std::vector<ENodeId> stops;
+    for (const ENodeId root : m_content.m_arrRoot) {
+        std::vector<const tElectronItem*> texts;
+        for (const ENodeId id : m_content.Walk(root)) {
+            if (const tElectronItem* item = layout.Find(id); item && TakesCaret(m_content[id].m_nKind))
+                texts.push_back(item);
+        }
+        std::ranges::stable_sort(texts, {}, [](const tElectronItem* item) {
+            return std::pair(item->m_nTextX + item->m_nTextWidth / 2, item->m_nTextY);
+        });
+        std::ranges::transform(texts, std::back_inserter(stops), &tElectronItem::m_nNode);
+    }
+    return stops;
+}
+
+bool CElectronFormulaObj::ShowsNothing() const
+{
+    return std::ranges::all_of(m_content.m_arrRoot, [this](ENodeId root) {
+        return m_content[root].m_nKind == EN_TEXT && IsBlank(m_content[root].m_strText);
+    });
+}
+
+bool CElectronFormulaObj::IsEmptiedPart() const
+{
+    const bool part = (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT) || SelectedIs({EN_BRACKET_SCRIPT});
+    if (!part || !Selected()->m_strText.isEmpty())
+        return false;
+    return std::ranges::count_if(kAllSides, [this](Side side) { return Selected()->IsLinked(side); }) <= 1;
 }
 
 bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
@@ -143,7 +213,8 @@ bool CElectronFormulaObj::CanInputChar(QChar character) const
     case kEnter:
         return true;
     case kBackspace:
-        return m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0 || IsEmptyTextAfterStructure();
+        return m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0 || IsEmptyTextAfterStructure() ||
+               IsEmptiedPart();
     default:
         return character.unicode() >= u' ';
     }
@@ -205,6 +276,10 @@ void CElectronFormulaObj::Backspace()
         Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
         return;
     }
+    if (IsEmptiedPart()) {
+        DeleteEmptiedPart();
+        return;
+    }
     Edit(EFCMD_REMOVE_NODES, [this] {
         auto& roots = m_content.m_arrRoot;
         const int at = static_cast<int>(std::ranges::find(roots, m_edit.m_nSelNode) - roots.begin());
@@ -222,19 +297,28 @@ void CElectronFormulaObj::Backspace()
 InnerDeletion CElectronFormulaObj::DeleteInner()
 {
     auto& roots = m_content.m_arrRoot;
-    if (roots.empty())
+    if (roots.empty() || ShowsNothing())
         return InnerDeletion::Nothing;
-    if (SelectedIs({EN_TEXT, EN_CONDITION, EN_VALENCE}) || (SelectedIs({EN_ATOM}) && m_edit.m_nSelPart == EFP_TEXT)) {
-        const QString& text = Selected()->m_strText;
-        // Only a formula that holds nothing but an empty text goes as a whole.
-        if (text.isEmpty() || text == u" ")
-            return roots.size() > 1 || roots.front() != m_edit.m_nSelNode ? InnerDeletion::NothingAtCaret
-                                                                          : InnerDeletion::Nothing;
-        // The character before the caret goes, so at the start of the text nothing does.
-        if (!m_edit.m_cursor.HasSelection() && m_edit.m_cursor.m_nCaretPos == 0)
-            return InnerDeletion::NothingAtCaret;
-        Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
-        return InnerDeletion::Deleted;
+    // The caret shows at the typing place, so the key acts there, as after a click at that place.
+    const tElectronEditState shown = m_edit;
+    if (const std::optional place = TypingPlace())
+        m_edit = *place;
+    if (IsEmptiedPart()) {
+        if (DeleteEmptiedPart())
+            return InnerDeletion::Deleted;
+    } else if (IsTypedInto()) {
+        tTextCursor cursor = m_edit.m_cursor;
+        if (cursor.HasSelection() || cursor.Step(Selected()->m_strText, ArrowKey::Right)) {
+            Edit(EFCMD_DELETE_TEXT, [&] {
+                m_edit.m_cursor = cursor;
+                m_edit.m_cursor.Backspace(SelectedNode().m_strText);
+            });
+            return InnerDeletion::Deleted;
+        }
+    }
+    if (IsTypedInto()) {
+        m_edit = shown;
+        return InnerDeletion::NothingAtCaret;
     }
     if (Selected())
         return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
@@ -251,8 +335,22 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
     return removed ? InnerDeletion::Deleted : InnerDeletion::Nothing;
 }
 
+bool CElectronFormulaObj::DeleteEmptiedPart()
+{
+    const std::vector<ENodeId> stops = CaretStops();
+    const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
+    const ENodeId before = at != stops.end() && at != stops.begin() ? *(at - 1) : kNoENode;
+    const ENodeId after = at != stops.end() && at + 1 != stops.end() ? *(at + 1) : kNoENode;
+    return DeleteNode([&] {
+        if (before != kNoENode)
+            Select(before, CaretPartOf(m_content[before].m_nKind), m_content[before].m_strText.size());
+        else if (after != kNoENode)
+            Select(after, CaretPartOf(m_content[after].m_nKind));
+    });
+}
+
 // A node with one neighbour leaves it in its place; a bracket or base goes with its one script.
-bool CElectronFormulaObj::DeleteNode()
+bool CElectronFormulaObj::DeleteNode(const std::function<void()>& then)
 {
     const ENodeId id = m_edit.m_nSelNode;
     const tElectronNode& node = m_content[id];
@@ -269,6 +367,8 @@ bool CElectronFormulaObj::DeleteNode()
             Unhang(id, kNoENode);
             m_edit = {.m_nRootSel = std::clamp(m_edit.m_nRootSel, 0, int(m_content.m_arrRoot.size()) - 1)};
             m_edit.m_nRootSelEnd = m_edit.m_nRootSel;
+            if (then)
+                then();
             return;
         }
         const Side side = linked.front();
@@ -278,6 +378,8 @@ bool CElectronFormulaObj::DeleteNode()
         m_content[id].m_nLink[side] = kNoENode;
         Unhang(id, neighbour);
         Select(neighbour, EFP_NONE);
+        if (then)
+            then();
     });
 }
 

@@ -100,8 +100,9 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override;
-    // Deletes backward from the caret, as Backspace does: at the start of a text, or in an empty one of a formula that
-    // holds more, there is nothing at the caret.
+    // Deletes forward from the caret, as the Delete key does in any text: at the end of a text there is nothing at the
+    // caret. An atom emptied of its symbol, or a charge emptied of its text, goes itself. A formula that shows nothing
+    // has nothing left inside.
     InnerDeletion DeleteInner() override;
 
 private:
@@ -135,9 +136,17 @@ private:
     bool AttachAtSide(int style, Side side);
     void ApplyMarkType(int type);
 
+    // The texts that the caret passes through, in reading order.
+    std::vector<ENodeId> CaretStops() const;
+    bool ShowsNothing() const;
     bool IsEmptyTextAfterStructure() const;
+    // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
+    bool IsEmptiedPart() const;
     void Backspace();
-    bool DeleteNode();
+    // Then places the caret, within the same undo step.
+    bool DeleteNode(const std::function<void()>& then = {});
+    // Takes out the part at the caret; the caret goes to the end of the text before it.
+    bool DeleteEmptiedPart();
     void Unhang(ENodeId id, ENodeId replacement);
 
     Point Origin() const { return OriginIn(m_rcObj); }

@@ -177,6 +177,7 @@ TEST(ElectronFormulas, AnAtomPutInFrontOfABracketsContentKeepsIt)
     const ENodeId content = formula->GetContent()[added].m_nLink[SIDE_RIGHT];
     Click(*formula, content, SIDE_TOP);
     ASSERT_EQ(formula->GetEditState().m_nSelNode, content);
+    formula->InputChar(kEscape);
     ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
     EXPECT_EQ(formula->GetContent()[added].m_nLink[SIDE_RIGHT], kNoENode);
 }
@@ -213,10 +214,151 @@ TEST(ElectronFormulas, TypingEnterAndBackspaceAreUndoneWithTheCaretWhereItWas)
     formula->InsertText(u"a.b"_s);
     formula->InputChar(kEscape);
     formula->InputChar(u'q');
-    formula->MoveCaret(ArrowKey::Left);
     const int before = formula->GetCommandIndex();
-    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret) << "nothing before the caret";
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret) << "nothing after the caret";
     EXPECT_EQ(formula->GetCommandIndex(), before);
+}
+
+// In water, H:O:H, the keys act where the caret stands, as in any text. Left and Right go on through the atoms, and
+// through the empty texts before and after the molecule, where typing goes; beyond those the view moves the formula.
+TEST(ElectronFormulas, TheKeysActAtTheCaretAndLeftAndRightGoThroughTheAtoms)
+{
+    enum Place
+    {
+        BEFORE_O,
+        AFTER_O,
+        O_LEFT_SIDE, // the caret shows after the O
+        AFTER_FIRST_H,
+        END_OF_LAST_H,
+    };
+    enum Key
+    {
+        DEL,
+        BACKSPACE,
+        LEFT,
+        RIGHT,
+    };
+    struct tCase
+    {
+        Place place;
+        Key key;
+        bool acts;
+        QString atoms; // H, O and H, as they read
+        int caretAtom; // 0-2 the atoms, -1 the empty text before them, 3 the one after
+        int caret;
+    };
+    const tCase cases[]{
+        {BEFORE_O, DEL, true, u"H|H"_s, 1, 0},          {AFTER_O, DEL, false, u"H|O|H"_s, 1, 1},
+        {O_LEFT_SIDE, DEL, false, u"H|O|H"_s, 1, 1},    {END_OF_LAST_H, DEL, false, u"H|O|H"_s, 2, 1},
+        {AFTER_O, BACKSPACE, true, u"H|H"_s, 1, 0},     {BEFORE_O, BACKSPACE, false, u"H|O|H"_s, 1, 0},
+        {BEFORE_O, LEFT, true, u"H|O|H"_s, 0, 1},       {AFTER_FIRST_H, LEFT, true, u"H|O|H"_s, 0, 0},
+        {AFTER_O, RIGHT, true, u"H|O|H"_s, 2, 0},       {O_LEFT_SIDE, LEFT, true, u"H|O|H"_s, 1, 0},
+        {END_OF_LAST_H, RIGHT, true, u"H|O|H"_s, 3, 0},
+    };
+    for (const auto& [place, key, acts, atoms, caretAtom, caret] : cases) {
+        SCOPED_TRACE(testing::Message() << "place " << place << ", key " << key);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(3);
+        const tElectronContent& content = formula->GetContent();
+        const ENodeId oxygen = content.m_arrRoot[1];
+        const std::array water{content[oxygen].m_nLink[SIDE_LEFT], oxygen, content[oxygen].m_nLink[SIDE_RIGHT]};
+        const auto clickText = [&](ENodeId node, bool atEnd) {
+            const Rect text = formula->Layout().Find(node)->TextRect();
+            const Point at{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2};
+            formula->SetCaretFromPoint(formula->GetRect().TopLeft().Truncated() + at);
+        };
+        switch (place) {
+        case BEFORE_O:
+        case AFTER_O:
+            clickText(oxygen, place == AFTER_O);
+            break;
+        case O_LEFT_SIDE:
+            Click(*formula, oxygen, SIDE_LEFT);
+            ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_LEFT);
+            break;
+        case AFTER_FIRST_H:
+        case END_OF_LAST_H:
+            clickText(water[place == AFTER_FIRST_H ? 0 : 2], true);
+            break;
+        }
+        const int steps = formula->GetCommandIndex();
+        bool acted = false;
+        switch (key) {
+        case DEL:
+            acted = formula->DeleteInner() == InnerDeletion::Deleted;
+            break;
+        case BACKSPACE:
+            acted = formula->CanInputChar(kBackspace);
+            if (acted)
+                formula->InputChar(kBackspace);
+            break;
+        case LEFT:
+        case RIGHT:
+            acted = formula->MoveCaret(key == LEFT ? ArrowKey::Left : ArrowKey::Right);
+            break;
+        }
+        EXPECT_EQ(acted, acts);
+        EXPECT_EQ(formula->GetCommandIndex(), steps + (acts && key <= BACKSPACE ? 1 : 0));
+        QStringList texts;
+        for (const ENodeId atom : water) {
+            if (!content[atom].m_strText.isEmpty())
+                texts.append(content[atom].m_strText);
+        }
+        EXPECT_EQ(texts.join(u'|'), atoms);
+        const ENodeId expected = caretAtom < 0   ? content.m_arrRoot.front()
+                                 : caretAtom > 2 ? content.m_arrRoot.back()
+                                                 : water[caretAtom];
+        // Where the caret shows: after the O while its side is chosen.
+        formula->InputChar(u'x');
+        EXPECT_EQ(content[expected].m_strText.indexOf(u'x'), caret);
+    }
+}
+
+// Emptied of its symbol, an atom at an end of the molecule goes with the next key, and the caret stays where it was.
+// One that holds two atoms stays, since its tree would split.
+TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(3);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId oxygen = content.m_arrRoot[1];
+    const ENodeId hydrogen = content[oxygen].m_nLink[SIDE_RIGHT];
+    Click(*formula, oxygen);
+    formula->InputChar(kEscape);
+    EXPECT_FALSE(formula->CanInputChar(kBackspace));
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret);
+    formula->InputChar(u'O');
+
+    for (const bool byDelete : {true, false}) {
+        SCOPED_TRACE(byDelete ? "Delete" : "Backspace");
+        Click(*formula, hydrogen);
+        formula->InputChar(kEscape);
+        ExpectOneUndoStep(formula, [&] {
+            if (byDelete) {
+                EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
+            } else {
+                formula->InputChar(kBackspace);
+            }
+        });
+        EXPECT_FALSE(content[oxygen].IsLinked(SIDE_RIGHT));
+        EXPECT_EQ(content[oxygen].m_nElectron[SIDE_RIGHT], 2) << "the O keeps its pair";
+        EXPECT_EQ(formula->GetEditState().m_nSelNode, oxygen);
+        EXPECT_EQ(formula->GetEditState().m_cursor, tTextCursor::At(1));
+        formula->Undo();
+        formula->Undo();
+    }
+
+    // A charge goes the same way, and its bracket stays.
+    Click(*formula, content.m_arrRoot.back());
+    formula->InsertCommonFormula(21); // the chloride ion
+    const ENodeId bracket = content.m_arrRoot[3];
+    const ENodeId charge = content[bracket].m_nLink[SIDE_TOP];
+    Click(*formula, charge);
+    formula->InputChar(kEscape);
+    ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
+    EXPECT_FALSE(content[bracket].IsLinked(SIDE_TOP));
+    EXPECT_EQ(std::ranges::count(content.Walk(bracket), charge), 0);
+    EXPECT_EQ(content.m_arrRoot[3], bracket);
 }
 
 TEST(ElectronFormulas, EnterInAConditionBreaksTheLineAfterItsRoot)
@@ -250,16 +392,18 @@ TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
     formula->InsertCommonFormula(15); // the hydroxide ion
     const ENodeId bracket = formula->GetContent().m_arrRoot[1];
     const ENodeId oxygen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
-    Click(*formula, oxygen, SIDE_TOP);
+    Click(*formula, oxygen);
+    formula->InputChar(kBackspace);
     ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
     const ENodeId hydrogen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
     EXPECT_EQ(formula->GetContent()[hydrogen].m_strText, u"H"_s) << "the bracket takes the neighbour";
-    EXPECT_EQ(formula->GetEditState().m_nSelNode, hydrogen);
 
     // The hydrogen alone: it goes, and nothing removed stays selected.
+    Click(*formula, hydrogen);
+    formula->InputChar(kBackspace);
     EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
     EXPECT_EQ(formula->GetContent()[bracket].m_nLink[SIDE_RIGHT], kNoENode);
-    EXPECT_EQ(formula->GetEditState().m_nSelNode, kNoENode);
+    EXPECT_NE(formula->GetEditState().m_nSelNode, hydrogen);
 
     // A bracket with only its script goes with it.
     formula->InsertReactionSign(7);
