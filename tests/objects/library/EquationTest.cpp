@@ -106,6 +106,14 @@ TEST(Library, EveryEquationBalances)
     }
 }
 
+TEST(Library, NoNameHasBlanksAtItsEnds)
+{
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        const QStringView name = FindLibraryItem(index)->name;
+        EXPECT_EQ(name, name.trimmed()) << index;
+    }
+}
+
 TEST(Library, EveryStructureHasItsValences)
 {
     const std::map<QString, int> valences{
