@@ -77,7 +77,9 @@ show_install_progress() {
             IFS=: read -ra fields <<<"$line"
             for field in "${fields[@]:2}"; do
                 if [[ $field =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
-                    printf '\r%s %3d%%' "$([[ $line == dl* ]] && echo Downloading || echo Installing)" "${field%.*}" >&2
+                    # Cleared first: "Installing" is shorter than "Downloading", whose end would stay behind it.
+                    printf '\r\033[K%s %3d%%' "$([[ $line == dl* ]] && echo Downloading || echo Installing)" \
+                        "${field%.*}" >&2
                     break
                 fi
             done

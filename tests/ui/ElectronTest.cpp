@@ -106,7 +106,7 @@ TEST_F(Electrons, SetPropertiesEditsADiagramAndAFormulaAsOneUndoStepEach)
         Enter(Labelled<NumberBox>(dialog, u"电荷数"), "8");
         ShowTab(dialog, u"电子层属性");
         Enter(Labelled<NumberBox>(dialog, u"电子层角度"), "360");
-        ShowTab(dialog, u"电子核字体");
+        ShowTab(dialog, u"原子核字体");
         auto* size = Labelled<QComboBox>(dialog, u"字号");
         TypeInto(size->lineEdit(), u"20"_s);
         ClickButton(dialog, u"确定");

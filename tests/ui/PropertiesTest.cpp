@@ -136,7 +136,7 @@ TEST_F(Properties, EveryClassOpensItsDialogAndOneUndoTakesItBack)
         // A diagram's frame follows from its nucleus.
         {[] { return Make<CElectronStructObj>(20); },
          u"电子结构图属性"_s,
-         {u"电子核属性"_s, u"电子层属性"_s, u"电子核字体"_s, u"电子层字体"_s},
+         {u"原子核属性"_s, u"电子层属性"_s, u"原子核字体"_s, u"电子层字体"_s},
          EmboldenOn(u"电子层字体")},
         // A straight connector takes its frame from its ends.
         {Make<CLinkerObj>, u"连接器属性"_s, shapeTabs.split(u','),

@@ -46,7 +46,7 @@ CElectronPropertyPage::CElectronPropertyPage(tElectronStyleProp& properties)
 
 CElectronKernelPropertyPage::CElectronKernelPropertyPage(tElectronKernelProp& nucleus)
 {
-    Group(u"电子核位置");
+    Group(u"原子核位置");
     AddPixels(u"X坐标", nucleus.m_fKernelX, kLength);
     AddPixels(u"Y坐标", nucleus.m_fKernelY, kLength);
     GroupBeside(u"电荷数目和大小");

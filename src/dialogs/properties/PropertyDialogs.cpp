@@ -68,9 +68,9 @@ CElectronFormulaPropertyDlg::CElectronFormulaPropertyDlg(tElectronFormulaProp& p
 CElectronStructPropertyDlg::CElectronStructPropertyDlg(tElectronStructProp& properties, QWidget* parent)
     : FormDialog(u"电子结构图属性", parent)
 {
-    AddPage(u"电子核属性", new CElectronKernelPropertyPage(properties.m_nucleus));
+    AddPage(u"原子核属性", new CElectronKernelPropertyPage(properties.m_nucleus));
     AddPage(u"电子层属性", new CElectronLayerPropertyPage(properties.m_shell));
-    AddPage(u"电子核字体", new CFontPropertyPage(properties.m_nucleusFont));
+    AddPage(u"原子核字体", new CFontPropertyPage(properties.m_nucleusFont));
     AddPage(u"电子层字体", new CFontPropertyPage(properties.m_shellFont));
 }
 

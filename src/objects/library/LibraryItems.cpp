@@ -8,32 +8,32 @@ namespace {
 
 constexpr tLibraryItem Header(QStringView name, QStringView caption)
 {
-    return {LibraryItemKind::Header, name, caption, {}, {}};
+    return {LibraryItemKind::Header, name, caption, {}};
 }
 
-constexpr tLibraryItem Equation(QStringView name, QStringView pieces, QStringView picture = {}, QStringView preset = {})
+constexpr tLibraryItem Equation(QStringView name, QStringView pieces, QStringView preset = {})
 {
-    return {LibraryItemKind::Equation, name, pieces, picture, preset};
+    return {LibraryItemKind::Equation, name, pieces, preset};
 }
 
 constexpr tLibraryItem Structure(QStringView name, QStringView graph)
 {
-    return {LibraryItemKind::Structure, name, graph, {}, {}};
+    return {LibraryItemKind::Structure, name, graph, {}};
 }
 
 constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Header(u"碳元素有关方程式", u"C,Si(碳，硅元素有关方程式)"),
-    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO", {}, u"2C + O2|=点燃;|2CO"),
+    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO", u"2C + O2|=点燃;|2CO"),
     Equation(u"碳与氧气反应生成二氧化碳", u"C + O2 |=点燃;| CO2"),
     Equation(u"碳与氧化铜反应", u"2CuO + C|=高温;| 2Cu + CO2|↑|"),
     Equation(u"碳与氧化铁反应", u"2Fe2O3 + 3C |=高温;| 4Fe + 3CO2|↑|"),
     Equation(u"一氧化碳与氧气反应", u"2CO + O2 |=点燃;| 2CO2"),
     Equation(u"一氧化碳与氧化铜反应", u"CuO + CO |=△;| Cu + CO2"),
     Equation(u"一氧化碳与氧化铁反应", u"Fe2O3 + 3CO |=高温;| 2Fe + 3CO2"),
-    Equation(u"一氧化碳与水反应", u"CO + H2O(g) |=催化剂;高温| CO2 + H2", u"CO + H2O(g) |⇌催化剂;高温| CO2 + H2"),
+    Equation(u"一氧化碳与水反应", u"CO + H2O(g) |⇌催化剂;高温| CO2 + H2"),
     Equation(u"二氧化碳与水反应", u"CO2 + H2O = H2CO3"),
     Equation(u"二氧化碳与氢氧化钙反应", u"Ca(OH)2 + CO2 = CaCO3|↓| + H2O"),
-    Equation(u" 镁与二氧化碳反应", u"2Mg + CO2 |=点燃;|  2MgO + C"),
+    Equation(u"镁与二氧化碳反应", u"2Mg + CO2 |=点燃;|  2MgO + C"),
     Equation(u"碳酸钠与盐酸反应", u"Na2CO3 + 2HCl = 2NaCl + H2O + CO2|↑|"),
     Equation(u"碳酸氢钠与盐酸反应", u"NaHCO3 + HCl = NaCl + H2O + CO2|↑|"),
     Equation(u"碳酸氢钠受热分解", u"2NaHCO3 |=△;| Na2CO3 + H2O + CO2|↑|"),
@@ -48,10 +48,10 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Header(u"氧硫元素有关方程式", u"O,S(氧，硫元素有关方程式)"),
     Equation(u"浓硫酸与铜反应", u"2H2SO4(浓) + Cu |=△;| CuSO4 + 2H2O + SO2|↑|"),
     Equation(u"浓硫酸与碳反应", u"2H2SO4(浓) + C |=△;| CO2|↑| + 2H2O + 2SO2|↑|"),
-    Equation(u"硫化铁与氧气反应", u"4FeS2 + 11O2 |=高温;| 2Fe2O3 + 8SO2"),
+    Equation(u"二硫化亚铁(黄铁矿)与氧气反应", u"4FeS2 + 11O2 |=高温;| 2Fe2O3 + 8SO2"),
     Equation(u"铁与硫反应", u"Fe + S |=△;| FeS"),
     Equation(u"铁与硫酸铜反应", u"Fe + CuSO4 = FeSO4 + Cu"),
-    Equation(u"二氧化硫与氧气反应", u"2SO2 + O2 |=400 ℃～500 ℃;催化剂| 2SO3"),
+    Equation(u"二氧化硫与氧气反应", u"2SO2 + O2 |⇌催化剂;△| 2SO3"),
     Equation(u"三氧化硫与水反应", u"SO3 + H2O = H2SO4"),
 
     Header(u"氮磷元素有关方程式", u"N,P(氮，磷元素有关方程式)"),
@@ -63,11 +63,11 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"硝酸受热分解", u"4HNO3 |=加热或光照;| 2H2O + 4NO2|↑| + O2|↑|"),
     Equation(u"铜与浓硝酸反应", u"Cu + 4HNO3(浓) = Cu(NO3)2 + 2NO2|↑| + 2H2O"),
     Equation(u"铜与稀硝酸反应", u"3Cu + 8HNO3(稀) = 3Cu(NO3)2 + 2NO|↑| + 4H2O"),
-    Equation(u"硝酸与碳反应", u"4HNO3 + C = 2H2O + 4NO2|↑| + CO2|↑|"),
+    Equation(u"硝酸与碳反应", u"C + 4HNO3(浓) |=△;| CO2|↑| + 4NO2|↑| + 2H2O"),
     Equation(u"氨气与氯化氢反应", u"NH3 + HCl = NH4Cl"),
     Equation(u"氨气与氧气反应", u"4NH3 + 5O2 |=催化剂;△| 4NO + 6H2O"),
     Equation(u"氯化铵受热分解", u"NH4Cl |=△;| NH3|↑| + HCl|↑|"),
-    Equation(u"碳酸氢铵受热分解", u"NH4HCO3 |=△;| NH3|↑| + H2O|↑| + CO2|↑|"),
+    Equation(u"碳酸氢铵受热分解", u"NH4HCO3 |=△;| NH3|↑| + H2O + CO2|↑|"),
     Equation(u"硫酸铵与氢氧化钠反应", u"(NH4)2SO4 + 2NaOH |=△;| Na2SO4 + 2NH3|↑| + 2H2O"),
     Equation(u"磷与氧气反应", u"4P + 5O2 |=点燃;| 2P2O5"),
     Equation(u"五氧化二磷与水反应", u"P2O5 + 3H2O |=加热;| 2H3PO4"),
@@ -105,7 +105,7 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Header(u"铝元素有关方程式", u"Al(铝元素有关方程式)"),
     Equation(u"氧化铝与盐酸反应", u"Al2O3 + 6HCl = 2AlCl3 + 3H2O"),
     Equation(u"氧化铝与氢氧化钠反应", u"Al2O3 + 2NaOH = 2NaAlO2 + H2O"),
-    Equation(u" 铝与氧气反应", u"4Al + 3O2 |=点燃;| 2Al2O3"),
+    Equation(u"铝与氧气反应", u"4Al + 3O2 |=点燃;| 2Al2O3"),
     Equation(u"铝与氢氧化钠,水反应", u"2Al + 2NaOH + 2H2O = 2NaAlO2 + 3H2|↑|"),
     Equation(u"铝与三氧化二铁反应", u"2Al + Fe2O3 |=高温;| 2Fe + Al2O3"),
     Equation(u"铝与二氧化锰反应", u"4Al + 3MnO2 |=高温;| 3Mn + 2Al2O3"),
@@ -116,13 +116,13 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"氧化铝电解", u"2Al2O3 |=电解;| 4Al + 3O2|↑|"),
 
     Header(u"常见金属元素有关方程式", u"Fe(铁等常见金属元素有关方程式)"),
-    Equation(u"铁与水反应", u"3Fe + 4H2O(g) |=△;| Fe3O4 + 4H2|↑|"),
+    Equation(u"铁与水反应", u"3Fe + 4H2O(g) |=高温;| Fe3O4 + 4H2"),
     Equation(u"氯化铁与硫氰化钾反应", u"FeCl3 + 3KSCN |⇌;| Fe(SCN)3 + 3KCl"),
     Equation(u"氧化汞受热分解", u"2HgO |=△;| 2Hg + O2|↑|"),
     Equation(u"氧化银受热分解", u"2Ag2O |=△;| 4Ag + O2|↑|"),
 
-    Header(u" 烃有关方程式", u"烃有关方程式"),
-    Equation(u"甲烷与氧气反应", u"CH4 + 2O2 |→;| CO2 + 2H2O", u"CH4 + 2O2 |→点燃;| CO2 + 2H2O"),
+    Header(u"烃有关方程式", u"烃有关方程式"),
+    Equation(u"甲烷与氧气反应", u"CH4 + 2O2 |→点燃;| CO2 + 2H2O"),
     Equation(u"甲烷与氯气反应", u"CH4 + Cl2 |→光;| CH3Cl + HCl"),
     Equation(u"一氯甲烷与氯气反应", u"CH3Cl + Cl2 |→光;| CH2Cl2 + HCl"),
     Equation(u"二氯甲烷与氯气反应", u"CH2Cl2 + Cl2 |→光;| CHCl3 + HCl"),

@@ -1130,7 +1130,7 @@ const std::array<tSetup, kSetupCount> kSetups{{
     {u"铜与硝酸反应1", kCopperAndNitricAcid1},
     {u"铜与硝酸反应2", kCopperAndNitricAcid2},
     {u"过滤", kFiltration},
-    {u"铁与水蒸汽反应", kIronAndSteam},
+    {u"铁与水蒸气反应", kIronAndSteam},
     {u"乙烯的实验室制法", kEthylenePreparation},
     {u"乙炔的制取", kAcetylenePreparation},
     {u"实验室制取氨气1", kAmmoniaPreparation1},

@@ -25,7 +25,7 @@ constexpr int kGroupSize = 4;
 
 constexpr tGroup kGroups[] = {
     {LK_CONVEX_ARC, Arc, Up, AtEnd, {u"凸形曲线连接线", u"凸形曲线箭头连接线", u"凸形曲线双箭头连接线"}},
-    {LK_CONCAVE_ARC, Arc, Down, AtEnd, {u"凹形曲线连接线", u"凹性曲线箭头连接线", u"凹形曲线双箭头连接线"}},
+    {LK_CONCAVE_ARC, Arc, Down, AtEnd, {u"凹形曲线连接线", u"凹形曲线箭头连接线", u"凹形曲线双箭头连接线"}},
     {LK_LEFT_ARC, Arc, Left, AtEnd, {u"左弧形连接线", u"左弧形箭头连接线", u"左弧形双箭头连接线"}},
     {LK_RIGHT_ARC, Arc, Right, AtEnd, {u"右弧形连接线", u"右弧形箭头连接线", u"右弧形双箭头连接线"}},
     {LK_CONVEX_BRIDGE, Bridge, Up, AtEnd, {u"凸形桥接线", u"凸形箭头桥接线", u"凸形双箭头桥接线"}},

@@ -55,7 +55,7 @@ constexpr tVesselKindInfo kKinds[] = {
     {.name = u"酒精灯", .shape = AlcoholLamp, .contents = HOLDS_LIQUID, .preset = kHalfFull},
     {u"U型管", UTube, HOLDS_BOTH, {.most = 5}},
     {.name = u"直U型管", .shape = StraightUTube, .overhangs = true},
-    {.name = u"具支直U型号管", .shape = SideArmUTube, .overhangs = true},
+    {.name = u"具支直U型管", .shape = SideArmUTube, .overhangs = true},
     {.name = u"透明细口瓶", .shape = NarrowBottle, .preset = kClearBottle},
     {.name = u"褐色细口瓶", .shape = NarrowBottle, .preset = kBrownBottle},
     {.name = u"透明广口瓶", .shape = WideBottle, .preset = kClearBottle},

@@ -187,7 +187,7 @@ Path IconOutline(int kind, const Rect& rc)
 } // namespace
 
 const tPalette CPipePopup::kPalette{
-    .tooltip = u"试管",
+    .tooltip = u"导管",
     .message = WM_PICK_PIPE,
     .grid = {.rows = 4, .cols = 8, .cellWidth = 32, .cellHeight = 48},
     .itemCount = PK_COUNT,

@@ -2,7 +2,6 @@
 
 #include "objects/core/ArrowHeads.h"
 #include "objects/formula/FormulaText.h"
-#include "objects/library/Library.h"
 #include "palettes/PaintedRows.h"
 #include "platform/TextMetrics.h"
 
@@ -155,12 +154,16 @@ void CFormulaCombo::DrawItem(Canvas& canvas, const tCell& cell)
     const tLibraryItem* item = FindLibraryItem(cell.item);
     if (!item)
         return;
-    tPen pen{canvas, cell.rect, item->kind == LibraryItemKind::Header ? kHeaderColor : kBlack, cell.rect.left};
-    if (item->kind != LibraryItemKind::Equation) {
-        const QStringView text = item->kind == LibraryItemKind::Header ? item->content : item->name;
-        DrawText(canvas, {pen.x, pen.Middle()}, text.toString(), kItemFont, pen.color);
-        return;
-    }
-    for (const tEquationPiece& piece : ParseEquation(item->picture.isEmpty() ? item->content : item->picture))
+    if (item->kind == LibraryItemKind::Equation)
+        return DrawEquation(canvas, cell.rect, ParseEquation(item->content));
+    const bool header = item->kind == LibraryItemKind::Header;
+    const tPen pen{canvas, cell.rect, header ? kHeaderColor : kBlack, cell.rect.left};
+    DrawText(canvas, {pen.x, pen.Middle()}, (header ? item->content : item->name).toString(), kItemFont, pen.color);
+}
+
+void CFormulaCombo::DrawEquation(Canvas& canvas, const Rect& row, const std::vector<tEquationPiece>& pieces)
+{
+    tPen pen{canvas, row, kBlack, row.left};
+    for (const tEquationPiece& piece : pieces)
         DrawPiece(pen, piece);
 }

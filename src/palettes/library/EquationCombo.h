@@ -2,6 +2,7 @@
 // small picture of the item, drawn from the same row that the item is built from.
 #pragma once
 
+#include "objects/library/Library.h"
 #include "palettes/InsertCombo.h"
 #include "palettes/Palette.h"
 
@@ -12,6 +13,8 @@ public:
 
     // A row of the list.
     static void DrawItem(Canvas& canvas, const tCell& cell);
+    // An equation's row, drawn from its pieces.
+    static void DrawEquation(Canvas& canvas, const Rect& row, const std::vector<tEquationPiece>& pieces);
 
 protected:
     // A header inserts nothing.

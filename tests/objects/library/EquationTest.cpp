@@ -1,4 +1,5 @@
 #include "objects/formula/Formulas.h"
+#include "objects/library/Equations.h"
 #include "objects/library/Library.h"
 #include "objects/library/Templates.h"
 
@@ -75,6 +76,26 @@ QString Written(const tLibraryItem& item)
     return line;
 }
 
+// The equation as a textbook prints it: "C + 4HNO3(浓) ═△═ CO2↑ + …", each sign with the condition above it and, after
+// a '/', the one below.
+std::string Printed(const std::vector<tEquationPiece>& pieces)
+{
+    const auto shown = [](const tCondition& condition) { return condition.heating ? u"△"_s : condition.text; };
+    QString line;
+    for (const tEquationPiece& piece : pieces) {
+        if (piece.kind == ORG_TEXT) {
+            line += piece.text;
+        } else if (piece.kind == ORG_GAS || piece.kind == ORG_PRECIPITATE) {
+            line += piece.kind == ORG_GAS ? u'↑' : u'↓';
+        } else {
+            const QChar sign = piece.kind == ORG_SIGN_REVERSIBLE ? u'⇌' : piece.kind == ORG_SIGN_ARROW ? u'→' : u'═';
+            const QString below = shown(piece.below);
+            line += sign + shown(piece.above) + (below.isEmpty() ? u""_s : u'/' + below) + sign;
+        }
+    }
+    return line.toStdString();
+}
+
 int Count(LibraryItemKind kind)
 {
     int count = 0;
@@ -103,6 +124,49 @@ TEST(Library, EveryEquationBalances)
         const QStringList sides = Written(item).split(QRegularExpression(u"\\s=\\s"_s));
         ASSERT_EQ(sides.size(), 2) << index;
         EXPECT_EQ(CountSide(sides[0]), CountSide(sides[1])) << index << " " << Written(item).toStdString();
+    }
+}
+
+TEST(Library, EquationsAreWrittenAsTheTextbookWritesThem)
+{
+    for (const auto& [index, name, printed] : {
+             std::tuple{8, u"一氧化碳与水反应", "CO + H2O(g) ⇌催化剂/高温⇌ CO2 + H2"},
+             {25, u"二硫化亚铁(黄铁矿)与氧气反应", "4FeS2 + 11O2 ═高温═ 2Fe2O3 + 8SO2"},
+             {28, u"二氧化硫与氧气反应", "2SO2 + O2 ⇌催化剂/△⇌ 2SO3"},
+             {39, u"硝酸与碳反应", "C + 4HNO3(浓) ═△═ CO2↑ + 4NO2↑ + 2H2O"},
+             {43, u"碳酸氢铵受热分解", "NH4HCO3 ═△═ NH3↑ + H2O + CO2↑"},
+             {88, u"铁与水反应", "3Fe + 4H2O(g) ═高温═ Fe3O4 + 4H2"},
+             {93, u"甲烷与氧气反应", "CH4 + 2O2 →点燃→ CO2 + 2H2O"},
+         }) {
+        EXPECT_EQ(FindLibraryItem(index)->name, name) << index;
+        EXPECT_EQ(Printed(PiecesOf(MakeLibraryItem(index))), printed) << index;
+    }
+}
+
+// A gas that is formed from a gas takes no ↑. (HCl is left out: as hydrochloric acid it is no gas.)
+TEST(Library, NoGasMarkWhenAGasReacts)
+{
+    const QStringList gases{u"O2"_s, u"H2"_s,  u"Cl2"_s, u"F2"_s,  u"N2"_s,   u"CO"_s,      u"CO2"_s,   u"SO2"_s,
+                            u"NO"_s, u"NO2"_s, u"NH3"_s, u"CH4"_s, u"C2H2"_s, u"CH2=CH2"_s, u"CH≡CH"_s, u"H2O(g)"_s};
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        const tLibraryItem& item = *FindLibraryItem(index);
+        if (item.kind != LibraryItemKind::Equation)
+            continue;
+        const QString reactants = Written(item).split(QRegularExpression(u"\\s=\\s"_s)).front();
+        const bool gasReacts = std::ranges::any_of(reactants.split(u'+'), [&](const QString& term) {
+            return gases.contains(term.trimmed().remove(QRegularExpression(u"^\\d+"_s)));
+        });
+        const bool marked = std::ranges::any_of(ParseEquation(item.content),
+                                                [](const tEquationPiece& piece) { return piece.kind == ORG_GAS; });
+        EXPECT_FALSE(gasReacts && marked) << index << " " << Written(item).toStdString();
+    }
+}
+
+TEST(Library, NoNameHasBlanksAtItsEnds)
+{
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        const QStringView name = FindLibraryItem(index)->name;
+        EXPECT_EQ(name, name.trimmed()) << index;
     }
 }
 
@@ -142,7 +206,7 @@ TEST(Library, PresetsEndWithTheCaretAfterTheirLastPiece)
 {
     for (const auto& [index, outline, nodes] : {std::tuple{1, "2C + O2|== 点燃 |2CO", 5},
                                                 {3, "2CuO + C|== 高温 | 2Cu + CO2|B  |", 9},
-                                                {43, "NH4HCO3 |==    | NH3|B  | + H2O|B  | + CO2|B  |", 17},
+                                                {43, "NH4HCO3 |==    | NH3|B  | + H2O + CO2|B  |", 13},
                                                 {108, "C H H H H|", 6},
                                                 {122, "C|", 2}}) {
         const Formula formula = MakeLibraryItem(index);

@@ -1,3 +1,4 @@
+#include "objects/library/Equations.h"
 #include "objects/library/Library.h"
 #include "palettes/PaletteButton.h"
 #include "palettes/ToolBarFixture.h"
@@ -240,6 +241,29 @@ TEST_F(LibraryPalette, TheComboPicturesEveryEntryAndReportsNoHeader)
                             {WM_PICK_FORMULA, -1},
                             {WM_PICK_FORMULA, 145},
                             {WM_PICK_FORMULA, -1}}));
+}
+
+// A pick of a row, into a text or as a new formula, puts on the page the equation that the row pictures.
+TEST(EquationCombo, EveryEquationInsertsWhatItsRowShows)
+{
+    const Rect row{0, 0, 320, 22};
+    const auto picture = [&](const std::vector<tEquationPiece>& pieces) {
+        return Picture(320, 22, [&](Canvas& canvas) { CFormulaCombo::DrawEquation(canvas, row, pieces); }).Image();
+    };
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        if (FindLibraryItem(index)->kind != LibraryItemKind::Equation)
+            continue;
+        const QImage shown = Picture(320, 22, [&](Canvas& canvas) {
+                                 CFormulaCombo::DrawItem(canvas, {row, index});
+                             }).Image();
+        const Formula typedInto = FormulaOf(u""_s);
+        ASSERT_TRUE(InsertLibraryItem(*typedInto, index));
+        EXPECT_EQ(picture(PiecesOf(typedInto)), shown) << index;
+        // The first equation alone is placed without the blanks around its sign.
+        if (index != 1) {
+            EXPECT_EQ(picture(PiecesOf(MakeLibraryItem(index))), shown) << index;
+        }
+    }
 }
 
 TEST(OrganicButton, ShowsTheSameFaceWhenDisabled)
