@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -239,6 +240,7 @@ struct Destination
 {
     qsizetype from = 0;
     qsizetype to = 0;
+    qint64 code = 0; // The first.
     qint64 codes = 1;
 };
 
@@ -258,37 +260,48 @@ std::vector<Destination> Destinations(QByteArrayView map)
         Ranges
     } block = Block::None;
     std::vector<Destination> found;
-    std::vector<qint64> range; // The first and the last code.
-    bool inArray = false;
-    int chars = 0;
+    std::vector<qint64> codes; // The source of a character, or the first and the last code of a range.
+    qint64 inArray = -1;       // How far into a range's array, or -1.
     Scanner scanner(map, 0);
     for (QByteArrayView token = scanner.Next(); !token.isEmpty(); token = scanner.Next()) {
-        const Destination at{scanner.At() - token.size(), scanner.At()};
+        const qsizetype from = scanner.At() - token.size();
+        const qsizetype to = scanner.At();
         const bool isHex = token.startsWith('<') && token != "<<";
         if (token == "beginbfchar" || token == "beginbfrange") {
             block = token == "beginbfchar" ? Block::Chars : Block::Ranges;
-            chars = 0;
-            range.clear();
+            codes.clear();
         } else if (token == "endbfchar" || token == "endbfrange") {
             block = Block::None;
-        } else if (block == Block::Chars && isHex) {
-            if (chars++ % 2 == 1)
-                found.push_back(at);
-        } else if (block == Block::Ranges && inArray) {
-            inArray = token != "]";
+        } else if (block == Block::Chars && isHex && codes.size() == 1) {
+            found.push_back({from, to, codes[0]});
+            codes.clear();
+        } else if (block == Block::Ranges && inArray >= 0) {
             if (isHex)
-                found.push_back(at);
-        } else if (block == Block::Ranges && range.size() == 2) {
-            const qint64 codes = range[1] - range[0] + 1;
-            inArray = token == "[";
-            if (isHex && codes > 0 && codes <= kLongestRange)
-                found.push_back({at.from, at.to, codes});
-            range.clear();
-        } else if (block == Block::Ranges && isHex) {
-            range.push_back(HexNumber(token));
+                found.push_back({from, to, codes[0] + inArray++});
+            if (token == "]")
+                inArray = -1, codes.clear();
+        } else if (block == Block::Ranges && codes.size() == 2) {
+            const qint64 count = codes[1] - codes[0] + 1;
+            if (token == "[")
+                inArray = 0;
+            else if (isHex && count > 0 && count <= kLongestRange)
+                found.push_back({from, to, codes[0], count});
+            if (token != "[")
+                codes.clear();
+        } else if (block != Block::None && isHex) {
+            codes.push_back(HexNumber(token));
         }
     }
     return found;
+}
+
+// The one character of a name, or nothing for no character, the empty one or several.
+std::optional<char32_t> Single(const QString& name)
+{
+    const QList<uint> characters = name.toUcs4();
+    if (characters.size() != 1 || characters[0] == 0)
+        return std::nullopt;
+    return characters[0];
 }
 
 } // namespace
@@ -304,21 +317,82 @@ void PrintedText::Note(const QRawFont& font, quint32 glyph, char32_t character)
         if (!face.font.isValid())
             face.font = font;
     }
-    QList<char32_t>& typed = m_faces[m_lastName].typed[glyph];
+    Face& face = m_faces[m_lastName];
+    if (glyph != 0 && !face.typed.contains(glyph))
+        face.order.append(glyph);
+    QList<char32_t>& typed = face.typed[glyph];
     if (!typed.contains(character))
         typed.append(character);
 }
 
-QString PrintedText::Typed(const QByteArray& fontName, const QString& named) const
+QByteArray PrintedText::MendedMap(const QByteArray& fontName, QByteArrayView map) const
 {
-    const auto face = m_faces.find(fontName);
-    if (face == m_faces.end() || named.isEmpty() || named.toUcs4().size() != 1)
+    const auto found = m_faces.find(fontName);
+    if (found == m_faces.end())
         return {};
-    const quint32 glyph = face->second.font.glyphIndexesForString(named).value(0);
-    const QList<char32_t> typed = face->second.typed.value(glyph);
-    if (glyph == 0 || typed.isEmpty() || typed.contains(named.toUcs4().first()))
-        return {};
-    return QString::fromUcs4(&typed.first(), 1);
+    const Face& face = found->second;
+    const std::vector<Destination> destinations = Destinations(map);
+    std::map<qint64, QString> named;
+    for (const Destination& at : destinations) {
+        const QString first = FromHex(map.sliced(at.from, at.to - at.from));
+        for (qint64 code = 0; code < at.codes && !first.isEmpty(); ++code) {
+            QString name = first;
+            name.back() = QChar(char16_t(name.back().unicode() + code));
+            named[at.code + code] = name;
+        }
+    }
+
+    const auto glyphOf = [&](const QString& name) { return face.font.glyphIndexesForString(name).value(0); };
+    // The writer numbers a font's glyphs in the order in which they were first drawn. Where that order agrees with
+    // every character that the map names, it also tells the glyphs that the map names none for, such as those of
+    // characters past the first 65,536 codes.
+    const bool numbered = std::ranges::all_of(named, [&](const auto& entry) {
+        const auto& [code, name] = entry;
+        return !Single(name) || (code < face.order.size() && glyphOf(name) == face.order[code]);
+    });
+    // What the code is to be named instead, or nothing where the map names what was typed.
+    const auto typedFor = [&](qint64 code, const QString& name) -> QString {
+        const std::optional<char32_t> single = Single(name);
+        if (!single && !name.isEmpty() && name != QChar(0))
+            return {};
+        const quint32 glyph = single ? glyphOf(name) : numbered && code < face.order.size() ? face.order[code] : 0;
+        const QList<char32_t> typed = face.typed.value(glyph);
+        if (glyph == 0 || typed.isEmpty() || (single && typed.contains(*single)))
+            return {};
+        return QString::fromUcs4(&typed.first(), 1);
+    };
+
+    QByteArray mended = map.toByteArray();
+    bool changed = false;
+    // From the end, so that the places still to come stay where they were.
+    for (auto at = destinations.rbegin(); at != destinations.rend(); ++at) {
+        QByteArrayList names;
+        bool renamed = false;
+        for (qint64 code = at->code; code < at->code + at->codes && named.contains(code); ++code) {
+            const QString typed = typedFor(code, named.at(code));
+            renamed = renamed || !typed.isEmpty();
+            names.append(ToHex(typed.isEmpty() ? named.at(code) : typed));
+        }
+        if (!renamed)
+            continue;
+        // A range whose characters are no longer consecutive names each of them.
+        mended.replace(at->from, at->to - at->from, at->codes == 1 ? names[0] : '[' + names.join(' ') + ']');
+        changed = true;
+    }
+
+    QByteArrayList added;
+    for (qint64 code = 1; code < face.order.size(); ++code)
+        if (const QString typed = named.contains(code) ? QString() : typedFor(code, {}); !typed.isEmpty())
+            added.append(ToHex(QString(QChar(char16_t(code)))) + ' ' + ToHex(typed));
+    const qsizetype end = mended.lastIndexOf("endcmap");
+    // A block holds at most a hundred characters.
+    constexpr qsizetype kBlock = 100;
+    for (qsizetype first = 0; end >= 0 && first < added.size(); first += kBlock) {
+        const QByteArrayList block = added.mid(first, kBlock);
+        mended.insert(end, QByteArray::number(block.size()) + " beginbfchar\n" + block.join('\n') + "\nendbfchar\n");
+        changed = true;
+    }
+    return changed ? mended : QByteArray();
 }
 
 void PrintedText::MendPdf(const QString& path) const
@@ -346,29 +420,8 @@ void PrintedText::MendPdf(const QString& path) const
         if (!body)
             continue;
 
-        QByteArray mended = body->stream.toByteArray();
-        const QByteArray face = name.captured(1).toLatin1();
-        const std::vector<Destination> destinations = Destinations(body->stream);
-        bool changed = false;
-        // From the end, so that the places still to come stay where they were.
-        for (auto at = destinations.rbegin(); at != destinations.rend(); ++at) {
-            const QString first = FromHex(body->stream.sliced(at->from, at->to - at->from));
-            QByteArrayList names;
-            bool renamed = false;
-            for (qint64 code = 0; code < at->codes && !first.isEmpty(); ++code) {
-                QString named = first;
-                named.back() = QChar(char16_t(named.back().unicode() + code));
-                const QString typed = Typed(face, named);
-                renamed = renamed || !typed.isEmpty();
-                names.append(ToHex(typed.isEmpty() ? named : typed));
-            }
-            if (!renamed)
-                continue;
-            // A range whose characters are no longer consecutive names each of them.
-            mended.replace(at->from, at->to - at->from, at->codes == 1 ? names[0] : '[' + names.join(' ') + ']');
-            changed = true;
-        }
-        if (!changed)
+        const QByteArray mended = MendedMap(name.captured(1).toLatin1(), body->stream);
+        if (mended.isEmpty())
             continue;
         const int generation = layout->objects.at(mapNumber).generation;
         replaced[mapNumber] = {revised.size(), generation};

@@ -19,8 +19,9 @@ public:
     void Note(const QRawFont& font, quint32 glyph, char32_t character);
 
     // Gives each glyph of the file's fonts the character that it was drawn for, where the file names another one
-    // that the font draws with the same glyph. Nothing that is drawn changes: the file gains a revision that replaces
-    // the fonts' character maps. A file whose structure is not the writer's own is left as it is. Throws FileError.
+    // that the font draws with the same glyph, or none (as for characters past the first 65,536 codes). Nothing that
+    // is drawn changes: the file gains a revision that replaces the fonts' character maps. A file whose structure is
+    // not the writer's own is left as it is. Throws FileError.
     void MendPdf(const QString& path) const;
 
 private:
@@ -28,11 +29,13 @@ private:
     {
         QRawFont font;
         QHash<quint32, QList<char32_t>> typed;
+        // In the order in which they were first drawn, after the empty glyph.
+        QList<quint32> order{0};
     };
 
-    // The replacement for the character that the file names for a glyph of the font that it calls by that name,
-    // or nothing where it names what was typed.
-    QString Typed(const QByteArray& fontName, const QString& named) const;
+    // The character map of the font that a PDF file calls by that name, naming what was typed; empty where the map
+    // names it already.
+    QByteArray MendedMap(const QByteArray& fontName, QByteArrayView map) const;
 
     // By the fonts' PostScript names, which are what a PDF file calls them.
     std::map<QByteArray, Face> m_faces;

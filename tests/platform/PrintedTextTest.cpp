@@ -74,6 +74,8 @@ TEST(PrintedText, APdfGivesBackTheCharactersThatAFontDrawsWithTheGlyphsOfOthers)
                                      {SharingGlyphs(u"Times New Roman"_s), u"Times New Roman"_s},
                                      // What was typed comes back, also where that is the lower code.
                                      {u"⽓⼦"_s, cjk},
+                                     // The names of elements past the first 65,536 codes, which the writer leaves out.
+                                     {u"𬬻𨧀𬭳𫓧"_s, cjk},
                                      {u"氯气与水"_s, u"Times New Roman"_s}}) {
         const QString pdf = folder.filePath(u"page.pdf"_s);
         WritePdf(pdf, text, face).MendPdf(pdf);
@@ -86,7 +88,7 @@ TEST(PrintedText, MendingAPdfLeavesThePageAsItWasAndTheFileSound)
     const QTemporaryDir folder;
     const QString written = folder.filePath(u"written.pdf"_s);
     const QString mended = folder.filePath(u"mended.pdf"_s);
-    const PrintedText printed = WritePdf(written, u"实验室制取氯气 – 4HCl(浓)"_s, u"Times New Roman"_s);
+    const PrintedText printed = WritePdf(written, u"实验室制取氯气 – 4HCl(浓) 𬬻"_s, u"Times New Roman"_s);
     QFile::copy(written, mended);
     printed.MendPdf(mended);
 
