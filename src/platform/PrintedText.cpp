@@ -311,13 +311,12 @@ void PrintedText::Note(const QRawFont& font, quint32 glyph, char32_t character)
     if (m_lastName.isEmpty() || font != m_lastFont) {
         m_lastFont = font;
         m_lastName = PostScriptName(font);
-        if (m_lastName.isEmpty())
-            return;
-        Face& face = m_faces[m_lastName];
-        if (!face.font.isValid())
-            face.font = font;
     }
+    if (m_lastName.isEmpty())
+        return;
     Face& face = m_faces[m_lastName];
+    if (!face.font.isValid())
+        face.font = font;
     if (glyph != 0 && !face.typed.contains(glyph))
         face.order.append(glyph);
     QList<char32_t>& typed = face.typed[glyph];
@@ -384,12 +383,15 @@ QByteArray PrintedText::MendedMap(const QByteArray& fontName, QByteArrayView map
     for (qint64 code = 1; code < face.order.size(); ++code)
         if (const QString typed = named.contains(code) ? QString() : typedFor(code, {}); !typed.isEmpty())
             added.append(ToHex(QString(QChar(char16_t(code)))) + ' ' + ToHex(typed));
-    const qsizetype end = mended.lastIndexOf("endcmap");
     // A block holds at most a hundred characters.
     constexpr qsizetype kBlock = 100;
-    for (qsizetype first = 0; end >= 0 && first < added.size(); first += kBlock) {
+    QByteArray blocks;
+    for (qsizetype first = 0; first < added.size(); first += kBlock) {
         const QByteArrayList block = added.mid(first, kBlock);
-        mended.insert(end, QByteArray::number(block.size()) + " beginbfchar\n" + block.join('\n') + "\nendbfchar\n");
+        blocks += QByteArray::number(block.size()) + " beginbfchar\n" + block.join('\n') + "\nendbfchar\n";
+    }
+    if (const qsizetype end = mended.lastIndexOf("endcmap"); end >= 0 && !blocks.isEmpty()) {
+        mended.insert(end, blocks);
         changed = true;
     }
     return changed ? mended : QByteArray();
