@@ -5,8 +5,9 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libgsf-1-dev libx11-dev
     fonts-liberation fonts-noto-cjk
 )
-# With the word processor that Insert into Word reaches, for its test: the editor itself runs without it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libreoffice-writer python3-uno)
+# With the word processor that Insert into Word reaches, for its test, and the PDF reader that the printing tests read
+# the printed files with: the editor itself runs without them.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libreoffice-writer python3-uno poppler-utils)
 # dpkg-shlibdeps, which finds the package's dependencies, needs file to tell programs from other files.
 PACKAGE_PACKAGES=(dpkg-dev file)
 

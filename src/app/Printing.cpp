@@ -2,10 +2,13 @@
 
 #include "app/Prompts.h"
 #include "platform/Canvas.h"
+#include "platform/Files.h"
+#include "platform/PrintedText.h"
 #include "platform/Strings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 
 #include <optional>
@@ -59,7 +62,7 @@ std::optional<QString> WhyNotWritable(const QString& path)
 
 } // namespace
 
-void DrawSheet(QPainter& painter, const ObjectList& objects)
+void DrawSheet(QPainter& painter, const ObjectList& objects, PrintedText* printed)
 {
     const QPaintDevice& sheet = *painter.device();
     const double dotsPerUnitX = sheet.logicalDpiX() * kInchesPerUnit;
@@ -67,20 +70,32 @@ void DrawSheet(QPainter& painter, const ObjectList& objects)
     painter.scale(dotsPerUnitX, dotsPerUnitY);
     const QSizeF printable(sheet.width() / dotsPerUnitX, sheet.height() / dotsPerUnitY);
     painter.setTransform(FittingOnSheet(PrintedArea(objects), printable), true);
-    Canvas canvas(painter);
+    Canvas canvas(painter, printed);
     for (const ObjectPtr& object : objects)
         object->Draw(canvas);
 }
 
 bool PrintPage(QPrinter& printer, const ObjectList& objects)
 {
-    if (const QString file = printer.outputFileName(); !file.isEmpty() && WhyNotWritable(file))
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && WhyNotWritable(file))
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    DrawSheet(painter, objects);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    // The preview paints through the same printer, and writes no file.
+    const bool toPdfFile = !file.isEmpty() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    PrintedText printed;
+    DrawSheet(painter, objects, &printed);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return false;
+    try {
+        if (toPdfFile)
+            printed.MendPdf(file);
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
 }
 
 QString PrintFailedMessage(const QPrinter& printer)

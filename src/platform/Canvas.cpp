@@ -34,8 +34,8 @@ RectF PixelBox(const Rect& box)
 
 } // namespace
 
-Canvas::Canvas(QPainter& painter)
-    : m_painter(painter), m_dScale(std::sqrt(std::abs(painter.deviceTransform().determinant())))
+Canvas::Canvas(QPainter& painter, PrintedText* printed)
+    : m_painter(painter), m_dScale(std::sqrt(std::abs(painter.deviceTransform().determinant()))), m_pPrinted(printed)
 {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -205,7 +205,7 @@ int Canvas::DrawText(PointF origin, QStringView text, const LogFont& font, Color
         return width;
 
     m_painter.setPen(color.ToQColor());
-    for (const QGlyphRun& run : metrics.Glyphs(text))
+    for (const QGlyphRun& run : metrics.Glyphs(text, m_pPrinted))
         m_painter.drawGlyphRun(origin.ToQPointF(), run);
 
     const float thickness = std::max(1, metrics.Height() / 20);

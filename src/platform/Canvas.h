@@ -1,6 +1,7 @@
 // What objects, icons and previews draw on: a thin layer over a QPainter that gives the editor's own picture
-// (no anti-aliased shapes, our dashes and joins, text by its cell). It has no state but the clip; every call names
-// its pen or colour. Coordinates are logical units, mapped by the transform that the painter has when it is wrapped.
+// (no anti-aliased shapes, our dashes and joins, text by its cell). It has no state but the clip and, when it prints,
+// where it notes the characters that its glyphs stand for; every call names its pen or colour. Coordinates are logical
+// units, mapped by the transform that the painter has when it is wrapped.
 #pragma once
 
 #include "platform/LogFont.h"
@@ -9,10 +10,12 @@
 
 #include <QPainter>
 
+class PrintedText;
+
 class Canvas
 {
 public:
-    explicit Canvas(QPainter& painter);
+    explicit Canvas(QPainter& painter, PrintedText* printed = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -70,4 +73,5 @@ public:
 private:
     QPainter& m_painter;
     double m_dScale;
+    PrintedText* m_pPrinted;
 };

@@ -1,5 +1,7 @@
 #include "platform/TextMetrics.h"
 
+#include "platform/PrintedText.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
@@ -149,7 +151,7 @@ int TextMetrics::Width(QStringView text) const
     return Trunc(width);
 }
 
-std::vector<QGlyphRun> TextMetrics::Glyphs(QStringView text) const
+std::vector<QGlyphRun> TextMetrics::Glyphs(QStringView text, PrintedText* printed) const
 {
     std::vector<QGlyphRun> runs;
     QRawFont font;
@@ -175,6 +177,8 @@ std::vector<QGlyphRun> TextMetrics::Glyphs(QStringView text) const
         }
         indexes.append(glyph.index);
         positions.append(position);
+        if (printed)
+            printed->Note(font, glyph.index, character);
         position.rx() += glyph.advance;
     });
     endRun();

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class PrintedText;
+
 class TextMetrics
 {
 public:
@@ -21,8 +23,8 @@ public:
     // Trailing blanks count.
     int Width(QStringView text) const;
 
-    // The text's glyphs, placed from its origin. For Canvas.
-    std::vector<QGlyphRun> Glyphs(QStringView text) const;
+    // The text's glyphs, placed from its origin, each noted with its character where that is asked for. For Canvas.
+    std::vector<QGlyphRun> Glyphs(QStringView text, PrintedText* printed = nullptr) const;
 
     class Face;
 

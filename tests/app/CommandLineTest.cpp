@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Document.h"
 #include "objects/shapes/ArrowObj.h"
+#include "support/Pdf.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -140,6 +141,28 @@ TEST(CommandLine, PrintingNeedsNoDisplayAndReportsFailureOnItsErrorOutput)
     // Pages are not edited inside other programs here: those switches end at once.
     EXPECT_EQ(RunProgram({u"-Embedding"_s}).exitCode, 0);
     EXPECT_EQ(RunProgram({u"/Automation"_s}).exitCode, 0);
+}
+
+// What a search in the printed file finds is what the teacher typed, the ideographs that the Chinese font draws with
+// the glyphs of radicals among it.
+TEST(CommandLine, APrintedPdfFileHoldsEveryWordOfTheExamples)
+{
+    const std::pair<const char*, std::vector<const char*>> examples[] = {
+        {"chlorine", {"实验室制取氯气", "4HCl(浓)", "MnO2", "MnCl2", "2H2O", "Cl2"}},
+        {"sodium-chloride",
+         {"氯化钠的形成", "用电子式表示氯化钠的形成过程", "钠原子结构示意图", "氯原子结构示意图", "+11", "+17"}},
+        {"benzene-bromination", {"苯的溴代反应", "Br2", "FeBr3", "HBr", "苯分子模型", "溴苯分子模型"}},
+    };
+    for (const auto& [example, words] : examples) {
+        const QString pdf = QString::fromLatin1(example) + u".pdf"_s;
+        const tRun printed = RunProgram(
+            {u"-pt"_s, QStringLiteral(STELVARION_EXAMPLES "/") + QString::fromLatin1(example) + u".lbd"_s, pdf});
+        ASSERT_EQ(printed.exitCode, 0) << printed.errors.toStdString();
+        const tPdfText text = ReadPdfText(pdf);
+        EXPECT_EQ(text.complaints, QString());
+        for (const char* word : words)
+            EXPECT_THAT(text.text.toStdString(), HasSubstr(word)) << example;
+    }
 }
 
 TEST(CommandLine, RegistrationWritesTheFileTypeOnceAndUnregistrationRemovesIt)

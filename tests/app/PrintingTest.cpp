@@ -1,9 +1,12 @@
 #include "app/Printing.h"
 
+#include "objects/skeletal/TextObj.h"
 #include "objects/vessel/ContainerObj.h"
+#include "support/Pdf.h"
 #include "support/Picture.h"
 
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -53,6 +56,18 @@ ObjectPtr BeakerAt(float left, float top)
     return beaker;
 }
 
+ObjectPtr LabelAt(PointF anchor, QStringView text, int weight)
+{
+    tFontProp font;
+    font.m_lf.lfWeight = weight;
+    auto label = std::make_shared<CTextObj>(anchor, JOINT_LEFT, font);
+    label->SetCaretFromPoint(anchor.Truncated());
+    for (const QChar character : text)
+        label->InputChar(character);
+    label->Settle();
+    return label;
+}
+
 } // namespace
 
 TEST(Printing, APageWhoseDrawingLiesOnTheSheetPrintsAtItsOwnSize)
@@ -87,4 +102,21 @@ TEST(Printing, ADrawingThatWouldRunPastTheSheetIsScaledDownJustEnoughToFitWhole)
         EXPECT_NEAR(printed.left, whole.left * scale, kRounding);
         EXPECT_NEAR(printed.top, whole.top * scale, kRounding);
     }
+}
+
+// The Chinese font draws these ideographs with the glyphs of radicals, which have the lower codes.
+TEST(Printing, APdfFileGivesBackTheTextOfTheLabelsAsTyped)
+{
+    const QStringList lines{u"实验室制取氯气"_s, u"乙烯与氨气的实验室制法"_s, u"用电子式表示水的形成"_s,
+                            u"离子反应与离子键"_s};
+    ObjectList page;
+    for (const int weight : {0, kBoldWeight})
+        for (const QString& line : lines)
+            page.push_back(LabelAt({100, 100 + 40.f * page.size()}, line, weight));
+
+    const QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(folder.filePath(u"labels.pdf"_s));
+    ASSERT_TRUE(PrintPage(printer, page));
+    EXPECT_EQ(PdfCharacters(printer.outputFileName()), lines.join(QString()).repeated(2));
 }
