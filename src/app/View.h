@@ -100,6 +100,9 @@ public:
     // The selection.
 
     const CSelLabObj& Selection() const { return m_selLabObj; }
+    // What a group, the clipboard or a drag is made of: the selection in the order of the page, whatever the order in
+    // which it was chosen.
+    ObjectList SelectionInDrawingOrder() const { return m_document.InDrawingOrder(m_selLabObj.Objects()); }
     void Select(const ObjectList& objects);
     void SelectObject(const ObjectPtr& object) { Select({object}); }
     // The last object of the selection if it is a T, which is a class or a capability; else null.
@@ -302,6 +305,8 @@ private:
 
     // ViewExchange.cpp
     void BindExchangeCommands();
+    // The selection's data and picture, as the clipboard and a drag offer them.
+    std::unique_ptr<QMimeData> SelectionOffered() const;
     void OnEditCopy();
     void OnEditPaste();
     void OnInsertWord();
