@@ -117,6 +117,9 @@ public:
     {
         return m_selLabObj.GetCount() == 1 ? Selected<T>() : nullptr;
     }
+    // While a group is all that is selected, the member that a click on it chose; else null. Set Properties and the
+    // style picks act on it, and the style buttons show it.
+    ObjectPtr ActiveMember() const;
 
     // Changing the page. Each of these settles and repaints the objects, and is at most one undo step.
 
