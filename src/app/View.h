@@ -305,6 +305,8 @@ private:
     void BindStyleMessages();
     void OnCommonTextMsg(const QString& text);
     void UpdateStyleBarFromSelection();
+    // The font of the selected text, or else the default.
+    tFontProp ShownFont() const;
 
     // ViewExchange.cpp
     void BindExchangeCommands();

@@ -134,16 +134,25 @@ void CStelvarionView::BindFontMessages()
         ChangeFonts(*this, [&](FontStyled& object) { object.SetFaceName(face); });
     });
 
+    // Bold and italic turn what the buttons show over, for the default and the texts alike.
     const auto toggleBold = [this, &font] {
-        font.lfWeight = font.lfWeight == kBoldWeight ? 0 : kBoldWeight;
+        font.lfWeight = ShownFont().m_lf.lfWeight == kBoldWeight ? 0 : kBoldWeight;
         ChangeFonts(*this, [&](FontStyled& object) { object.SetFontWeight(font.lfWeight); });
     };
     const auto toggleItalic = [this, &font] {
-        font.lfItalic = !font.lfItalic;
+        font.lfItalic = !ShownFont().m_lf.lfItalic;
         ChangeFonts(*this, [&](FontStyled& object) { object.SetFontItalic(font.lfItalic); });
     };
-    OnCommand(ID_FONT_BOLD, {.run = toggleBold, .checked = [&font] { return font.lfWeight != 0; }});
-    OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [&font] { return font.lfItalic != 0; }});
+    OnCommand(ID_FONT_BOLD, {.run = toggleBold, .checked = [this] { return ShownFont().m_lf.lfWeight != 0; }});
+    OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [this] { return ShownFont().m_lf.lfItalic != 0; }});
+}
+
+// What the font bar shows: the font of the text that a font pick reaches, which undo and redo change too, or else the
+// default font.
+tFontProp CStelvarionView::ShownFont() const
+{
+    const auto* text = StyleTarget<FontStyled>(*this);
+    return text ? text->GetFontProp() : m_defaults.m_font;
 }
 
 // A style becomes the default only by way of an object that takes it.
@@ -194,9 +203,9 @@ void CStelvarionView::UpdateStyleBarFromSelection()
     emit m_hub.ShowFill(m_defaults.m_fill);
     emit m_hub.ShowLiquidColor(m_defaults.m_liquidLine.m_clrLine.argb);
     emit m_hub.ShowSolidFill(m_defaults.m_solidFill);
-    // The font too, so that what the font bar shows is what the next text gets.
+    // A formula's or a skeletal structure's font is the next text's too.
     if (const auto* text = StyleTarget<FontStyled>(*this);
         text && TargetIs(*this, LABOBJ_ORGANIC | LABOBJ_UNIFORMORGANIC))
         m_defaults.m_font = text->GetFontProp();
-    emit m_hub.ShowFont(m_defaults.m_font);
+    emit m_hub.ShowFont(ShownFont());
 }
