@@ -16,13 +16,9 @@ void EditMember(const ObjectPtr& owner, const ObjectPtr& member, const std::func
 {
     const Snapshot geometry = member->CaptureGeometry();
     edit();
-    if (auto* group = dynamic_cast<CCompositeObj*>(owner.get()); group && member != owner) {
-        // A text, for one, fits its frame to a new font only as it settles.
-        member->Settle();
-        if (geometry.Differs()) {
-            group->RecalcBounds();
-            group->ResetRotateCenter();
-        }
+    if (auto* group = dynamic_cast<CCompositeObj*>(owner.get()); group && member != owner && geometry.Differs()) {
+        group->RecalcBounds();
+        group->ResetRotateCenter();
     }
     owner->Settle();
 }

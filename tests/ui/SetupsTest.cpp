@@ -1,5 +1,6 @@
 #include "objects/setups/Setups.h"
 
+#include "objects/formula/OrganicObj.h"
 #include "objects/vessel/ContainerObj.h"
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
@@ -271,4 +272,26 @@ TEST_F(Setups, WithAMemberActiveEachStylePickGoesToThatMemberAsOneStep)
         },
     };
     ExpectEachStepUndoes(picks);
+}
+
+// A label of a set-up fits its frame to a larger font, and the set-up's frame, whose handles must hold it, follows.
+TEST_F(Setups, ALabelThatAFontPickEnlargesTakesTheFrameOfItsSetUpAlong)
+{
+    Pick(ID_COMPOSITELABS, 33); // 电镀铜
+    const auto& group = Top<CCompositeObj>();
+    const auto found = std::ranges::find_if(
+        group.GetChildren(), [](const ObjectPtr& member) { return dynamic_cast<const COrganicObj*>(member.get()); });
+    ASSERT_NE(found, group.GetChildren().end());
+    const ObjectPtr label = *found;
+    const QByteArray placed = Contents();
+    Click(PointOn(*label, group));
+    Click(PointOn(*label, group));
+    ASSERT_EQ(group.GetActiveChild(), label);
+
+    emit frame.Hub().FontSizeChanged(120);
+    EXPECT_EQ(dynamic_cast<const COrganicObj&>(*label).GetFontProp().m_lf.lfHeight, 120);
+    EXPECT_EQ(group.GetRect().United(label->GetBounds()), group.GetRect());
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
 }
