@@ -97,6 +97,21 @@ Rect CStelvarionDoc::CoveredArea() const
     return covered;
 }
 
+ObjectList CStelvarionDoc::InDrawingOrder(const ObjectList& objects) const
+{
+    const CSelLabObj wanted(objects);
+    CSelLabObj ordered;
+    for (const ObjectPtr& object : m_arrObjects) {
+        if (ordered.GetCount() == wanted.GetCount())
+            break;
+        if (wanted.Contains(object))
+            ordered.Add(object);
+    }
+    for (const ObjectPtr& object : wanted)
+        ordered.Add(object);
+    return ordered.Objects();
+}
+
 // The objects that are being worked on are usually near the top, so the search starts there and ends early.
 std::vector<int> CStelvarionDoc::IndicesFromTop(const ObjectList& objects) const
 {

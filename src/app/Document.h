@@ -38,6 +38,9 @@ public:
     const ObjectList& Objects() const { return m_arrObjects; }
     int GetCount() const { return static_cast<int>(m_arrObjects.size()); }
     ObjectList ObjectsMeeting(const Rect& area) const;
+    // The objects that are on the page from the bottom to the top, then the others in the order given. What is made
+    // of several objects, a group or what is copied, keeps the picture that they made on the page.
+    ObjectList InDrawingOrder(const ObjectList& objects) const;
     // What all the objects cover together; empty without objects.
     Rect CoveredArea() const;
 

@@ -9,7 +9,7 @@ SelectionDrag::SelectionDrag(CStelvarionView& view, const tJoinRules& rules)
 void SelectionDrag::Move(Point from, Point to)
 {
     if (!m_start)
-        m_start.emplace(m_view.Selection().Objects());
+        m_start.emplace(m_view.SelectionInDrawingOrder());
     const ObjectList& objects = m_start->m_objects;
     for (const ObjectPtr& object : objects)
         object->Offset(to - from);

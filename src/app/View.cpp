@@ -108,6 +108,12 @@ void CStelvarionView::ArmTool(tCommandId tool, int kind)
     UpdateStates();
 }
 
+ObjectPtr CStelvarionView::ActiveMember() const
+{
+    const auto* group = SelectedAlone<CCompositeObj>();
+    return group ? group->GetActiveChild() : nullptr;
+}
+
 void CStelvarionView::Select(const ObjectList& objects)
 {
     const CSelLabObj before = std::exchange(m_selLabObj, CSelLabObj(objects));

@@ -100,6 +100,9 @@ public:
     // The selection.
 
     const CSelLabObj& Selection() const { return m_selLabObj; }
+    // What a group, the clipboard or a drag is made of: the selection in the order of the page, whatever the order in
+    // which it was chosen.
+    ObjectList SelectionInDrawingOrder() const { return m_document.InDrawingOrder(m_selLabObj.Objects()); }
     void Select(const ObjectList& objects);
     void SelectObject(const ObjectPtr& object) { Select({object}); }
     // The last object of the selection if it is a T, which is a class or a capability; else null.
@@ -114,6 +117,9 @@ public:
     {
         return m_selLabObj.GetCount() == 1 ? Selected<T>() : nullptr;
     }
+    // While a group is all that is selected, the member that a click on it chose; else null. Set Properties and the
+    // style picks act on it, and the style buttons show it.
+    ObjectPtr ActiveMember() const;
 
     // Changing the page. Each of these settles and repaints the objects, and is at most one undo step.
 
@@ -299,9 +305,13 @@ private:
     void BindStyleMessages();
     void OnCommonTextMsg(const QString& text);
     void UpdateStyleBarFromSelection();
+    // The font of the selected text, or else the default.
+    tFontProp ShownFont() const;
 
     // ViewExchange.cpp
     void BindExchangeCommands();
+    // The selection's data and picture, as the clipboard and a drag offer them.
+    std::unique_ptr<QMimeData> SelectionOffered() const;
     void OnEditCopy();
     void OnEditPaste();
     void OnInsertWord();

@@ -12,7 +12,7 @@ constexpr std::pair<tCommandId, double> kTurns[]{
     {ID_ROTATE_90_CW, kPi / 2}, {ID_ROTATE_90_CCW, -kPi / 2}, {ID_ROTATE_180, kPi}};
 
 // Groups do not nest: one that is grouped again gives up its members.
-ObjectList Flattened(const CSelLabObj& objects)
+ObjectList Flattened(const ObjectList& objects)
 {
     ObjectList members;
     for (const ObjectPtr& object : objects) {
@@ -74,7 +74,7 @@ void CStelvarionView::OnGroup()
 {
     if (m_selLabObj.IsEmpty())
         return;
-    const auto group = std::make_shared<CCompositeObj>(Flattened(m_selLabObj));
+    const auto group = std::make_shared<CCompositeObj>(Flattened(SelectionInDrawingOrder()));
     Exchange(VIEWCMD_GROUP, {m_selLabObj.Objects(), {group}});
 }
 

@@ -81,10 +81,15 @@ void CStelvarionView::BindExchangeCommands()
     QTimer::singleShot(0, this, lookAtClipboard);
 }
 
+std::unique_ptr<QMimeData> CStelvarionView::SelectionOffered() const
+{
+    return CStelvarionSrvrItem(CSelLabObj(SelectionInDrawingOrder())).OnGetClipboardData();
+}
+
 void CStelvarionView::OnEditCopy()
 {
     if (!m_selLabObj.IsEmpty())
-        QApplication::clipboard()->setMimeData(CStelvarionSrvrItem(m_selLabObj).OnGetClipboardData().release());
+        QApplication::clipboard()->setMimeData(SelectionOffered().release());
 }
 
 void CStelvarionView::OnEditPaste()
@@ -134,7 +139,7 @@ void CStelvarionView::CarrySelectionOut()
     m_bButtonDown = false;
 
     auto* const drag = new QDrag(this);
-    drag->setMimeData(CStelvarionSrvrItem(m_selLabObj).OnGetClipboardData().release());
+    drag->setMimeData(SelectionOffered().release());
     tExchange carried{.m_leaving = m_selLabObj.Objects()};
     Apply(carried);
 

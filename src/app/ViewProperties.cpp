@@ -87,10 +87,8 @@ std::function<void()> CStelvarionView::PropertiesDialog()
     if (m_selLabObj.GetCount() != 1)
         return {};
     const ObjectPtr owner = m_selLabObj.GetLast();
-    const auto* group = dynamic_cast<const CCompositeObj*>(owner.get());
-    const tTarget target{*this, owner, group ? group->GetActiveChild() : owner};
-    if (!target.object)
-        return {};
+    const ObjectPtr member = ActiveMember();
+    const tTarget target{*this, owner, member ? member : owner};
     for (const auto dialogOf : kDialogs) {
         if (tOpenDialog open = dialogOf(target))
             return open;

@@ -20,6 +20,7 @@ namespace swatch_item {
 constexpr int kFirstRow = 0;
 constexpr int kBlack = 1;
 constexpr int kRed = 17;
+constexpr int kGold = 26;
 constexpr int kEffectsRow = 42; // of a fill or a line
 } // namespace swatch_item
 // Opens a combo's list and chooses a row.

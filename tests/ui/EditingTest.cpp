@@ -7,6 +7,7 @@
 #include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/skeletal/UniformOrganicObj.h"
+#include "objects/vessel/ContainerObj.h"
 #include "palettes/ToolBars.h"
 #include "support/ObjectChecks.h"
 #include "ui/ArrowScenes.h"
@@ -86,6 +87,92 @@ TEST_F(Editing, EachEditIsOneStepThatUndoAndRedoReplayExactly)
         [&] { Keys("Del"); },
     };
     ExpectEachStepUndoes(edits);
+}
+
+// Three beakers that overlap, each 60 right of and 50 below the one before, and how they are chosen: in the reverse
+// of the page's order, by the right wall of the top one and the left walls of the others.
+class Overlapping : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const PointF corner : {PointF(100, 100), PointF(160, 150), PointF(220, 200)}) {
+            Pick(ID_CONTAINER, CK_BEAKER);
+            Drag(corner, corner + PointF(150, 200));
+        }
+        beakers = Page();
+        frames = Frames(beakers);
+    }
+
+    void ChooseInReverse()
+    {
+        Click({900, 600});
+        Click(Wall(*beakers[2], -1));
+        Click(Wall(*beakers[1], 1), Qt::ShiftModifier);
+        Click(Wall(*beakers[0], 1), Qt::ShiftModifier);
+        ASSERT_THAT(Selection(), ElementsAre(beakers[2], beakers[1], beakers[0]));
+    }
+
+    // The first point of a row clear of the handles, from the left side (1) or the right (-1), that hits the object.
+    PointF Wall(const CLabBaseObj& object, int step)
+    {
+        const RectF rect = object.GetRect();
+        for (Point pt(Trunc(step > 0 ? rect.x : rect.Right() - 1), Trunc(rect.At(0, 0.35f).y)); rect.Contains(pt);
+             pt.x += step) {
+            if (const auto hit = View().HitTestObjects(pt); hit && hit->m_pObject.get() == &object)
+                return pt;
+        }
+        ADD_FAILURE() << "no wall";
+        return {};
+    }
+
+    static std::vector<RectF> Frames(const ObjectList& objects)
+    {
+        std::vector<RectF> rects;
+        for (const ObjectPtr& object : objects)
+            rects.push_back(object->GetRect());
+        return rects;
+    }
+
+    static std::vector<RectF> Moved(std::vector<RectF> rects, PointF d)
+    {
+        for (RectF& rect : rects)
+            rect = rect.Translated(d);
+        return rects;
+    }
+
+    ObjectList beakers;
+    std::vector<RectF> frames;
+};
+
+TEST_F(Overlapping, AGroupDrawsItsMembersInTheOrderOfThePageWhateverTheOrderOfChoosing)
+{
+    ChooseInReverse();
+    Keys("Ctrl+G");
+    EXPECT_THAT(Top<CCompositeObj>().GetChildren(), ElementsAreArray(beakers));
+
+    SaveAndReopen();
+    ASSERT_THAT(Page(), SizeIs(1));
+    EXPECT_EQ(Frames(Top<CCompositeObj>().GetChildren()), frames);
+    Click(Wall(Top(), 1));
+    Keys("Ctrl+Q");
+    EXPECT_EQ(Frames(Page()), frames);
+    EXPECT_EQ(Frames(Selection()), frames);
+}
+
+TEST_F(Overlapping, WhatIsCopiedOrDraggedOutKeepsTheOrderOfThePage)
+{
+    ChooseInReverse();
+    Keys("Ctrl+C");
+    Keys("Ctrl+V");
+    ASSERT_THAT(Page(), SizeIs(6));
+    EXPECT_EQ(Frames({Page().begin() + 3, Page().end()}), Moved(frames, {6, 6}));
+    Keys("Ctrl+Z");
+
+    ChooseInReverse();
+    Drag(Wall(*beakers[2], -1), Wall(*beakers[2], -1) + PointF(400, 0), Qt::ControlModifier);
+    ASSERT_THAT(Page(), SizeIs(6));
+    EXPECT_EQ(Frames({Page().begin() + 3, Page().end()}), Moved(frames, {400, 0}));
 }
 
 TEST_F(Editing, CommandsAreAvailableAsTheSelectionAllows)

@@ -1,5 +1,7 @@
 #include "objects/setups/Setups.h"
 
+#include "objects/formula/OrganicObj.h"
+#include "objects/vessel/ContainerObj.h"
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
@@ -213,4 +215,83 @@ TEST_F(Setups, UndoingAndRedoingAWorksheetsWholeHistoryGivesBackItsBytes)
     while (IsEnabled(ID_EDIT_REDO))
         Command(ID_EDIT_REDO);
     EXPECT_TRUE(Contents() == latest);
+}
+
+// A second click makes a member the active one, as for Set Properties, and then each style pick goes to that member as
+// one step. The set-up chosen whole takes none.
+TEST_F(Setups, WithAMemberActiveEachStylePickGoesToThatMemberAsOneStep)
+{
+    Pick(ID_COMPOSITELABS, 25); // 加热氯酸钾制取氧气
+    SaveAndReopen();
+    const auto& group = Top<CCompositeObj>();
+    const auto found = std::ranges::find_if(group.GetChildren(), [](const ObjectPtr& member) {
+        const auto* vessel = dynamic_cast<const CContainerObj*>(member.get());
+        return vessel && vessel->GetKind() == CK_TROUGH;
+    });
+    ASSERT_NE(found, group.GetChildren().end());
+    const ObjectPtr member = *found;
+    const auto& trough = dynamic_cast<const CContainerObj&>(*member);
+    const RectF groupFrame = group.GetRect();
+    const PointF on = PointOn(trough, group);
+
+    Click(on);
+    const QByteArray placed = Contents();
+    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold);
+    EXPECT_EQ(Contents(), placed) << "the set-up itself takes no fill";
+
+    Click(on);
+    ASSERT_EQ(group.GetActiveChild(), member);
+    const auto expect = [&](bool taken) {
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(group.GetActiveChild(), member);
+        EXPECT_EQ(group.GetRect(), groupFrame);
+        EXPECT_EQ(group.GetInvalidRect().United(trough.GetInvalidRect()), group.GetInvalidRect());
+    };
+    const std::function<void()> picks[]{
+        [&] {
+            PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold);
+            expect(trough.GetFillStyle().m_nFillType == FILL_SOLID &&
+                   trough.GetFillStyle().m_clrSolid == Color{0xFFFFD700});
+        },
+        [&] {
+            PickItem(Control(ID_LINECOLOR), swatch_item::kRed);
+            expect(trough.GetLineStyle().m_clrLine == kRed);
+        },
+        [&] {
+            const float width = trough.GetLineStyle().m_fWidth;
+            PickCell(Control(ID_LINEWIDTH), 4);
+            expect(trough.GetLineStyle().m_fWidth > width);
+        },
+        [&] {
+            PickItem(Control(ID_FONTCOLOR), swatch_item::kRed);
+            expect(trough.GetFontProp().m_clrText == ColorRef::From(kRed));
+        },
+        [&] {
+            Command(ID_FONT_BOLD);
+            expect(trough.GetFontProp().m_lf.lfWeight == kBoldWeight);
+        },
+    };
+    ExpectEachStepUndoes(picks);
+}
+
+// A label of a set-up fits its frame to a larger font, and the set-up's frame, whose handles must hold it, follows.
+TEST_F(Setups, ALabelThatAFontPickEnlargesTakesTheFrameOfItsSetUpAlong)
+{
+    Pick(ID_COMPOSITELABS, 33); // 电镀铜
+    const auto& group = Top<CCompositeObj>();
+    const auto found = std::ranges::find_if(
+        group.GetChildren(), [](const ObjectPtr& member) { return dynamic_cast<const COrganicObj*>(member.get()); });
+    ASSERT_NE(found, group.GetChildren().end());
+    const ObjectPtr label = *found;
+    const QByteArray placed = Contents();
+    Click(PointOn(*label, group));
+    Click(PointOn(*label, group));
+    ASSERT_EQ(group.GetActiveChild(), label);
+
+    emit frame.Hub().FontSizeChanged(120);
+    EXPECT_EQ(dynamic_cast<const COrganicObj&>(*label).GetFontProp().m_lf.lfHeight, 120);
+    EXPECT_EQ(group.GetRect().United(label->GetBounds()), group.GetRect());
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
 }

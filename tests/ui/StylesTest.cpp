@@ -1,6 +1,7 @@
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/model/ModelObj.h"
@@ -124,17 +125,9 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
     const tFillStyle fill{.m_nFillType = FILL_SOLID, .m_clrSolid = kGreen};
     const tFillStyle solid{.m_nFillType = FILL_TEXTURE, .m_nTexture = 7};
     const Color liquid{0xFF123456};
-    // Bold and italic toggle the default, which the selected object then takes; the others can be repeated.
-    const auto makeBold = [this] {
-        if (View().Defaults().m_font.m_lf.lfWeight != 0)
-            Command(ID_FONT_BOLD);
-        Command(ID_FONT_BOLD);
-    };
-    const auto makeItalic = [this] {
-        if (View().Defaults().m_font.m_lf.lfItalic)
-            Command(ID_FONT_ITALIC);
-        Command(ID_FONT_ITALIC);
-    };
+    // Bold and italic turn over what the selected object shows; the others can be repeated.
+    const auto turnBold = [this] { Command(ID_FONT_BOLD); };
+    const auto turnItalic = [this] { Command(ID_FONT_ITALIC); };
     const std::tuple<int, std::function<void()>, bool> reports[]{
         {TAKES_LINE, [&] { emit frame.Hub().LineChanged(line, LineFields::All()); }, true},
         {TAKES_FILL, [&] { emit frame.Hub().FillChanged(fill, FillFields::All()); }, true},
@@ -143,8 +136,8 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         {TAKES_FONT, [&] { emit frame.Hub().FontColorChanged(0x00FF00); }, true},
         {TAKES_FONT, [&] { emit frame.Hub().FontSizeChanged(37); }, true},
         {TAKES_FONT, [&] { emit frame.Hub().FontFaceChanged(u"Liberation Sans"_s); }, true},
-        {TAKES_FONT, makeBold, false},
-        {TAKES_FONT, makeItalic, false},
+        {TAKES_FONT, turnBold, false},
+        {TAKES_FONT, turnItalic, false},
     };
     const tStyleCase cases[]{
         {"vessel", Placed<CContainerObj>(CK_BEAKER), TAKES_LINE | TAKES_FILL | TAKES_CONTENTS | TAKES_FONT},
@@ -184,6 +177,48 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         }
         Keys("Ctrl+Z");
         ASSERT_THAT(Page(), IsEmpty()) << row.name;
+    }
+}
+
+// The font bar shows the font of what a font pick reaches, also once undo or redo has changed it: labels, and the texts
+// whose font is not the next text's.
+TEST_F(Styles, TheFontBarFollowsTheSelectedTextsThroughUndoAndRedo)
+{
+    const auto* size = qobject_cast<QComboBox*>(Control(ID_FONTSIZE));
+    const auto twoLabels = [this] {
+        for (const PointF pt : {PointF(200, 200), PointF(400, 200)})
+            Click({5, 5}), Pick(ID_COMMONTEXT, kCopper), Click(pt);
+        Keys("Ctrl+A");
+    };
+    const auto placed = [this](std::function<ObjectPtr()> make) {
+        return [this, make] { View().AddAndSelect(make()); };
+    };
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"labels", twoLabels},
+        {"electron-dot formula", placed(Placed<CElectronFormulaObj>())},
+        {"vessel", placed(Placed<CContainerObj>(CK_BEAKER))},
+        {"model", placed(Placed<CModelObj>(0))},
+    };
+    for (const auto& [name, select] : cases) {
+        SCOPED_TRACE(name);
+        select();
+        const int height = dynamic_cast<const FontStyled&>(*Selection().back()).GetFontProp().m_lf.lfHeight;
+        EXPECT_EQ(size->currentText().toInt(), height);
+        for (const tCommandId button : {ID_FONT_BOLD, ID_FONT_ITALIC}) {
+            EXPECT_FALSE(IsChecked(button));
+            Command(button);
+            EXPECT_TRUE(IsChecked(button));
+            Keys("Ctrl+Z");
+            EXPECT_FALSE(IsChecked(button));
+            Keys("Ctrl+Y");
+            EXPECT_TRUE(IsChecked(button));
+            Keys("Ctrl+Z");
+        }
+        Pick(ID_FONTSIZE, 12);
+        EXPECT_NE(size->currentText().toInt(), height);
+        Keys("Ctrl+Z");
+        EXPECT_EQ(size->currentText().toInt(), height);
+        Keys("Ctrl+A"), Keys("Ctrl+D");
     }
 }
 
@@ -417,8 +452,13 @@ TEST_F(Styles, AFontReachesEverySelectedTextAsOneStepAndTheBarShowsWhatTheNextTe
     Pick(ID_FONTSIZE, 8);
     Command(ID_FONT_BOLD);
     EXPECT_THAT(fonts(), Each(Pair(16, kBoldWeight)));
+    EXPECT_TRUE(IsChecked(ID_FONT_BOLD));
     Keys("Ctrl+Z");
     EXPECT_THAT(fonts(), Each(Pair(16, 0)));
+    EXPECT_FALSE(IsChecked(ID_FONT_BOLD));
+    Keys("Ctrl+Y");
+    EXPECT_TRUE(IsChecked(ID_FONT_BOLD));
+    Keys("Ctrl+Z");
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), placed);
 
