@@ -12,6 +12,7 @@
 #include "ui/ArrowScenes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -627,6 +629,42 @@ TEST_F(Editing, ThePagesKeysActAfterAMenuHasClosed)
         EXPECT_FALSE(QApplication::activePopupWidget());
         Keys("Ctrl+D");
         EXPECT_THAT(Page(), IsEmpty());
+    }
+}
+
+// A combo's list closed without a pick leaves nothing to type into the box: the page's keys act at once.
+TEST_F(Editing, ThePagesKeysActAfterAComboListClosedWithoutAPick)
+{
+    const auto arrowOf = [](QComboBox& box) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = box.isEditable();
+        return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box).center();
+    };
+    const std::pair<const char*, std::function<void(QComboBox&)>> closings[]{
+        {"Escape", [this](QComboBox&) { Keys("Esc"); }},
+        {"a second click on the arrow",
+         [&](QComboBox& box) {
+             QWidget* list = box.view()->window();
+             QTest::mouseClick(list, Qt::LeftButton, {}, list->mapFromGlobal(box.mapToGlobal(arrowOf(box))));
+         }},
+    };
+    for (const tCommandId id : {ID_FONTSTYLE, ID_FONTSIZE, ID_ZOOMFACTOR}) {
+        for (const auto& [name, close] : closings) {
+            SCOPED_TRACE(testing::Message() << id << ", " << name);
+            auto& box = *qobject_cast<QComboBox*>(Control(id));
+            const QString shown = box.currentText();
+            DrawArrow(kFirst);
+            QTest::mouseClick(&box, Qt::LeftButton, {}, arrowOf(box));
+            ASSERT_TRUE(box.view()->isVisible());
+            close(box);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(box.view()->isVisible());
+            Keys("Ctrl+D");
+            EXPECT_THAT(Page(), IsEmpty());
+            Type(u"ab");
+            EXPECT_EQ(box.currentText(), shown);
+        }
     }
 }
 
