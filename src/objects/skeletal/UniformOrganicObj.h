@@ -179,6 +179,9 @@ private:
     // Runs an edit that may resize the text, and keeps the bonds on its joints attached.
     void KeepJoints(CTextObj& text, const std::function<void()>& edit);
     bool EditSelectedText(Command kind, const std::function<bool(CTextObj&)>& edit);
+    bool EditText(CTextObj* text, Command kind, const std::function<bool(CTextObj&)>& edit);
+    // Where what is typed goes: null when no text shows an edit mark.
+    CTextObj* TypingText() const;
     std::vector<tAttachment> Attachments(const CTextObj& text) const;
 
     void Select(std::shared_ptr<CJointedObj> child);
