@@ -7,6 +7,7 @@
 #include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/skeletal/UniformOrganicObj.h"
+#include "objects/tubing/LinkerKinds.h"
 #include "palettes/ToolBars.h"
 #include "support/ObjectChecks.h"
 #include "ui/ArrowScenes.h"
@@ -697,4 +698,89 @@ TEST_F(Editing, TheWindowTakesTheKeysBackWhenADialogHasClosed)
     QTest::qWait(20);
     EXPECT_TRUE(frame.isActiveWindow());
     EXPECT_TRUE(View().hasFocus());
+}
+
+// What nobody would see goes once the user moves on, by a click elsewhere, another tool, a command or a save, and
+// takes no undo step of its own: the file holds none of it, and undo and redo pass over it.
+TEST_F(Editing, WhatShowsNothingIsNotKeptOnceTheUserMovesOn)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"page.lbd"_s);
+    const std::pair<const char*, std::function<void()>> routes[]{
+        {"a click elsewhere",
+         [this] {
+             Click({700, 600});
+         }},
+        {"another tool", [this] { Pick(ID_ARROW, ARK_RIGHT); }},
+        {"a command", [this] { Keys("Ctrl+A"); }},
+        {"a save",
+         [&] {
+             if (frame.Document().GetPath().isEmpty())
+                 OnFileDialog(path);
+             Command(ID_FILE_SAVE);
+         }},
+    };
+    const auto placeFormula = [this] { Place(*this, ID_COMMONTEXT, kCopper); };
+    const auto placeStructure = [this] { Place(*this, ID_ECOMMON, 23); };
+    const auto typeLabel = [this] { Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x"); };
+    struct tLeftover
+    {
+        const char* name;
+        std::function<void()> step; // a step that shows, if any
+        std::function<void()> leave;
+        size_t kept;   // the page that moving on leaves: before the step or after it
+        int undos;     // back to the empty page
+        size_t redone; // the page that redoing all gives
+    };
+    const tLeftover leftovers[]{
+        {"an atom of a style, never typed", {}, [this] { Place(*this, ID_ESTYLE, 2); }, 0, 1, 0},
+        {"the formula that Backspace leaves of a placed structure", placeStructure, [this] { Keys("Backspace"); }, 0, 3,
+         0},
+        {"a label typed, left and undone", typeLabel,
+         [this] {
+             Click({700, 600}), Keys("Ctrl+Z");
+         },
+         0, 1, 1},
+        {"a connector of no length",
+         {},
+         [this] {
+             Pick(ID_LINKER, LK_STRAIGHT), Click({300, 300});
+         },
+         0,
+         1,
+         0},
+        {"a group picked into a formula and never typed", placeFormula, [this] { Pick(ID_REACTION, 7); }, 1, 2, 1},
+    };
+    const auto expectAllSeen = [this] {
+        for (const ObjectPtr& object : Page())
+            EXPECT_FALSE(Drawn(*object).IsBlank());
+    };
+    for (const auto& [route, moveOn] : routes) {
+        for (const tLeftover& leftover : leftovers) {
+            SCOPED_TRACE(testing::Message() << leftover.name << ", then " << route);
+            Keys("Ctrl+A"), Keys("Ctrl+D");
+            DrawArrow(kFirst);
+            QList<QByteArray> pages{Contents()};
+            if (leftover.step)
+                leftover.step(), pages.push_back(Contents());
+
+            leftover.leave();
+            moveOn();
+            View().ArmTool(ID_NONE);
+            const QByteArray shown = Contents();
+            EXPECT_EQ(shown, pages.at(leftover.kept));
+            expectAllSeen();
+            if (route == routes[3].first) {
+                QFile saved(path);
+                ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                EXPECT_EQ(ReadDocument(saved.readAll()).size(), Page().size());
+            }
+            for (int undo = 0; undo < leftover.undos; ++undo)
+                Keys("Ctrl+Z"), expectAllSeen();
+            EXPECT_THAT(Page(), IsEmpty());
+            while (IsEnabled(ID_EDIT_REDO))
+                Keys("Ctrl+Y"), expectAllSeen();
+            EXPECT_EQ(Contents(), pages.at(leftover.redone));
+        }
+    }
 }

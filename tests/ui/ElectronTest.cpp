@@ -64,7 +64,7 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     const auto& formula = Top<CElectronFormulaObj>();
     EXPECT_EQ(formula.GetRect(), RectF(150, 150, 100, 100));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
-    EndStep();
+    // The atom shows nothing yet: it is one step with the electrons that it gets first.
     Pick(ID_EPART, 0);
     EndStep();
     Pick(ID_ESTYLE, 14);

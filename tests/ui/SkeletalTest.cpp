@@ -34,7 +34,7 @@ TEST_F(Skeletal, NaphthaleneWithAChainIsDrawnTypedDraggedAndUndoneToTheStart)
     EXPECT_GT(chainEnd.x, farCorner.x + 30);
     Tool(BOND_DOUBLE), Click(Midpoint(farCorner, chainEnd)), EndStep();
     EXPECT_EQ(Bond(11).m_nKind, BOND_DOUBLE);
-    Tool(UO_TOOL_TEXT), Click(chainEnd), EndStep();
+    Tool(UO_TOOL_TEXT), Click(chainEnd);
     ASSERT_TRUE(Text());
     for (const QChar character : u"CH2OH"_s) {
         // The digit is lowered by the subscript button, which then switches back.
@@ -115,7 +115,8 @@ TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
     BeginSteps();
     const std::pair<PointF, QString> labels[]{{{200, 200}, u"AAA"_s}, {{200, 400}, u"BBB"_s}};
     for (const auto& [at, typed] : labels) {
-        Tool(UO_TOOL_TEXT), Click(at), EndStep();
+        // An empty text is no step of its own: it is one with its first letter.
+        Tool(UO_TOOL_TEXT), Click(at);
         for (const QChar character : typed)
             Type({&character, 1}), EndStep();
     }

@@ -94,6 +94,32 @@ void COrganicObj::Backspace()
     }
 }
 
+// Each goes with the empty run after it, and the caret to the end of the run before the first.
+void COrganicObj::DropUnseenParts()
+{
+    std::vector<NodeId>& sequence = m_content.m_arrSequence;
+    const auto first = std::ranges::find_if(sequence, [this](NodeId root) { return IsUnseenGroup(root); });
+    if (first == sequence.end())
+        return;
+    const int before = static_cast<int>(first - sequence.begin()) - 1;
+    Edit(ORGCMD_REMOVE_NODES, [&] {
+        for (int index = before + 1; index < std::ssize(sequence);) {
+            if (!IsUnseenGroup(sequence[index])) {
+                ++index;
+                continue;
+            }
+            const bool emptyRunAfter = index + 1 < std::ssize(sequence) &&
+                                       GetNodes()[sequence[index + 1]].m_nKind == ORG_TEXT &&
+                                       GetNodes()[sequence[index + 1]].m_strText.isEmpty();
+            sequence.erase(sequence.begin() + index, sequence.begin() + index + (emptyRunAfter ? 2 : 1));
+        }
+        m_edit = {.m_nSeqPos = sequence.empty() ? -1 : 0};
+        AddEmptyTextIfNone();
+        const NodeId run = sequence[std::max(before, 0)];
+        MakeCurrent(run, GetNodes()[run].m_strText.size());
+    });
+}
+
 // The run goes with it.
 void COrganicObj::RemoveElementBeforeRun()
 {

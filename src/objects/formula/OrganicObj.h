@@ -110,6 +110,9 @@ public:
     bool SetHeatingMark();
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    // Parts: a script, valence or isotope group without a character, which shows nothing.
+    Unseen GetUnseen() const override;
+    void DropUnseenParts() override;
     void DrawSelection(Canvas& canvas) const override;
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;
@@ -159,6 +162,7 @@ private:
     // The same in that text, where the caret moves first.
     bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
     bool IsEmptyRunAfterElement() const;
+    bool IsUnseenGroup(NodeId root) const;
     void Backspace();
     void RemoveElementBeforeRun();
     InnerDeletion DeleteText();

@@ -206,6 +206,28 @@ bool CUniformOrganicObj::SetScript(TextNodeType level)
     return EditSelectedText(UOCMD_SCRIPT, [=](CTextObj& text) { return text.SetScript(level); });
 }
 
+Unseen CUniformOrganicObj::GetUnseen() const
+{
+    const std::vector texts = All<CTextObj>();
+    const auto empty = std::ranges::count_if(texts, [](const CTextObj* text) { return text->GetText().Count() == 0; });
+    if (empty == std::ssize(m_arrChildren))
+        return Unseen::Whole;
+    return empty > 0 ? Unseen::Parts : Unseen::Nothing;
+}
+
+void CUniformOrganicObj::DropUnseenParts()
+{
+    const auto isEmptyText = [](const std::shared_ptr<CJointedObj>& child) {
+        const auto* text = dynamic_cast<const CTextObj*>(child.get());
+        return text && text->GetText().Count() == 0;
+    };
+    TryChange(UOCMD_REMOVE_CHILD, [&] {
+        if (m_pSelChild && isEmptyText(m_pSelChild))
+            m_pSelChild = nullptr;
+        return std::erase_if(m_arrChildren, isEmptyText) > 0;
+    });
+}
+
 InnerDeletion CUniformOrganicObj::DeleteInner()
 {
     InnerDeletion inText = InnerDeletion::Nothing;

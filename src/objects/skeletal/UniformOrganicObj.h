@@ -122,6 +122,9 @@ public:
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override;
     void Settle() override;
+    // Parts: texts without a character.
+    Unseen GetUnseen() const override;
+    void DropUnseenParts() override;
 
     bool HitTest(PointF pt) const override;
     std::optional<tHandleHit> HitHandle(PointF pt) override;
