@@ -13,6 +13,10 @@ MouseMode TextModeOf(const CLabBaseObj& object)
 
 } // namespace
 
+CreateGesture::CreateGesture(CStelvarionView& view, ObjectPtr object, MouseMode mode)
+    : Gesture(view, mode), m_pObject(std::move(object)), m_nHistoryIndex(view.HistoryIndex())
+{}
+
 void CreateGesture::Move(Point, Point to)
 {
     SizeTo(to);
@@ -28,6 +32,8 @@ void CreateGesture::SizeTo(Point pt)
 void CreateGesture::End()
 {
     m_pObject->Settle();
+    // A click without a drag leaves a figure without extent.
+    m_view.HoldWhileUnseen(m_nHistoryIndex, m_pObject);
     m_view.SelectObject(m_pObject);
     m_view.PlaceCaret();
 }

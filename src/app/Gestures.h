@@ -64,9 +64,7 @@ private:
 class CreateGesture : public Gesture
 {
 public:
-    CreateGesture(CStelvarionView& view, ObjectPtr object, MouseMode mode = MOUSE_CREATE)
-        : Gesture(view, mode), m_pObject(std::move(object))
-    {}
+    CreateGesture(CStelvarionView& view, ObjectPtr object, MouseMode mode = MOUSE_CREATE);
 
     const ObjectPtr& GetObject() const { return m_pObject; }
 
@@ -79,6 +77,9 @@ protected:
     virtual void SizeTo(Point pt);
 
     const ObjectPtr m_pObject;
+
+private:
+    const int m_nHistoryIndex; // before the object was added
 };
 
 // Drags a handle; the object records the change.

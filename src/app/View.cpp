@@ -92,7 +92,7 @@ void CStelvarionView::OnCommand(tCommandId id, tCommandHandler handler)
     handler.run = [this, id, run = std::move(handler.run)] {
         EndGesture();
         if (std::ranges::count(kCommandsThatStay, id) == 0)
-            DropUnfilled();
+            DropLeftovers();
         run();
     };
     m_commands.Bind(id, std::move(handler));
@@ -102,7 +102,7 @@ void CStelvarionView::ArmTool(tCommandId tool, int kind)
 {
     // Every release disarms the tool, the one that began a text as well.
     if (tool != ID_NONE)
-        DropUnfilled();
+        DropLeftovers();
     m_nToolID = tool;
     m_nToolSubType = kind;
     UpdateStates();

@@ -138,10 +138,14 @@ public:
     bool Change(const ObjectPtr& object, const std::function<void()>& edit) { return Change(object, object, edit); }
     // The same for a member of a group on the page.
     bool Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit);
-    // What a tool began in an object and the user has not filled in, such as an empty text. When the user moves on,
-    // by a press elsewhere, another tool or a command, while it is still unfilled, the records made since the history
-    // index are taken back and forgotten, so that it leaves neither an object nor an undo step.
+    // What a tool or a pick began in an object and the user has not filled in, such as an empty text. When the user
+    // moves on, by a press elsewhere, another tool or a command, while it is still unfilled, the records made since
+    // the history index are taken back and forgotten, so that it leaves neither an object nor an undo step. The step
+    // that fills it joins those records, so that undo never brings it back unfilled.
     void HoldUnfilled(int historyIndex, ObjectPtr owner, std::function<bool()> unfilled);
+    // The same while the object, added or changed since the history index, is not seen, or its parts are not, such as
+    // a connector of no length or a group picked into a formula. It holds nothing when the object is seen otherwise.
+    void HoldWhileUnseen(int historyIndex, const ObjectPtr& object, Unseen unseen = Unseen::Whole);
     int HistoryIndex() const { return m_history.Index(); }
     // Runs edit(T&) as a Change if the selected object is a T, and returns whether it is.
     template <class T, class Edit>
@@ -284,7 +288,13 @@ private:
     void ReplaySteps(const tObjectSteps& record, bool undo);
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
-    void DropUnfilled();
+    // The user moves on: what nobody would see goes, with no undo step of its own. What was held unfilled is taken
+    // back; an object that the newest step left unseen goes with that step, and so do the parts of it that show
+    // nothing.
+    void DropLeftovers();
+    // The object that DropLeftovers would take away or change; a press on it does not move on.
+    ObjectPtr LeftoverOwner();
+    bool JoinRecordsSince(int historyIndex);
 
     // ViewCommands.cpp
     void BindEditCommands();
@@ -345,6 +355,7 @@ private:
         int m_nHistoryIndex = 0;
         ObjectPtr m_pOwner;
         std::function<bool()> m_unfilled;
+        bool m_bFilled = false; // Its records have become one step.
     } m_unfilled;
 
     std::unique_ptr<Gesture> m_pGesture;

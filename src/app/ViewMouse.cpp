@@ -177,8 +177,8 @@ void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
     HideCaret();
     std::optional<tHit> hit = HitTestObjects(pt);
     // A press on the object that holds a text just begun goes into that text.
-    if (m_unfilled.m_pOwner && (!hit || hit->m_pObject != m_unfilled.m_pOwner)) {
-        DropUnfilled();
+    if (const ObjectPtr leftover = LeftoverOwner(); leftover && (!hit || hit->m_pObject != leftover)) {
+        DropLeftovers();
         hit = HitTestObjects(pt);
     }
     if (!hit)

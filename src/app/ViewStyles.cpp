@@ -97,8 +97,14 @@ void Receive(CStelvarionView& view, PaletteHub& hub, void (PaletteHub::*report)(
 void CStelvarionView::BindPaletteMessages()
 {
     Receive(*this, m_hub, &PaletteHub::Picked, [this](tPaletteMessage message, int choice) {
+        const ObjectPtr selected = m_selLabObj.GetCount() == 1 ? m_selLabObj.GetLast() : nullptr;
+        const bool seenBefore = selected && selected->GetUnseen() == Unseen::Nothing;
+        const int before = m_history.Index();
         if (const auto pick = m_picks.find(message); pick != m_picks.end())
             pick->second(choice);
+        // A group picked into a formula shows nothing until it is typed into.
+        if (seenBefore && m_history.Index() == before + 1)
+            HoldWhileUnseen(before, selected, Unseen::Parts);
         setFocus();
     });
     Receive(*this, m_hub, &PaletteHub::TextPicked, [this](const QString& text) { OnCommonTextMsg(text); });

@@ -32,6 +32,46 @@ int RecordedSteps(const ObjectPtr& owner, const ObjectPtr& member, const std::fu
     return member->GetCommandIndex() - before;
 }
 
+// The object that the record brought onto the page, when it brought just one.
+ObjectPtr AddedBy(const tViewRecord& record)
+{
+    const auto* exchange = std::get_if<tExchange>(&record);
+    return exchange && exchange->m_entering.empty() && exchange->m_leaving.size() == 1 ? exchange->m_leaving.front()
+                                                                                       : nullptr;
+}
+
+// The object that the record changed within itself, when it changed just one on the page.
+ObjectPtr ChangedBy(const tViewRecord& record)
+{
+    const auto* steps = std::get_if<tObjectSteps>(&record);
+    return steps && steps->m_pObject == steps->m_pOwner ? steps->m_pObject : nullptr;
+}
+
+bool IsOnlyAbout(const tViewRecord& record, const ObjectPtr& object)
+{
+    if (const auto* many = std::get_if<tManySteps>(&record))
+        return std::ranges::all_of(*many, [&](const tObjectSteps& steps) { return steps.m_pOwner == object; });
+    if (const auto* placement = std::get_if<tPlacement>(&record))
+        return placement->m_objects == ObjectList{object} && placement->m_joined.m_leaving.empty();
+    const auto* steps = std::get_if<tObjectSteps>(&record);
+    return steps && steps->m_pOwner == object;
+}
+
+// Whether the later record can become part of the earlier one. An object comes back as it was when it left, so
+// bringing it onto the page takes in any later change of it alone; steps of one object add up.
+bool Absorbs(tViewRecord& earlier, const tViewRecord& later, bool apply)
+{
+    if (const ObjectPtr added = AddedBy(earlier))
+        return IsOnlyAbout(later, added);
+    auto* steps = std::get_if<tObjectSteps>(&earlier);
+    const auto* more = std::get_if<tObjectSteps>(&later);
+    if (!steps || !more || steps->m_pObject != more->m_pObject || steps->m_pOwner != more->m_pOwner)
+        return false;
+    if (apply)
+        steps->m_nSteps += more->m_nSteps;
+    return true;
+}
+
 } // namespace
 
 void CStelvarionView::AddObject(const ObjectPtr& object)
@@ -44,7 +84,9 @@ void CStelvarionView::AddObject(const ObjectPtr& object)
 
 void CStelvarionView::AddAndSelect(const ObjectPtr& object)
 {
+    const int before = m_history.Index();
     AddObject(object);
+    HoldWhileUnseen(before, object);
     SelectObject(object);
     // No release may follow, as after a pick in a combo.
     UpdateStyleBarFromSelection();
@@ -114,7 +156,25 @@ void CStelvarionView::AddCommand(ViewCommand kind, tViewRecord record)
     if (m_nSavedIndex > m_history.Index())
         m_nSavedIndex.reset();
     m_history.Push(kind, std::move(record));
+    if (auto& held = m_unfilled;
+        held.m_unfilled && !held.m_bFilled && m_history.Index() > held.m_nHistoryIndex + 1 && !held.m_unfilled())
+        held.m_bFilled = JoinRecordsSince(held.m_nHistoryIndex);
     OnHistoryMoved();
+}
+
+bool CStelvarionView::JoinRecordsSince(int historyIndex)
+{
+    auto& first = m_history.At(historyIndex).m_data;
+    for (const bool apply : {false, true}) {
+        for (int later = historyIndex + 1; later < m_history.Index(); ++later) {
+            if (!Absorbs(first, m_history.At(later).m_data, apply))
+                return false;
+        }
+    }
+    if (m_nSavedIndex > historyIndex)
+        m_nSavedIndex.reset();
+    m_history.DropNewestFrom(historyIndex + 1);
+    return true;
 }
 
 void CStelvarionView::OnEditUndo()
@@ -180,18 +240,61 @@ void CStelvarionView::HoldUnfilled(int historyIndex, ObjectPtr owner, std::funct
     m_unfilled = {historyIndex, std::move(owner), std::move(unfilled)};
 }
 
-void CStelvarionView::DropUnfilled()
+void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object, Unseen unseen)
+{
+    if (object->GetUnseen() == unseen) {
+        HoldUnfilled(historyIndex, object, [object = std::weak_ptr(object), unseen] {
+            const ObjectPtr held = object.lock();
+            return held && held->GetUnseen() == unseen;
+        });
+    }
+}
+
+ObjectPtr CStelvarionView::LeftoverOwner()
+{
+    if (m_unfilled.m_pOwner)
+        return m_unfilled.m_pOwner;
+    const auto* newest = m_history.Newest();
+    const ObjectPtr changed = newest ? ChangedBy(newest->m_data) : nullptr;
+    return changed && changed->GetUnseen() != Unseen::Nothing ? changed : nullptr;
+}
+
+void CStelvarionView::DropLeftovers()
 {
     // Taking the records back changes the selection, which comes here again.
     const tUnfilled held = std::exchange(m_unfilled, {});
-    if (!held.m_unfilled || m_history.Index() <= held.m_nHistoryIndex || !held.m_unfilled())
+    const bool taken = held.m_unfilled && m_history.Index() > held.m_nHistoryIndex && held.m_unfilled();
+    // A part begun in an object that the user went on to change elsewhere goes alone, as below.
+    if (taken && (held.m_pOwner->GetUnseen() == Unseen::Whole || m_history.Index() == held.m_nHistoryIndex + 1)) {
+        while (m_history.Index() > held.m_nHistoryIndex)
+            OnEditUndo();
+        m_history.DropUndone();
+        if (m_nSavedIndex > m_history.Index())
+            m_nSavedIndex.reset();
+        OnHistoryMoved();
         return;
-    while (m_history.Index() > held.m_nHistoryIndex)
+    }
+
+    auto* const newest = m_history.Newest();
+    const ObjectPtr object = newest ? ChangedBy(newest->m_data) : nullptr;
+    if (!object || std::ranges::count(m_document.Objects(), object) == 0)
+        return;
+    if (const Unseen unseen = object->GetUnseen(); unseen == Unseen::Parts) {
+        // The parts go in the step that left them, as if that step had taken them.
+        std::get<tObjectSteps>(newest->m_data).m_nSteps +=
+            RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
+        m_document.Refresh({object});
+        OnHistoryMoved();
+    } else if (unseen == Unseen::Whole) {
+        // The step that left it unseen becomes the one that takes it away, as it stood before.
         OnEditUndo();
-    m_history.DropUndone();
-    if (m_nSavedIndex > m_history.Index())
-        m_nSavedIndex.reset();
-    OnHistoryMoved();
+        if (object->GetUnseen() == Unseen::Whole)
+            return OnEditRedo();
+        m_history.DropUndone();
+        if (m_nSavedIndex > m_history.Index())
+            m_nSavedIndex.reset();
+        Exchange(VIEWCMD_DELETE, {.m_leaving = {object}});
+    }
 }
 
 void CStelvarionView::OnHistoryMoved()

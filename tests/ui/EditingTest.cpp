@@ -7,12 +7,14 @@
 #include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/skeletal/UniformOrganicObj.h"
+#include "objects/tubing/LinkerKinds.h"
 #include "objects/vessel/ContainerObj.h"
 #include "palettes/ToolBars.h"
 #include "support/ObjectChecks.h"
 #include "ui/ArrowScenes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -717,6 +720,42 @@ TEST_F(Editing, ThePagesKeysActAfterAMenuHasClosed)
     }
 }
 
+// A combo's list closed without a pick leaves nothing to type into the box: the page's keys act at once.
+TEST_F(Editing, ThePagesKeysActAfterAComboListClosedWithoutAPick)
+{
+    const auto arrowOf = [](QComboBox& box) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = box.isEditable();
+        return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box).center();
+    };
+    const std::pair<const char*, std::function<void(QComboBox&)>> closings[]{
+        {"Escape", [this](QComboBox&) { Keys("Esc"); }},
+        {"a second click on the arrow",
+         [&](QComboBox& box) {
+             QWidget* list = box.view()->window();
+             QTest::mouseClick(list, Qt::LeftButton, {}, list->mapFromGlobal(box.mapToGlobal(arrowOf(box))));
+         }},
+    };
+    for (const tCommandId id : {ID_FONTSTYLE, ID_FONTSIZE, ID_ZOOMFACTOR}) {
+        for (const auto& [name, close] : closings) {
+            SCOPED_TRACE(testing::Message() << id << ", " << name);
+            auto& box = *qobject_cast<QComboBox*>(Control(id));
+            const QString shown = box.currentText();
+            DrawArrow(kFirst);
+            QTest::mouseClick(&box, Qt::LeftButton, {}, arrowOf(box));
+            ASSERT_TRUE(box.view()->isVisible());
+            close(box);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(box.view()->isVisible());
+            Keys("Ctrl+D");
+            EXPECT_THAT(Page(), IsEmpty());
+            Type(u"ab");
+            EXPECT_EQ(box.currentText(), shown);
+        }
+    }
+}
+
 // A pick from a popup or a combo leaves the keyboard with the page: what is typed next goes into the selected text.
 TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
 {
@@ -746,4 +785,91 @@ TEST_F(Editing, TheWindowTakesTheKeysBackWhenADialogHasClosed)
     QTest::qWait(20);
     EXPECT_TRUE(frame.isActiveWindow());
     EXPECT_TRUE(View().hasFocus());
+}
+
+// What nobody would see goes once the user moves on, by a click elsewhere, another tool, a command or a save, and
+// takes no undo step of its own: the file holds none of it, and undo and redo pass over it.
+TEST_F(Editing, WhatShowsNothingIsNotKeptOnceTheUserMovesOn)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"page.lbd"_s);
+    const std::pair<const char*, std::function<void()>> routes[]{
+        {"a click elsewhere",
+         [this] {
+             Click({700, 600});
+         }},
+        {"another tool", [this] { Pick(ID_ARROW, ARK_RIGHT); }},
+        {"a command", [this] { Keys("Ctrl+A"); }},
+        {"a save",
+         [&] {
+             if (frame.Document().GetPath().isEmpty())
+                 OnFileDialog(path);
+             Command(ID_FILE_SAVE);
+         }},
+    };
+    const auto placeFormula = [this] { Place(*this, ID_COMMONTEXT, kCopper); };
+    const auto placeStructure = [this] { Place(*this, ID_ECOMMON, 23); };
+    const auto typeLabel = [this] { Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x"); };
+    struct tLeftover
+    {
+        const char* name;
+        std::function<void()> step; // a step that shows, if any
+        std::function<void()> leave;
+        size_t kept;   // the page that moving on leaves: before the step or after it
+        int undos;     // back to the empty page
+        size_t redone; // the page that redoing all gives
+    };
+    const tLeftover leftovers[]{
+        {"an atom of a style, never typed", {}, [this] { Place(*this, ID_ESTYLE, 2); }, 0, 1, 0},
+        {"the formula that Backspace leaves of a placed structure", placeStructure, [this] { Keys("Backspace"); }, 0, 3,
+         0},
+        {"a label typed, left and undone", typeLabel,
+         [this] {
+             Click({700, 600}), Keys("Ctrl+Z");
+         },
+         0, 1, 1},
+        {"a connector of no length",
+         {},
+         [this] {
+             Pick(ID_LINKER, LK_STRAIGHT), Click({300, 300});
+         },
+         0,
+         1,
+         0},
+        {"a group picked into a formula and never typed", placeFormula, [this] { Pick(ID_REACTION, 7); }, 1, 2, 1},
+        {"a group picked inside a formula's run and never typed", placeFormula,
+         [this] { Keys("Left"), Pick(ID_REACTION, 7); }, 1, 2, 1},
+    };
+    const auto expectAllSeen = [this] {
+        for (const ObjectPtr& object : Page())
+            EXPECT_FALSE(Drawn(*object).IsBlank());
+    };
+    for (const auto& [route, moveOn] : routes) {
+        for (const tLeftover& leftover : leftovers) {
+            SCOPED_TRACE(testing::Message() << leftover.name << ", then " << route);
+            Keys("Ctrl+A"), Keys("Ctrl+D");
+            DrawArrow(kFirst);
+            QList<QByteArray> pages{Contents()};
+            if (leftover.step)
+                leftover.step(), pages.push_back(Contents());
+
+            leftover.leave();
+            moveOn();
+            View().ArmTool(ID_NONE);
+            const QByteArray shown = Contents();
+            EXPECT_EQ(shown, pages.at(leftover.kept));
+            expectAllSeen();
+            if (route == routes[3].first) {
+                QFile saved(path);
+                ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                EXPECT_EQ(ReadDocument(saved.readAll()).size(), Page().size());
+            }
+            for (int undo = 0; undo < leftover.undos; ++undo)
+                Keys("Ctrl+Z"), expectAllSeen();
+            EXPECT_THAT(Page(), IsEmpty());
+            while (IsEnabled(ID_EDIT_REDO))
+                Keys("Ctrl+Y"), expectAllSeen();
+            EXPECT_EQ(Contents(), pages.at(leftover.redone));
+        }
+    }
 }

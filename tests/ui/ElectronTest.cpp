@@ -65,7 +65,7 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     const auto& formula = Top<CElectronFormulaObj>();
     EXPECT_TRUE(formula.GetRect().Contains({200, 200}));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
-    EndStep();
+    // The atom shows nothing yet: it is one step with the electrons that it gets first.
     Pick(ID_EPART, 0);
     EndStep();
     Pick(ID_ESTYLE, 14);

@@ -34,7 +34,7 @@ TEST_F(Skeletal, NaphthaleneWithAChainIsDrawnTypedDraggedAndUndoneToTheStart)
     EXPECT_GT(chainEnd.x, farCorner.x + 30);
     Tool(BOND_DOUBLE), Click(Midpoint(farCorner, chainEnd)), EndStep();
     EXPECT_EQ(Bond(11).m_nKind, BOND_DOUBLE);
-    Tool(UO_TOOL_TEXT), Click(chainEnd), EndStep();
+    Tool(UO_TOOL_TEXT), Click(chainEnd);
     ASSERT_TRUE(Text());
     for (const QChar character : u"CH2OH"_s) {
         // The digit is lowered by the subscript button, which then switches back.
@@ -115,7 +115,8 @@ TEST_F(Skeletal, APressAwayFromTheSelectedStructureStartsAnother)
     BeginSteps();
     const std::pair<PointF, QString> labels[]{{{200, 200}, u"AAA"_s}, {{200, 400}, u"BBB"_s}};
     for (const auto& [at, typed] : labels) {
-        Tool(UO_TOOL_TEXT), Click(at), EndStep();
+        // An empty text is no step of its own: it is one with its first letter.
+        Tool(UO_TOOL_TEXT), Click(at);
         for (const QChar character : typed)
             Type({&character, 1}), EndStep();
     }
@@ -216,4 +217,57 @@ TEST_F(Skeletal, AnUntypedTextGoesWhenTheUserMovesOnAndLeavesNoStep)
     Type(u"N");
     Click({500, 500});
     EXPECT_THAT(Page(), SizeIs(2));
+}
+
+// A structure selected whole marks its texts, and what is typed on it goes into the text where its caret stands, as a
+// formula takes it; the caret shows there from then on.
+TEST_F(Skeletal, WhatIsTypedOnAStructureSelectedWholeGoesIntoItsText)
+{
+    const auto label = [this] {
+        QString shown;
+        for (int node = 0; node < Text()->GetText().Count(); ++node)
+            shown += Text()->GetText().CharToString(node);
+        return shown;
+    };
+    const auto typeLabel = [this](PointF at) {
+        Tool(UO_TOOL_TEXT), Click(at), Type(u"ab");
+        Click({500, 500});
+    };
+    const std::tuple<const char*, std::function<void()>, const char16_t*> selections[]{
+        {"Ctrl+A on a label from a file",
+         [&] {
+             typeLabel({300, 300});
+             SaveAndReopen();
+             Keys("Ctrl+A");
+         },
+         u"xab"},
+        {"a click on a bond",
+         [&] {
+             Tool(BOND_SINGLE), Click({200, 200});
+             typeLabel(Bond(0).m_ptEnd);
+             Click(Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd));
+         },
+         u"abx"},
+        {"undo",
+         [&] {
+             Tool(BOND_SINGLE), Click({200, 200});
+             typeLabel(Bond(0).m_ptEnd);
+             const PointF onBond = Midpoint(Bond(0).m_ptStart, Bond(0).m_ptEnd);
+             Click(onBond), Tool(BOND_DOUBLE), Click(onBond);
+             Keys("Ctrl+Z");
+         },
+         u"abx"},
+    };
+    for (const auto& [name, select, typed] : selections) {
+        SCOPED_TRACE(name);
+        Keys("Ctrl+A"), Keys("Ctrl+D");
+        select();
+        ASSERT_THAT(Selection(), SizeIs(1));
+        const QByteArray before = Contents();
+        Type(u"x");
+        EXPECT_EQ(label(), QString::fromUtf16(typed));
+        EXPECT_TRUE(View().GetCaret());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), before) << "one step";
+    }
 }

@@ -91,7 +91,7 @@ protected:
 } // namespace
 
 // A click without a drag leaves the object with the frame it got at the press, and the release disarms the tool.
-TEST_F(ViewTables, AClickWithEveryToolMakesOneSelectedObjectAsOneStep)
+TEST_F(ViewTables, AClickWithEveryToolMakesOneSelectedObjectAsOneStepThatStaysIfSeen)
 {
     std::vector<std::pair<std::string, std::function<void()>>> tools;
     const auto addKinds = [&](const char* name, tCommandId tool, int first, int end) {
@@ -129,10 +129,15 @@ TEST_F(ViewTables, AClickWithEveryToolMakesOneSelectedObjectAsOneStep)
         EXPECT_EQ(Saved(Reopened(made)), Saved(made)) << "a number that is not finite";
         EXPECT_TRUE(ShowsFreshDrawing());
 
+        // What a click without a drag made and nobody sees goes once the user moves on, leaving no step.
+        // A connector of no length shows at most its heads, pointing nowhere.
+        const bool seen = !Drawn(*made).IsBlank() && !made->HasObjFlag(LABOBJ_LINKER);
         Click(kBlankPage);
-        EXPECT_THAT(Page(), SizeIs(1)) << "the tool was used up";
-        Keys("Ctrl+Z", steps);
+        EXPECT_THAT(Page(), SizeIs(seen ? 1 : 0)) << "the tool was used up";
+        if (seen)
+            Keys("Ctrl+Z", steps);
         ASSERT_THAT(Page(), IsEmpty());
+        EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
     }
 }
 

@@ -102,10 +102,8 @@ public:
         const auto created = std::make_shared<CUniformOrganicObj>();
         created->ApplyProperties(NewStructureProperties(m_view.Defaults()));
         created->AddAtJoint(m_ptPress, m_nTool);
-        const int before = m_view.HistoryIndex();
+        // A text that is never typed into takes the new structure back with it.
         m_view.AddAndSelect(created);
-        if (m_nTool == UO_TOOL_TEXT)
-            HoldNewText(m_view, before, created);
         m_view.PlaceCaret();
     }
 

@@ -23,6 +23,15 @@ void CPiecedObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const
     InvertFigure(canvas, outline);
 }
 
+Unseen CPiecedObj::GetUnseen() const
+{
+    const bool seen = std::ranges::any_of(PiecesAt(m_rcObj), [](const Path& piece) {
+        const RectF bounds = piece.Bounds();
+        return bounds.w != 0 || bounds.h != 0;
+    });
+    return seen ? Unseen::Nothing : Unseen::Whole;
+}
+
 bool CPiecedObj::HitTest(PointF pt) const
 {
     // The links between loose strokes pick as well, which makes smoke and rays easier to catch.

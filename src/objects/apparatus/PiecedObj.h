@@ -11,6 +11,8 @@ public:
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     bool HitTest(PointF pt) const override;
     Rect GetInvalidRect() const override;
+    // Some pieces keep a size of their own in a frame without extent.
+    Unseen GetUnseen() const override;
 
 protected:
     using CStyledObj::CStyledObj;

@@ -99,6 +99,13 @@ void CCompositeObj::Settle()
         child->Settle();
 }
 
+Unseen CCompositeObj::GetUnseen() const
+{
+    const bool seen =
+        std::ranges::any_of(m_arrChildren, [](const ObjectPtr& child) { return child->GetUnseen() != Unseen::Whole; });
+    return seen ? Unseen::Nothing : Unseen::Whole;
+}
+
 bool CCompositeObj::HitTest(PointF pt) const
 {
     return std::ranges::any_of(m_arrChildren, [=](const ObjectPtr& child) { return child->HitTest(pt); });

@@ -39,6 +39,8 @@ public:
     // Members keep their proportions while the group is sized, so they need no correction until it ends.
     void SettleWhileSizing() override {}
 
+    // Whole when no member is seen.
+    Unseen GetUnseen() const override;
     bool HitTest(PointF pt) const override;
     // Only the corners answer.
     std::optional<tHandleHit> HitHandle(PointF pt) override;

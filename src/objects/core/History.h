@@ -37,6 +37,15 @@ public:
     // Forgets the records that were undone.
     void DropUndone() { m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end()); }
 
+    // The record at the index, which is done.
+    tCommand& At(int index) { return m_arrCommands[index]; }
+    // Forgets the records from the index on, which are the newest and all done.
+    void DropNewestFrom(int index)
+    {
+        m_arrCommands.erase(m_arrCommands.begin() + index, m_arrCommands.end());
+        m_nCommandIndex = index;
+    }
+
     bool CanUndo() const { return m_nCommandIndex > 0; }
     bool CanRedo() const { return m_nCommandIndex < std::ssize(m_arrCommands); }
     int Index() const { return m_nCommandIndex; }

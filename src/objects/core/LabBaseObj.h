@@ -49,6 +49,14 @@ enum ObjCommand
     OBJCMD_RESHAPE,
 };
 
+// What nobody would see of an object: it, or some of its parts, draw nothing at all.
+enum class Unseen
+{
+    Nothing,
+    Parts, // such as a group that was never typed into
+    Whole,
+};
+
 class CLabBaseObj;
 using ObjectPtr = std::shared_ptr<CLabBaseObj>;
 using ObjectList = std::vector<ObjectPtr>;
@@ -87,6 +95,12 @@ public:
     virtual void Settle() {}
     // The same after each step of a creation or handle drag, for kinds whose rule differs then.
     virtual void SettleWhileSizing() { Settle(); }
+
+    // What of the object draws nothing, so that the view does not keep it once the user has moved on. A figure drawn
+    // in a frame without extent is not seen.
+    virtual Unseen GetUnseen() const { return m_rcObj.w == 0 && m_rcObj.h == 0 ? Unseen::Whole : Unseen::Nothing; }
+    // Takes out the parts that draw nothing, as an undo step.
+    virtual void DropUnseenParts() {}
 
     // Hit tests.
 

@@ -90,6 +90,41 @@ void DrawElectrons(Canvas& canvas, int mark, int count, Side side, const RectF& 
     DrawMarks(canvas, kinds[1], !dotsFirst, style);
 }
 
+namespace {
+
+// Whether DrawItem shows anything of the node.
+bool IsDrawn(const tElectronNode& node)
+{
+    switch (node.m_nKind) {
+    case EN_ATOM:
+        return !node.m_strText.isEmpty() || std::ranges::any_of(node.m_nElectron, IsDrawnCount);
+    case EN_CONDITION:
+        return node.m_nValue == kHeatingCondition || !node.m_strText.isEmpty();
+    case EN_TEXT:
+    case EN_BRACKET_SCRIPT:
+    case EN_VALENCE:
+        return !node.m_strText.isEmpty();
+    case EN_SIGN_EQUAL:
+    case EN_SIGN_REVERSIBLE:
+    case EN_SIGN_ARROW:
+    case EN_DOWN_ARROW:
+    case EN_UP_ARROW:
+    case EN_BRACKET:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Unseen CElectronFormulaObj::GetUnseen() const
+{
+    const bool drawn = std::ranges::any_of(
+        Layout().m_items, [this](const tElectronItem& item) { return IsDrawn(m_content[item.m_nNode]); });
+    return drawn ? Unseen::Nothing : Unseen::Whole;
+}
+
 void CElectronFormulaObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
     const Point origin = OriginIn(rc);

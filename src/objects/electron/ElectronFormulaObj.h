@@ -86,6 +86,7 @@ public:
     void SetProperties(const tElectronFormulaProp& properties);
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    Unseen GetUnseen() const override;
     void DrawSelection(Canvas& canvas) const override;
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;

@@ -77,6 +77,8 @@ public:
     void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
 
     Rect GetInvalidRect() const override;
+    // Its frame follows from the charge and its sizes, and the nucleus is always drawn.
+    Unseen GetUnseen() const override { return Unseen::Nothing; }
     bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
     // No handle can be grabbed: the size follows from the charge.
     std::optional<tHandleHit> HitHandle(PointF) override { return {}; }

@@ -17,7 +17,34 @@ int StyleReach(const tOrganicStyle& style)
     return Trunc(reach);
 }
 
+// Whether DrawItem shows anything of the node.
+bool IsDrawn(const tOrganicNode& node)
+{
+    if (std::ranges::any_of(kPorts, [&](Port port) { return node.BondOrder(port) != 0; }) || node.IsHeatingMark())
+        return true;
+    if (node.HasText())
+        return !node.m_strText.trimmed().isEmpty();
+    return node.IsRing() || node.IsSign() || node.m_nKind == ORG_FRACTION || node.m_nKind == ORG_GAS ||
+           node.m_nKind == ORG_PRECIPITATE;
+}
+
 } // namespace
+
+Unseen COrganicObj::GetUnseen() const
+{
+    const auto drawn = [this](NodeId id) { return IsDrawn(GetNodes()[id]); };
+    if (std::ranges::none_of(Layout().m_items, drawn, &tLayoutItem::m_nNode))
+        return Unseen::Whole;
+    return std::ranges::any_of(GetSequence(), [&](NodeId root) { return IsUnseenGroup(root); }) ? Unseen::Parts
+                                                                                                : Unseen::Nothing;
+}
+
+bool COrganicObj::IsUnseenGroup(NodeId root) const
+{
+    constexpr std::array kGroupKinds{ORG_SCRIPT_BASE, ORG_VALENCE_BASE, ORG_ISOTOPE};
+    return std::ranges::count(kGroupKinds, GetNodes()[root].m_nKind) != 0 &&
+           std::ranges::none_of(GetNodes().Walk(root), [this](NodeId id) { return IsDrawn(GetNodes()[id]); });
+}
 
 void COrganicObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {

@@ -111,6 +111,36 @@ void COrganicObj::Backspace()
     }
 }
 
+// Each goes as a mark does, the runs on its two sides becoming one; a caret inside it goes to the run beside it.
+void COrganicObj::DropUnseenParts()
+{
+    const auto unseen = [this](NodeId root) { return IsUnseenGroup(root); };
+    if (std::ranges::none_of(GetSequence(), unseen))
+        return;
+    Edit(ORGCMD_REMOVE_NODES, [&] {
+        const std::vector<NodeId>& sequence = GetSequence();
+        const auto isRun = [&](int at) {
+            return at >= 0 && at < std::ssize(sequence) && GetNodes()[sequence[at]].m_nKind == ORG_TEXT;
+        };
+        for (int index = 0; index < std::ssize(sequence);) {
+            if (!unseen(sequence[index])) {
+                ++index;
+                continue;
+            }
+            if (TopLevelIndexOf(m_edit.m_nCurNode) == index) {
+                if (isRun(index - 1))
+                    MakeCurrent(sequence[index - 1], GetNodes()[sequence[index - 1]].m_strText.size());
+                else if (isRun(index + 1))
+                    MakeCurrent(sequence[index + 1]);
+            }
+            RemoveElement(index);
+        }
+        if (sequence.empty())
+            m_edit = {.m_nSeqPos = -1};
+        AddEmptyTextIfNone();
+    });
+}
+
 void COrganicObj::RemoveElement(int index)
 {
     std::vector<NodeId>& sequence = m_content.m_arrSequence;

@@ -110,6 +110,9 @@ public:
     bool SetHeatingMark();
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    // Parts: a script, valence or isotope group without a character, which shows nothing.
+    Unseen GetUnseen() const override;
+    void DropUnseenParts() override;
     void DrawSelection(Canvas& canvas) const override;
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;
@@ -165,6 +168,7 @@ private:
     // The top-level node that the caret stands right beside, on the side that the key faces, where the key takes it
     // whole: a sign, a mark or a line break; and also, from the start of an empty run, any structure.
     std::optional<int> ElementBesideCaret(ArrowKey side) const;
+    bool IsUnseenGroup(NodeId root) const;
     void Backspace();
     // With all that hangs on it. Where it stood between two runs, they become one.
     void RemoveElement(int index);

@@ -89,6 +89,7 @@ public:
     void Settle() override;
     void SettleWhileSizing() override {}
 
+    Unseen GetUnseen() const override { return m_molecule.Balls().empty() ? Unseen::Whole : Unseen::Nothing; }
     bool HitTest(PointF pt) const override;
     std::optional<tHandleHit> HitHandle(PointF pt) override { return HitSizeHandle(pt); }
     void FollowGroup(const FrameMap& map) override;

@@ -40,6 +40,8 @@ public:
     // The caret and the selection.
 
     bool IsEditing() const { return m_bEditing; }
+    // With the caret where it stands, as if it had been placed there.
+    void BeginEditing() { m_bEditing = true; }
     void SetCaretFromPoint(Point pt);
     std::optional<tCaret> GetCaret() const;
     void MoveCaret(ArrowKey key);

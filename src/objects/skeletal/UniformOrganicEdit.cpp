@@ -103,12 +103,31 @@ void CUniformOrganicObj::DragHandle(int handle, PointF pt)
 
 bool CUniformOrganicObj::EditSelectedText(Command kind, const std::function<bool(CTextObj&)>& edit)
 {
-    CTextObj* text = GetSelectedText();
+    return EditText(GetSelectedText(), kind, edit);
+}
+
+bool CUniformOrganicObj::EditText(CTextObj* text, Command kind, const std::function<bool(CTextObj&)>& edit)
+{
     return text && TryChange(kind, [&] {
                bool changed = false;
                KeepJoints(*text, [&] { changed = edit(*text); });
                return changed;
            });
+}
+
+// Selected whole, the structure shows the edit marks of all its texts, even with a bond chosen for the styles; what is
+// typed then goes into the text typed into last. In part mode only the chosen part is marked.
+CTextObj* CUniformOrganicObj::TypingText() const
+{
+    if (CTextObj* selected = GetSelectedText())
+        return selected;
+    if (IsPartMode())
+        return nullptr;
+    const std::vector texts = All<CTextObj>();
+    const auto edited = std::ranges::find_if(texts | std::views::reverse, &CTextObj::IsEditing);
+    if (edited != texts.rend())
+        return *edited;
+    return texts.empty() ? nullptr : texts.back();
 }
 
 bool CUniformOrganicObj::IsTextAt(PointF pt) const
@@ -157,13 +176,21 @@ void CUniformOrganicObj::CollapseTextSelection()
 
 bool CUniformOrganicObj::CanInputChar(QChar character) const
 {
-    const CTextObj* text = GetSelectedText();
-    return text && text->AcceptsChar(character);
+    // A text that no click has opened yet takes letters where its caret stands; its keys wait for a caret that shows.
+    const CTextObj* text = TypingText();
+    return text && (text->IsEditing() ? text->AcceptsChar(character) : character >= u' ');
 }
 
 void CUniformOrganicObj::InputChar(QChar character)
 {
-    EditSelectedText(UOCMD_TEXT_EDIT, [=](CTextObj& text) { return text.InputChar(character); });
+    if (!CanInputChar(character))
+        return;
+    // From now on the text is what the keys and the styles reach, and its caret shows.
+    EditText(TypingText(), UOCMD_TEXT_EDIT, [&](CTextObj& text) {
+        Select(*std::ranges::find(m_arrChildren, &text, &std::shared_ptr<CJointedObj>::get));
+        text.BeginEditing();
+        return text.InputChar(character);
+    });
 }
 
 bool CUniformOrganicObj::InsertText(const QString& inserted)
@@ -177,6 +204,28 @@ bool CUniformOrganicObj::InsertText(const QString& inserted)
 bool CUniformOrganicObj::SetScript(TextNodeType level)
 {
     return EditSelectedText(UOCMD_SCRIPT, [=](CTextObj& text) { return text.SetScript(level); });
+}
+
+Unseen CUniformOrganicObj::GetUnseen() const
+{
+    const std::vector texts = All<CTextObj>();
+    const auto empty = std::ranges::count_if(texts, [](const CTextObj* text) { return text->GetText().Count() == 0; });
+    if (empty == std::ssize(m_arrChildren))
+        return Unseen::Whole;
+    return empty > 0 ? Unseen::Parts : Unseen::Nothing;
+}
+
+void CUniformOrganicObj::DropUnseenParts()
+{
+    const auto isEmptyText = [](const std::shared_ptr<CJointedObj>& child) {
+        const auto* text = dynamic_cast<const CTextObj*>(child.get());
+        return text && text->GetText().Count() == 0;
+    };
+    TryChange(UOCMD_REMOVE_CHILD, [&] {
+        if (m_pSelChild && isEmptyText(m_pSelChild))
+            m_pSelChild = nullptr;
+        return std::erase_if(m_arrChildren, isEmptyText) > 0;
+    });
 }
 
 InnerDeletion CUniformOrganicObj::DeleteInner()

@@ -122,6 +122,9 @@ public:
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override;
     void Settle() override;
+    // Parts: texts without a character.
+    Unseen GetUnseen() const override;
+    void DropUnseenParts() override;
 
     bool HitTest(PointF pt) const override;
     std::optional<tHandleHit> HitHandle(PointF pt) override;
@@ -179,6 +182,9 @@ private:
     // Runs an edit that may resize the text, and keeps the bonds on its joints attached.
     void KeepJoints(CTextObj& text, const std::function<void()>& edit);
     bool EditSelectedText(Command kind, const std::function<bool(CTextObj&)>& edit);
+    bool EditText(CTextObj* text, Command kind, const std::function<bool(CTextObj&)>& edit);
+    // Where what is typed goes: null when no text shows an edit mark.
+    CTextObj* TypingText() const;
     std::vector<tAttachment> Attachments(const CTextObj& text) const;
 
     void Select(std::shared_ptr<CJointedObj> child);

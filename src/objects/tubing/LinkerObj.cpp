@@ -53,6 +53,14 @@ void CLinkerObj::AppendPoint(PointF pt)
     RecalcRect();
 }
 
+Unseen CLinkerObj::GetUnseen() const
+{
+    if (Kind().IsElbow())
+        return CLabBaseObj::GetUnseen();
+    const bool hasLength = std::ranges::any_of(m_arrPoints, [this](PointF pt) { return pt != m_arrPoints.front(); });
+    return hasLength ? Unseen::Nothing : Unseen::Whole;
+}
+
 void CLinkerObj::StartAt(PointF pt)
 {
     m_rcObj = RectF::Between(pt, pt);

@@ -61,6 +61,8 @@ public:
     bool FlipVertical() override;
     void FollowGroup(const FrameMap& map) override;
 
+    // A connector of no length shows at most its heads, pointing nowhere.
+    Unseen GetUnseen() const override;
     // With the heads, and whatever a curve swings out.
     RectF CalcBounds() const override;
     Rect GetInvalidRect() const override;

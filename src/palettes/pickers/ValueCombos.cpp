@@ -4,9 +4,12 @@
 #include "platform/LogFont.h"
 #include "platform/Numbers.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -67,6 +70,14 @@ void ValueCombo::hidePopup()
 {
     QComboBox::hidePopup();
     ForgetStaleHover(*this);
+    // A list closed without a pick, by Escape or a second click on the arrow, leaves nothing to do here. A pick
+    // reports itself once the list is closed, and a click elsewhere gives the keyboard to what was clicked. Meanwhile
+    // the keyboard may belong to nobody, while the window is not yet active again.
+    QTimer::singleShot(0, this, [this] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused == this || isAncestorOf(focused) || focused->window() == view()->window())
+            emit Done();
+    });
 }
 
 void ValueCombo::ShowInEffect(int row, const QString& text)

@@ -21,7 +21,7 @@ signals:
     // A pick is complete: from the list, or typed and entered. Stepping through the list with the arrow keys does not
     // count.
     void ClosedUp();
-    // The user is done with the keyboard here: after a pick, Enter or Escape.
+    // The user is done with the keyboard here: after a pick, Enter or Escape, or once the list closed without a pick.
     void Done();
 
 protected:
