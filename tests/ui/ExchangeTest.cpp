@@ -1,5 +1,6 @@
 #include "app/SrvrItem.h"
 #include "objects/ObjectFactory.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/library/Library.h"
@@ -186,6 +187,19 @@ TEST_F(Exchange, PasteTakesTheObjectsBeforeAnyText)
     Keys("Ctrl+V");
     ASSERT_THAT(Page(), SizeIs(1));
     EXPECT_EQ(Top<CArrowObj>().GetRect(), kSecond.Translated({6, 6}));
+}
+
+TEST_F(Exchange, APasteRepaintsAllThatItsLettersCover)
+{
+    // Slanted letters this large reach far out of their cells, and out of the frame and margins of the formula.
+    const auto formula = std::make_shared<CElectronFormulaObj>();
+    formula->SetFontProp({.m_lf = {.lfHeight = 300, .lfItalic = 1}});
+    formula->InsertText(u"j/f"_s);
+    formula->SetRect({100, 100, 0, 0});
+    SetClipboard(Offer(WriteObjects({formula})));
+    ASSERT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+V");
+    EXPECT_TRUE(ShowsFreshDrawing());
 }
 
 TEST_F(Exchange, DamagedDataGivesTheFormatMessageAndChangesNothing)
