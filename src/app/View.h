@@ -204,6 +204,9 @@ public:
     // edge, so that every part of it can be reached.
     QSize GetPageSize() const { return m_pageSize; }
     void SetPageSize(QSize size);
+    // Scrolls as little as it takes for the window to show the objects, which were placed where the user may not be
+    // looking: whole where they fit, else from their top-left corner.
+    void ShowObjects(const ObjectList& objects);
     Point GetGuidePoint() const { return m_ptGuide; }
     void SetGuidePoint(Point crossing);
     Point ToLogical(QPointF device) const;

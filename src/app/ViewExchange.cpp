@@ -114,6 +114,8 @@ void CStelvarionView::OnEditPaste()
         for (const ObjectPtr& object : objects)
             object->Offset(kPasteOffset);
         AddObjects(objects);
+        // They come where they lay when they were copied, here or in another editor.
+        ShowObjects(objects);
     } catch (const ArchiveError& error) {
         ShowError(this, DescribeArchiveError(error, u"剪贴板"_s));
     }

@@ -12,6 +12,8 @@ constexpr int kLargestZoom = 2000;
 constexpr int kZoomInPercent = 120;
 constexpr int kZoomOutPercent = 80;
 constexpr int kScrollStep = 20;
+// Pixels left between the window's edge and objects that it is scrolled to show.
+constexpr int kShownMargin = 10;
 constexpr Color kGuideColor{0x8000FF00};
 // A hairline is a pixel wide however far the page is zoomed out.
 constexpr int kPixelSlack = 2;
@@ -135,6 +137,28 @@ void CStelvarionView::ScrollBy(QPointF pixels)
     // Each bar keeps to its range, so a page that the window holds whole stays where it is.
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + Trunc(std::round(pixels.x())));
     verticalScrollBar()->setValue(verticalScrollBar()->value() + Trunc(std::round(pixels.y())));
+}
+
+void CStelvarionView::ShowObjects(const ObjectList& objects)
+{
+    if (objects.empty())
+        return;
+    RectF bounds = objects.front()->GetBounds();
+    for (const ObjectPtr& object : objects)
+        bounds = bounds.United(object->GetBounds());
+    if (!bounds.IsFinite())
+        return;
+    const QRectF shown = PageTransform()
+                             .mapRect(bounds.Normalized().ToQRectF())
+                             .adjusted(-kShownMargin, -kShownMargin, kShownMargin, kShownMargin);
+    // How far the window has to move along one side for the span [low, high] to come into it.
+    const auto shift = [](double low, double high, int room) {
+        if (low < 0 || high - low > room)
+            return low;
+        return high > room ? high - room : 0.0;
+    };
+    ScrollBy({shift(shown.left(), shown.right(), viewport()->width()),
+              shift(shown.top(), shown.bottom(), viewport()->height())});
 }
 
 void CStelvarionView::resizeEvent(QResizeEvent*)

@@ -216,12 +216,25 @@ int Canvas::DrawText(PointF origin, QStringView text, const LogFont& font, Color
     return width;
 }
 
+namespace {
+
+Point CentredOrigin(const Rect& box, QStringView text, const TextMetrics& metrics)
+{
+    return {box.left + (box.Width() - metrics.Width(text)) / 2, box.top + (box.Height() - metrics.Height()) / 2};
+}
+
+} // namespace
+
 void Canvas::DrawTextCentred(const Rect& box, QStringView text, const LogFont& font, Color color)
 {
+    DrawText(CentredOrigin(box, text, TextMetrics(font)), text, font, color);
+}
+
+Rect Canvas::CentredTextArea(const Rect& box, QStringView text, const LogFont& font)
+{
     const TextMetrics metrics(font);
-    const Point origin{box.left + (box.Width() - metrics.Width(text)) / 2,
-                       box.top + (box.Height() - metrics.Height()) / 2};
-    DrawText(origin, text, font, color);
+    const Rect cell{0, 0, metrics.Width(text), metrics.Height()};
+    return cell.United(metrics.Ink(text)).Translated(CentredOrigin(box, text, metrics));
 }
 
 void Canvas::InvertOutline(const Path& path)

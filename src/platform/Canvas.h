@@ -66,6 +66,8 @@ public:
     int DrawText(PointF origin, QStringView text, const LogFont& font, Color color = kBlack);
     // One line centred both ways in a box of whole units.
     void DrawTextCentred(const Rect& box, QStringView text, const LogFont& font, Color color = kBlack);
+    // All that it covers: the cell, and what letters reach out of it.
+    static Rect CentredTextArea(const Rect& box, QStringView text, const LogFont& font);
 
     // A drag outline: one pixel wide, dotted, and inverting what lies under it.
     void InvertOutline(const Path& path);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
 
@@ -44,6 +46,13 @@ double NormalizeAngle(double angle);
 template <class T>
 concept Number = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
+// Floats are the same as a file holds them: -0 is not 0. An edit that turns one into the other changes the file, and
+// must be undone like any other.
+constexpr bool SameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 struct Point
 {
     int x = 0;
@@ -72,7 +81,7 @@ struct PointF
     constexpr PointF operator-(PointF other) const { return {x - other.x, y - other.y}; }
     constexpr PointF operator-() const { return {-x, -y}; }
     constexpr PointF operator*(double factor) const { return {x * factor, y * factor}; }
-    bool operator==(const PointF&) const = default;
+    constexpr bool operator==(const PointF& other) const { return SameBits(x, other.x) && SameBits(y, other.y); }
 };
 
 // An integer rectangle. Its right and bottom edges lie outside it.
@@ -155,7 +164,10 @@ struct RectF
     RectF United(const RectF& other) const;
     bool Contains(PointF p) const;
 
-    bool operator==(const RectF&) const = default;
+    constexpr bool operator==(const RectF& other) const
+    {
+        return TopLeft() == other.TopLeft() && SameBits(w, other.w) && SameBits(h, other.h);
+    }
 };
 
 // Carries points from one frame into another. Along an axis on which the old frame has no extent it only shifts them.

@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -51,6 +52,7 @@ public:
         QRawFont font; // Invalid for a character that shows nothing.
         quint32 index = 0;
         int advance = 0;
+        QRectF ink; // From the glyph's origin on the baseline.
     };
 
     explicit Face(const LogFont& font)
@@ -99,7 +101,7 @@ private:
     static Glyph Measure(const QRawFont& font, quint32 index)
     {
         const QPointF advance = font.advancesForGlyphIndexes({index}, QRawFont::UseDesignMetrics).value(0);
-        return {font, index, qRound(advance.x())};
+        return {font, index, qRound(advance.x()), font.boundingRect(index)};
     }
 
     QRawFont m_font;
@@ -183,4 +185,20 @@ std::vector<QGlyphRun> TextMetrics::Glyphs(QStringView text, PrintedText* printe
     });
     endRun();
     return runs;
+}
+
+Rect TextMetrics::Ink(QStringView text) const
+{
+    QRectF ink;
+    double x = 0;
+    ForEachCharacter(text, [&](char32_t character) {
+        const Face::Glyph& glyph = m_face->Find(character);
+        if (glyph.font.isValid() && !glyph.ink.isEmpty())
+            ink |= glyph.ink.translated(x, Ascent());
+        x += glyph.advance;
+    });
+    if (ink.isEmpty())
+        return {};
+    return {Trunc(std::floor(ink.left())), Trunc(std::floor(ink.top())), Trunc(std::ceil(ink.right())),
+            Trunc(std::ceil(ink.bottom()))};
 }

@@ -22,6 +22,9 @@ public:
     int Ascent() const;
     // Trailing blanks count.
     int Width(QStringView text) const;
+    // What the glyphs cover, from the text's origin, in whole units; empty where nothing shows. Slanted letters,
+    // descenders and accents can reach out of the cell, the more the larger the font.
+    Rect Ink(QStringView text) const;
 
     // The text's glyphs, placed from its origin, each noted with its character where that is asked for. For Canvas.
     std::vector<QGlyphRun> Glyphs(QStringView text, PrintedText* printed = nullptr) const;

@@ -150,3 +150,19 @@ TEST(Text, AHeightIsTheCellAndWidthsAddUp)
     EXPECT_EQ(cell.United(ink), cell);
     EXPECT_GT(ink.right, cell.right - 4);
 }
+
+TEST(Text, InkHoldsWhatTheLettersCoverOutOfTheirCells)
+{
+    // Slanted letters reach out on both sides, more so in the Chinese font, which slants what has no italic face.
+    const LogFont italic{.lfHeight = 120, .lfItalic = 1};
+    for (const QStringView text : {u"j", u"f/", u"氯f", u"Ay"}) {
+        const TextMetrics metrics(italic);
+        const Point origin{100, 40};
+        const Rect cell = Rect{0, 0, metrics.Width(text), metrics.Height()}.Translated(origin);
+        const Rect ink = metrics.Ink(text).Translated(origin);
+        const Rect drawn = Picture(400, 200, [&](Canvas& c) { c.DrawText(origin, text, italic); }).InkBounds();
+        EXPECT_EQ(ink.United(drawn), ink) << text.toString().toStdString();
+        EXPECT_NE(cell.United(drawn), cell) << text.toString().toStdString() << " stays in its cell";
+    }
+    EXPECT_EQ(TextMetrics(italic).Ink(u" "), Rect{});
+}

@@ -1,5 +1,6 @@
 #include "app/SrvrItem.h"
 #include "objects/ObjectFactory.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/library/Library.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -186,6 +188,67 @@ TEST_F(Exchange, PasteTakesTheObjectsBeforeAnyText)
     Keys("Ctrl+V");
     ASSERT_THAT(Page(), SizeIs(1));
     EXPECT_EQ(Top<CArrowObj>().GetRect(), kSecond.Translated({6, 6}));
+}
+
+TEST_F(Exchange, APasteRepaintsAllThatItsLettersCover)
+{
+    // Slanted letters this large reach far out of their cells, and out of the frame and margins of the formula.
+    const auto formula = std::make_shared<CElectronFormulaObj>();
+    formula->SetFontProp({.m_lf = {.lfHeight = 300, .lfItalic = 1}});
+    formula->InsertText(u"j/f"_s);
+    formula->SetRect({100, 100, 0, 0});
+    SetClipboard(Offer(WriteObjects({formula})));
+    ASSERT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+V");
+    EXPECT_TRUE(ShowsFreshDrawing());
+}
+
+// Equations, set-ups and models from their combos, and pastes, come where they come whatever the window shows; it
+// follows them there.
+TEST_F(Exchange, WhatComesAtAFixedPlaceIsScrolledIntoView)
+{
+    const auto paste = [this](const RectF& where) {
+        const auto arrow = std::make_shared<CArrowObj>(ARK_RIGHT);
+        arrow->SetRect(where);
+        SetClipboard(Offer(WriteObjects({arrow})));
+        Keys("Ctrl+V");
+    };
+    using enum QAbstractSlider::SliderAction;
+    const std::tuple<const char*, QAbstractSlider::SliderAction, std::function<void()>> placements[]{
+        {"equation", SliderToMaximum, [&] { Pick(ID_FORMULA, 1); }},
+        {"set-up", SliderToMaximum, [&] { Pick(ID_COMPOSITELABS, 0); }},
+        {"model", SliderToMaximum, [&] { Pick(ID_COMMONMODEL, 0); }},
+        {"objects from another editor", SliderToMaximum, [&] { paste(kFirst); }},
+        {"objects far down the page", SliderToMinimum,
+         [&] {
+             paste({850, 900, 60, 40});
+         }},
+        {"text", SliderToMaximum,
+         [&] {
+             auto text = std::make_unique<QMimeData>();
+             text->setText(u"CH4"_s);
+             SetClipboard(std::move(text));
+             Keys("Ctrl+V");
+         }},
+    };
+    Keys("Ctrl+2");
+    for (const auto& [placement, scrolled, place] : placements) {
+        SCOPED_TRACE(placement);
+        View().Select({});
+        for (QScrollBar* bar : {View().horizontalScrollBar(), View().verticalScrollBar()})
+            bar->triggerAction(scrolled);
+        const size_t count = Page().size();
+        place();
+        ASSERT_EQ(Page().size(), count + 1);
+        const RectF placed = Page().back()->GetBounds();
+        const QRectF window(View().viewport()->rect());
+        EXPECT_TRUE(window.contains(View().ToDevice(placed.TopLeft())) &&
+                    window.contains(View().ToDevice(placed.At(1, 1))));
+    }
+    // What shows already stays where it is.
+    const QPoint scrolled(View().horizontalScrollBar()->value(), View().verticalScrollBar()->value());
+    Keys("Ctrl+V");
+    EXPECT_EQ(QPoint(View().horizontalScrollBar()->value(), View().verticalScrollBar()->value()), scrolled);
 }
 
 TEST_F(Exchange, DamagedDataGivesTheFormatMessageAndChangesNothing)

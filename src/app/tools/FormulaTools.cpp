@@ -23,6 +23,7 @@ void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj
     formula->SetRect(kUnplacedFormulaFrame);
     const RectF content = formula->CalcBounds();
     AddInFrame(view, formula, frame == UnplacedFrame::Fitted ? content : kUnplacedFormulaFrame.United(content));
+    view.ShowObjects({formula});
 }
 
 void PlaceFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, Point pt)

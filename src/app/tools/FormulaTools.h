@@ -14,5 +14,6 @@ enum class UnplacedFrame
     Grown,  // a frame of a fixed size, or larger
 };
 
-// Adds one that comes without a press, such as pasted text or an equation, and selects it.
+// Adds one that comes without a press, such as pasted text or an equation, at its fixed place, selects it, and
+// scrolls the window to it.
 void AddUnplacedFormula(CStelvarionView& view, const std::shared_ptr<COrganicObj>& formula, UnplacedFrame frame);

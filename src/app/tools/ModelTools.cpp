@@ -86,8 +86,11 @@ void WireCreation(CStelvarionView& view)
     }
     view.OnTool(ID_MODEL_AREA, [&view](int, Point pt) { view.DragOut(NewObjectAt<CModelObj>(pt)); });
     view.OnPick(WM_PICK_COMMONMODEL, [&view](int index) {
-        if (index >= 0 && index < kCommonModelCount)
-            AddModel(view, std::make_shared<CModelObj>(index), kCommonModelFrame);
+        if (index >= 0 && index < kCommonModelCount) {
+            const auto model = std::make_shared<CModelObj>(index);
+            AddModel(view, model, kCommonModelFrame);
+            view.ShowObjects({model});
+        }
     });
 }
 

@@ -139,21 +139,14 @@ void CElectronFormulaObj::DrawItem(Canvas& canvas, const tElectronItem& item, Po
     const Color color = m_font.m_clrText.ToColor();
     const tTextCursor selection = item.m_nNode == m_edit.m_nSelNode ? m_edit.m_cursor : tTextCursor{};
     const Point text = origin + Point{item.m_nTextX, item.m_nTextY};
+    if (ShowsText(node))
+        DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
     switch (node.m_nKind) {
     case EN_ATOM:
-        DrawAtomElectrons(canvas, item, origin);
-        [[fallthrough]];
-    case EN_TEXT:
-    case EN_BRACKET_SCRIPT:
-    case EN_VALENCE:
-        if (!node.m_strText.isEmpty())
-            DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
-        return;
+        return DrawAtomElectrons(canvas, item, origin);
     case EN_CONDITION:
         if (node.m_nValue == kHeatingCondition)
             return DrawHeatingMark(canvas, box, color);
-        if (!node.m_strText.isEmpty())
-            DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
         return;
     case EN_SIGN_EQUAL:
     case EN_SIGN_REVERSIBLE:

@@ -409,6 +409,12 @@ tElectronLayout Layouter::Run()
     for (const Rect& extent : m_layout.m_extents)
         content.Add(extent);
     m_layout.m_content = *content.rect;
+    for (const tElectronItem& item : m_layout.m_items) {
+        if (ShowsText(Node(item.m_nNode))) {
+            const Rect ink = NodeText(Node(item.m_nNode), m_font).Ink();
+            m_layout.m_ink = m_layout.m_ink.United(ink.Translated({item.m_nTextX, item.m_nTextY}));
+        }
+    }
     return std::move(m_layout);
 }
 
@@ -446,6 +452,21 @@ LogFont NodeFont(const tElectronNode& node, const LogFont& font)
         return font.Scaled(kScriptScale);
     default:
         return font;
+    }
+}
+
+bool ShowsText(const tElectronNode& node)
+{
+    switch (node.m_nKind) {
+    case EN_ATOM:
+    case EN_TEXT:
+    case EN_BRACKET_SCRIPT:
+    case EN_VALENCE:
+        return !node.m_strText.isEmpty();
+    case EN_CONDITION:
+        return node.m_nValue != kHeatingCondition && !node.m_strText.isEmpty();
+    default:
+        return false;
     }
 }
 

@@ -64,6 +64,7 @@ struct tElectronLayout
     std::vector<tElectronItem> m_items; // each node before those that hang on it
     std::vector<Rect> m_extents;        // one for each root
     Rect m_content{};
+    Rect m_ink{}; // what the letters cover, which can reach out of their items
 
     // Null for a node that is not laid out.
     const tElectronItem* Find(ENodeId node) const;
@@ -75,3 +76,5 @@ tElectronLayout LayOutElectrons(const tElectronContent& content, const tElectron
 // The font of a node's text, and the text as it is measured and drawn.
 LogFont NodeFont(const tElectronNode& node, const LogFont& font);
 FormulaText NodeText(const tElectronNode& node, const LogFont& font);
+// Whether its item shows that text; a heating mark is drawn instead.
+bool ShowsText(const tElectronNode& node);

@@ -183,15 +183,13 @@ Rect CElectronStructObj::GetInvalidRect() const
     Rect area = CLabBaseObj::GetInvalidRect();
     const std::vector counts = ShellCounts(m_prop.m_nucleus.m_nCharge);
     const PointF center = KernelCenterIn(m_rcObj);
-    for (int shell = 1; shell <= std::ssize(counts); ++shell)
-        area = area.United(CountBox(shell, QString::number(counts[shell - 1]), center).Inflated(kFrameMargin));
-
-    const Rect box = KernelBox(center);
-    const TextMetrics metrics(ChargeFont());
-    const int width = metrics.Width(ChargeText());
-    const int height = metrics.Height();
-    const Point origin{box.left + (box.Width() - width) / 2, box.top + (box.Height() - height) / 2};
-    const Rect charge{origin.x, origin.y, origin.x + width, origin.y + height};
+    for (int shell = 1; shell <= std::ssize(counts); ++shell) {
+        const QString count = QString::number(counts[shell - 1]);
+        const Rect box = CountBox(shell, count, center);
+        area = area.United(box.Inflated(kFrameMargin))
+                   .United(Canvas::CentredTextArea(box, count, m_prop.m_shellFont.m_lf).Inflated(kTextSlack));
+    }
+    const Rect charge = Canvas::CentredTextArea(KernelBox(center), ChargeText(), ChargeFont());
     return area.United(charge.Inflated(kTextSlack));
 }
 

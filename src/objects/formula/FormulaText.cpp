@@ -57,6 +57,14 @@ int FormulaText::DropOf(const Run& run) const
     return run.subscript ? Trunc(kSubscriptDrop * m_nTextHeight) : 0;
 }
 
+Rect FormulaText::Ink() const
+{
+    Rect ink;
+    for (const Run& run : m_runs)
+        ink = ink.United(TextMetrics(FontOf(run)).Ink(Slice(run.start, run.end)).Translated({run.x, DropOf(run)}));
+    return ink;
+}
+
 void FormulaText::Draw(Canvas& canvas, Point origin, Color color, const tTextCursor& selection) const
 {
     for (const Run& run : m_runs) {

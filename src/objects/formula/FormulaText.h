@@ -27,6 +27,9 @@ public:
     // The same down to the foot of the subscripts, where there are any.
     int LabelHeight() const { return m_nLabelHeight; }
 
+    // What its letters cover, from its origin; it can reach out of the text's cell.
+    Rect Ink() const;
+
     // The selected characters are white on black.
     void Draw(Canvas& canvas, Point origin, Color color, const tTextCursor& selection = {}) const;
 

@@ -100,12 +100,10 @@ void COrganicObj::DrawSelection(Canvas& canvas) const
 
 Rect COrganicObj::GetInvalidRect() const
 {
+    const tOrganicLayout& layout = Layout();
     Rect items;
-    int overhang = 0; // Of italic letters.
-    for (const tLayoutItem& item : Layout().m_items) {
+    for (const tLayoutItem& item : layout.m_items)
         items = items.United(item.m_frame.Inflated(1));
-        overhang = std::max(overhang, item.m_nTextHeight / 4);
-    }
-    const Rect drawn = items.Inflated(std::max(StyleReach(m_style), overhang)).Translated(OriginIn(m_rcObj));
+    const Rect drawn = items.Inflated(StyleReach(m_style)).United(layout.m_ink).Translated(OriginIn(m_rcObj));
     return drawn.Inflated(kInvalidMargin).United(m_rcObj.Normalized().Truncated().Inflated(kInvalidMargin));
 }

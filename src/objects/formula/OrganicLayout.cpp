@@ -346,6 +346,11 @@ tOrganicLayout LayOutFormula(const tOrganicContent& content, const tOrganicStyle
             lines.FinishLine();
     }
     lines.FinishLine();
+    for (const tLayoutItem& item : layout.m_items) {
+        const tOrganicNode& node = content.m_nodes[item.m_nNode];
+        if (node.HasText() && !node.IsHeatingMark())
+            layout.m_ink = layout.m_ink.United(NodeText(node, font).Ink().Translated(item.m_body.TopLeft()));
+    }
     return layout;
 }
 

@@ -31,6 +31,7 @@ struct tOrganicLayout
 {
     std::vector<tLayoutItem> m_items; // Each node before those that hang on it.
     Rect m_content{};                 // The lines. Subscripts and conditions can reach out of them.
+    Rect m_ink{};                     // What the letters cover, which can reach out of their items.
 
     // Null for a node that is not laid out.
     const tLayoutItem* Find(NodeId node) const;

@@ -230,5 +230,11 @@ Rect CBondObj::GetInvalidRect() const
     const double overhang = m_shape.m_nKind == BOND_TRIPLE ? std::abs(m_shape.m_fBondSpacing)
                             : m_shape.m_nKind == BOND_SO   ? TextMetrics(m_labelFont.m_lf).Height()
                                                            : 0;
-    return m_rcObj.Inflated(kInvalidMargin + WideLineReach(m_lineStyle) + overhang).Truncated();
+    const Rect area = m_rcObj.Inflated(kInvalidMargin + WideLineReach(m_lineStyle) + overhang).Truncated();
+    const QStringView label = LabelText(m_shape.m_nKind);
+    if (label.isEmpty() || m_shape.m_nKind == BOND_SO)
+        return area;
+    const LogFont& font = m_labelFont.m_lf;
+    const Rect ink = TextMetrics(font).Ink(label).Translated(LabelBox(m_shape, font).TopLeft().Truncated());
+    return area.United(ink.Inflated(kInvalidMargin));
 }

@@ -137,9 +137,14 @@ RectF CTextObj::CalcBounds() const
 
 Rect CTextObj::GetInvalidRect() const
 {
-    Rect area = m_rcObj.Inflated(kInvalidMargin).Truncated();
-    // Scripts and italics reach beyond the frame.
-    for (const tTextCell& cell : Layout().cells)
-        area = area.United(cell.Box().Translated(m_rcObj.TopLeft().Truncated()).Inflated(cell.height / 4));
-    return area;
+    // Scripts and slanted letters reach beyond the frame.
+    const tTextLayout layout = Layout();
+    const Point origin = Origin(layout);
+    Rect area = m_rcObj.Truncated();
+    for (int i = 0; i < m_text.Count(); ++i) {
+        const tTextCell& cell = layout.cells[i];
+        const Rect ink = TextMetrics(m_text.FontOf(i).m_lf).Ink(m_text.CharToString(i));
+        area = area.United(cell.Box().United(ink.Translated({cell.x, cell.y})).Translated(origin));
+    }
+    return area.Inflated(kInvalidMargin);
 }

@@ -1,5 +1,7 @@
 #include "objects/vessel/ContainerObj.h"
 
+#include "platform/TextMetrics.h"
+
 namespace {
 
 constexpr float kUsualLiquidLevel = 0.4f;
@@ -124,9 +126,14 @@ RectF CContainerObj::CalcBounds() const
 
 Rect CContainerObj::GetInvalidRect() const
 {
-    // Room for the picking band, a level handle, or a slanted letter.
+    // Room for the picking band or a level handle.
     constexpr int kOverhangMargin = 20;
-    const Rect area = CContentsObj::GetInvalidRect();
-    const auto overhang = OverhangBounds();
-    return overhang ? area.United(overhang->Truncated().Inflated(kOverhangMargin + WideLineReach(m_line))) : area;
+    Rect area = CContentsObj::GetInvalidRect();
+    if (const auto overhang = OverhangBounds())
+        area = area.United(overhang->Truncated().Inflated(kOverhangMargin + WideLineReach(m_line)));
+    for (const tLabelLine& line : LabelLines(DrawnFrame())) {
+        const Rect ink = TextMetrics(m_lfLabel).Ink(line.m_strText).Translated(line.m_rcCell.TopLeft().Truncated());
+        area = area.United(ink.Inflated(kOverhangMargin));
+    }
+    return area;
 }

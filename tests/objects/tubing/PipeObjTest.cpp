@@ -108,3 +108,21 @@ TEST(Pipe, PropertiesAreUndoneAndLeaveAMemberInItsPlace)
     pipe->SetProperties(edited);
     EXPECT_EQ(pipe->GetRect(), RectF(10, 10, 60, 60));
 }
+
+// A tube that a click made without a drag, flipped, has a width of -0, which its file keeps. A handle dragged to where
+// it lies leaves a width of 0: that is a change of the file, and undo takes it back.
+TEST(Pipe, AHandleDraggedToWhereItLiesIsUndoneToTheSameBytes)
+{
+    for (int handle = HANDLE_TOP_LEFT; handle <= HANDLE_LEFT; ++handle) {
+        SCOPED_TRACE(handle);
+        const auto pipe = MakePipe(0, {300, 160, 0, 0});
+        pipe->FlipHorizontal();
+        pipe->Settle();
+        const QByteArray before = Saved(pipe);
+        if (Drag(*pipe, handle, {300, 160})) {
+            pipe->Undo();
+            pipe->Settle();
+        }
+        EXPECT_EQ(Saved(pipe), before);
+    }
+}
