@@ -99,15 +99,11 @@ Rect CStelvarionDoc::CoveredArea() const
 
 ObjectList CStelvarionDoc::InDrawingOrder(const ObjectList& objects) const
 {
-    const CSelLabObj wanted(objects);
+    const std::vector<int> fromTop = IndicesFromTop(objects);
     CSelLabObj ordered;
-    for (const ObjectPtr& object : m_arrObjects) {
-        if (ordered.GetCount() == wanted.GetCount())
-            break;
-        if (wanted.Contains(object))
-            ordered.Add(object);
-    }
-    for (const ObjectPtr& object : wanted)
+    for (const int index : fromTop | std::views::reverse)
+        ordered.Add(m_arrObjects[index]);
+    for (const ObjectPtr& object : objects)
         ordered.Add(object);
     return ordered.Objects();
 }

@@ -298,6 +298,7 @@ private:
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
     bool JoinRecordsSince(int historyIndex);
+    void ForgetUndone();
 
     // ViewCommands.cpp
     void BindEditCommands();

@@ -268,9 +268,7 @@ void CStelvarionView::DropLeftovers()
     if (taken && (held.m_pOwner->GetUnseen() == Unseen::Whole || m_history.Index() == held.m_nHistoryIndex + 1)) {
         while (m_history.Index() > held.m_nHistoryIndex)
             OnEditUndo();
-        m_history.DropUndone();
-        if (m_nSavedIndex > m_history.Index())
-            m_nSavedIndex.reset();
+        ForgetUndone();
         OnHistoryMoved();
         return;
     }
@@ -290,11 +288,17 @@ void CStelvarionView::DropLeftovers()
         OnEditUndo();
         if (object->GetUnseen() == Unseen::Whole)
             return OnEditRedo();
-        m_history.DropUndone();
-        if (m_nSavedIndex > m_history.Index())
-            m_nSavedIndex.reset();
+        ForgetUndone();
         Exchange(VIEWCMD_DELETE, {.m_leaving = {object}});
     }
+}
+
+// Where the file was saved among the records dropped, no step leads back to it.
+void CStelvarionView::ForgetUndone()
+{
+    m_history.DropUndone();
+    if (m_nSavedIndex > m_history.Index())
+        m_nSavedIndex.reset();
 }
 
 void CStelvarionView::OnHistoryMoved()
