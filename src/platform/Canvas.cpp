@@ -32,6 +32,11 @@ RectF PixelBox(const Rect& box)
     return Rect{r.left, r.top, std::max(r.left, r.right - 1), std::max(r.top, r.bottom - 1)};
 }
 
+Point CentredOrigin(const Rect& box, QStringView text, const TextMetrics& metrics)
+{
+    return {box.left + (box.Width() - metrics.Width(text)) / 2, box.top + (box.Height() - metrics.Height()) / 2};
+}
+
 } // namespace
 
 Canvas::Canvas(QPainter& painter, PrintedText* printed)
@@ -215,15 +220,6 @@ int Canvas::DrawText(PointF origin, QStringView text, const LogFont& font, Color
         FillRect({cell.x, cell.y + metrics.Ascent() * 0.7, cell.w, thickness}, color);
     return width;
 }
-
-namespace {
-
-Point CentredOrigin(const Rect& box, QStringView text, const TextMetrics& metrics)
-{
-    return {box.left + (box.Width() - metrics.Width(text)) / 2, box.top + (box.Height() - metrics.Height()) / 2};
-}
-
-} // namespace
 
 void Canvas::DrawTextCentred(const Rect& box, QStringView text, const LogFont& font, Color color)
 {
