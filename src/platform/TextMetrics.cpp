@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kDefaultCellHeight = 18;
 constexpr int kMaxHeight = 2000;
+// How far a font without an italic face is slanted when italic is asked of it, as a share of the height above the
+// baseline, with room to spare: its glyphs' own bounds leave the slant out.
+constexpr double kSyntheticSlant = 0.25;
 constexpr int kReferenceSize = 2048;
 constexpr size_t kMaxCachedFaces = 256;
 
@@ -28,6 +31,15 @@ QFont MakeFont(const LogFont& description, const QString& family, int pixelSize)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+// Whether the font's own face is italic, as its header says; one that is not is slanted as it is drawn.
+bool HasItalicFace(const QRawFont& font)
+{
+    constexpr qsizetype kMacStyle = 44;
+    constexpr quint8 kItalicBit = 0x02;
+    const QByteArray head = font.fontTable("head");
+    return head.size() > kMacStyle + 1 && (quint8(head[kMacStyle + 1]) & kItalicBit) != 0;
 }
 
 // Calls visit with each character of the text: one UTF-16 unit, or a surrogate pair.
@@ -67,6 +79,7 @@ public:
         m_nAscent = cell > 0 ? qRound(m_nHeight * reference.ascent() / cell) : m_nHeight;
         m_font = QRawFont::fromFont(MakeFont(font, font.lfFaceName, em));
         m_fallback = MakeFont(font, u"Noto Serif CJK SC"_s, em);
+        m_bItalic = font.lfItalic != 0;
     }
 
     int Height() const { return m_nHeight; }
@@ -87,7 +100,7 @@ private:
             return {};
         const QString text = QStringView(QChar::fromUcs4(character)).toString();
         if (m_font.supportsCharacter(static_cast<uint>(character)))
-            return Measure(m_font, m_font.glyphIndexesForString(text).value(0));
+            return Measure(m_font, m_font.glyphIndexesForString(text).value(0), m_bItalic);
 
         // A layout goes on to the system's other fonts for what the fallback lacks too.
         QTextLayout layout(text, m_fallback);
@@ -95,19 +108,24 @@ private:
         layout.createLine();
         layout.endLayout();
         const QGlyphRun run = layout.glyphRuns().value(0);
-        return run.isEmpty() ? Glyph{} : Measure(run.rawFont(), run.glyphIndexes().first());
+        return run.isEmpty() ? Glyph{} : Measure(run.rawFont(), run.glyphIndexes().first(), m_bItalic);
     }
 
-    static Glyph Measure(const QRawFont& font, quint32 index)
+    static Glyph Measure(const QRawFont& font, quint32 index, bool italic)
     {
         const QPointF advance = font.advancesForGlyphIndexes({index}, QRawFont::UseDesignMetrics).value(0);
-        return {font, index, qRound(advance.x()), font.boundingRect(index)};
+        QRectF ink = font.boundingRect(index);
+        if (italic && !HasItalicFace(font) && !ink.isEmpty())
+            ink.adjust(-std::max(0.0, ink.bottom()) * kSyntheticSlant, 0, std::max(0.0, -ink.top()) * kSyntheticSlant,
+                       0);
+        return {font, index, qRound(advance.x()), ink};
     }
 
     QRawFont m_font;
     QFont m_fallback;
     int m_nHeight = 0;
     int m_nAscent = 0;
+    bool m_bItalic = false;
     QHash<char32_t, Glyph> m_glyphs;
 };
 

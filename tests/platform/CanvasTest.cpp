@@ -153,14 +153,15 @@ TEST(Text, AHeightIsTheCellAndWidthsAddUp)
 
 TEST(Text, InkHoldsWhatTheLettersCoverOutOfTheirCells)
 {
-    // Slanted letters reach out on both sides, more so in the Chinese font, which slants what has no italic face.
-    const LogFont italic{.lfHeight = 120, .lfItalic = 1};
-    for (const QStringView text : {u"j", u"f/", u"氯f", u"Ay"}) {
+    // Slanted letters reach out on both sides, more so in the Chinese font, which slants what has no italic face: its
+    // glyphs' own bounds leave that out.
+    const LogFont italic{.lfHeight = 300, .lfItalic = 1};
+    for (const QStringView text : {u"j", u"f/", u"氯f", u"钠", u"Ay"}) {
         const TextMetrics metrics(italic);
         const Point origin{100, 40};
         const Rect cell = Rect{0, 0, metrics.Width(text), metrics.Height()}.Translated(origin);
         const Rect ink = metrics.Ink(text).Translated(origin);
-        const Rect drawn = Picture(400, 200, [&](Canvas& c) { c.DrawText(origin, text, italic); }).InkBounds();
+        const Rect drawn = Picture(1200, 600, [&](Canvas& c) { c.DrawText(origin, text, italic); }).InkBounds();
         EXPECT_EQ(ink.United(drawn), ink) << text.toString().toStdString();
         EXPECT_NE(cell.United(drawn), cell) << text.toString().toStdString() << " stays in its cell";
     }
