@@ -83,7 +83,10 @@ Rect CElectronFormulaObj::GetInvalidRect() const
     // by the gap between them.
     const int reach = kInvalidMargin + 2 * std::max(m_style.m_nElectronSize, 0) + std::max(m_style.m_nElectronGap, 0) +
                       WideLineReach(m_style.m_CrossLine);
-    return GetBounds().United(m_rcObj).Truncated().United(Layout().m_ink.Translated(Origin())).Inflated(reach);
+    // Inflated first: a frame without width is empty, and a union would give it up for the letters.
+    const Rect area = GetBounds().United(m_rcObj).Truncated().Inflated(reach);
+    const Rect ink = Layout().m_ink;
+    return ink.IsEmpty() ? area : area.United(ink.Translated(Origin()).Inflated(reach));
 }
 
 const tElectronNode* CElectronFormulaObj::Selected() const

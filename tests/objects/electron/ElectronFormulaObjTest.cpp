@@ -637,6 +637,18 @@ TEST(ElectronFormulas, WidelySpacedElectronsStayInsideTheInvalidRectangle)
     }
 }
 
+// An area dragged out to no width, in a font so small that its empty text has no width either, still has its frame and
+// handles drawn where they lie.
+TEST(ElectronFormulas, AFrameWithoutWidthStaysInsideTheInvalidRectangle)
+{
+    CElectronFormulaObj formula;
+    formula.SetFontProp({.m_lf = {.lfHeight = 1}});
+    formula.SetRect({408, 784, 0, 34});
+    const Rect area = formula.GetInvalidRect();
+    EXPECT_TRUE(area.Contains({408, 784}) && area.Contains({408, 818}))
+        << area.left << ", " << area.top << " to " << area.right << ", " << area.bottom;
+}
+
 TEST(ElectronFormulas, OfferOnlyTheirFrameHandles)
 {
     const Formula formula = MakeFormula();
