@@ -84,9 +84,12 @@ void CStelvarionView::OnUngroup()
         Exchange(VIEWCMD_UNGROUP, {{m_selLabObj.GetLast()}, group->GetChildren()});
 }
 
+// Inside an object, the command deletes what the key deletes; only where nothing follows the caret does it go on to
+// take the object.
 void CStelvarionView::OnDelete()
 {
-    if (DeleteInside() != InnerDeletion::Deleted)
+    if (const InnerDeletion found = DeleteInside();
+        found == InnerDeletion::Nothing || found == InnerDeletion::NothingAtCaret)
         RemoveSelection();
 }
 

@@ -537,6 +537,36 @@ TEST_F(Editing, DeleteAtTheEndOfATextKeepsEveryObjectThatHoldsOne)
     }
 }
 
+// Home and End take the caret to the start and the end of its line in a label and in a structure's text, as they do
+// in a formula.
+TEST_F(Editing, HomeAndEndReachTheEndsOfTheLineInEveryText)
+{
+    const auto textOf = [this] {
+        QString text;
+        for (const tTextNode& node : Top<CUniformOrganicObj>().GetSelectedText()->GetText().m_arrNodes)
+            text += node.m_nType == TEXT_LINE_BREAK ? QChar(u'/') : QChar(node.m_nChar);
+        return text;
+    };
+    const std::tuple<const char*, std::function<void()>, QStringView> cases[]{
+        {"label",
+         [this] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"ab"), Keys("Return"), Type(u"cd");
+         },
+         u"ab/[cd]"},
+        {"structure's text", [this] { PlaceChainText(*this), Type(u"OH"); }, u"[OH]"},
+    };
+    for (const auto& [name, make, result] : cases) {
+        SCOPED_TRACE(name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        make();
+        Keys("Left");
+        Keys("Home"), Type(u"[");
+        Keys("End"), Type(u"]");
+        EXPECT_EQ(textOf(), result);
+    }
+}
+
 // Opened from a file, a formula is selected whole: nothing stands inside it for the keys to act on.
 TEST_F(Editing, AFormulaOpenedAndSelectedWholeIsDeletedWholeAndEscapeLeavesIt)
 {

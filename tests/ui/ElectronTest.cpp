@@ -289,8 +289,110 @@ PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol, bool at
                   Point{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2});
 }
 
+// The texts of the roots in order, each tree's from left to right, with '|' between roots: "|H O H|".
+std::string Outline(const CElectronFormulaObj& formula)
+{
+    const tElectronContent& content = formula.GetContent();
+    std::vector<ENodeId> shown;
+    for (const tElectronItem& item : formula.Layout().m_items)
+        shown.push_back(item.m_nNode);
+    QStringList roots;
+    for (const ENodeId root : content.m_arrRoot) {
+        std::vector<ENodeId> nodes = content.Walk(root);
+        std::erase_if(nodes,
+                      [&](ENodeId id) { return content[id].m_strText.isEmpty() && content[id].m_nKind != EN_ATOM; });
+        std::ranges::sort(nodes, {}, [&](ENodeId id) {
+            const tElectronItem* item = formula.Layout().Find(id);
+            return item ? item->m_nTextX : 0;
+        });
+        QStringList texts;
+        for (const ENodeId id : nodes)
+            texts << content[id].m_strText;
+        roots << texts.join(u' ');
+    }
+    return roots.join(u'|').toStdString();
+}
+
+// At every stop the keys reach across an atom's edge as in one typed run, and the Delete command by every route does
+// what the Delete key does: in H:O:H after the O, Delete takes the right H; before the right H, Backspace takes the
+// O; after the l of [:Cl:]-, Delete takes the charge.
+TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
+{
+    constexpr int kWater = 3;
+    constexpr int kChloride = 21;
+    struct Case
+    {
+        const char* name;
+        int formula;
+        QString atom;
+        int rights; // after the click at the end of the atom's symbol
+        std::function<void(PointF)> take;
+        std::string result;
+    };
+    const auto keys = [this](const char* key) { return [=, this](PointF) { Keys(key); }; };
+    const auto menu = [this](PointF) { Command(ID_EDIT_DELETE); };
+    const auto toolbar = [this](PointF) { QTest::mouseClick(Control(ID_EDIT_DELETE), Qt::LeftButton); };
+    const auto contextMenu = [this](PointF at) { RightClick(at), ChooseFromMenu(ID_EDIT_DELETE); };
+    const Case cases[]{
+        {"Del after the O", kWater, u"O"_s, 0, keys("Del"), "|H O |"},
+        {"Ctrl+D after the O", kWater, u"O"_s, 0, keys("Ctrl+D"), "|H O |"},
+        {"menu after the O", kWater, u"O"_s, 0, menu, "|H O |"},
+        {"toolbar after the O", kWater, u"O"_s, 0, toolbar, "|H O |"},
+        {"context menu after the O", kWater, u"O"_s, 0, contextMenu, "|H O |"},
+        {"Backspace before the right H", kWater, u"O"_s, 1, keys("Backspace"), "|H  H|"},
+        {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), "|Cl|"},
+        {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), "|Cl|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_ECOMMON, c.formula);
+        Click({300, 300});
+        const auto& formula = Top<CElectronFormulaObj>();
+        const PointF atEnd = InAtom(formula, c.atom, true);
+        Click(atEnd);
+        Keys("Right", c.rights);
+        const QByteArray placed = Contents();
+        c.take(atEnd);
+        ASSERT_EQ(Page().size(), 1u);
+        EXPECT_EQ(Outline(formula), c.result);
+        EXPECT_TRUE(View().GetCaret());
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed);
+    }
+
+    // With a side of the inner O selected, the key goes no further than the O, and the command takes the formula.
+    View().Select({});
+    frame.Document().RemoveObjects(ObjectList(Page()));
+    Pick(ID_ECOMMON, kWater), Click({300, 300});
+    const auto& water = Top<CElectronFormulaObj>();
+    Click(PointOn(water, water.GetContent().m_arrRoot[1], SIDE_BOTTOM));
+    ASSERT_EQ(water.GetEditState().m_nSelPart, EFP_BOTTOM);
+    const QByteArray sideSelected = Contents();
+    Keys("Del");
+    EXPECT_EQ(Contents(), sideSelected);
+    Keys("Ctrl+D");
+    EXPECT_TRUE(Page().empty());
+}
+
+// Home and End take the caret to the ends of its line, past the atoms, as in a typed formula.
+TEST_F(Electrons, HomeAndEndReachTheEndsOfTheLine)
+{
+    Pick(ID_ECOMMON, 3), Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    Type(u" + "), Keys("Return"), Type(u"ab"), Keys("Left");
+    Keys("Home"), Type(u"1");
+    Keys("End"), Type(u"2");
+    Click(InAtom(formula, u"O"_s));
+    Keys("Home"), Type(u"3");
+    Keys("End"), Type(u"4");
+    EXPECT_EQ(Outline(formula), "3|H O H| + 4|R|1ab2");
+}
+
 // In water, H:O:H, with the caret just before the O: the Delete key and the Delete command by every route take the
-// O. With nothing more at the caret, the key keeps the formula and the command takes it whole, as in a typed formula.
+// O, and then the right H beyond its edge. Only past the last H, where nothing follows, does the command take the
+// formula whole while the key keeps it, as in a typed formula.
 TEST_F(Electrons, DeleteBeforeTheOxygenTakesItByTheKeyAndByTheCommand)
 {
     PointF beforeOxygen;
@@ -322,11 +424,19 @@ TEST_F(Electrons, DeleteBeforeTheOxygenTakesItByTheKeyAndByTheCommand)
 
         const QByteArray taken = Contents();
         take();
+        ASSERT_EQ(Page().size(), 1u);
+        EXPECT_EQ(content[content[oxygen].m_nLink[SIDE_RIGHT]].m_strText, u""_s);
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), taken);
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), placed);
+
+        beforeOxygen = PointOn(formula, content.m_arrRoot.back()); // Past the last H, for the context menu too.
+        Click(beforeOxygen);
+        take();
         EXPECT_EQ(Page().size(), byKey ? 1u : 0u);
         if (!byKey)
             Keys("Ctrl+Z");
-        EXPECT_EQ(Contents(), taken);
-        Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), placed);
     }
 }

@@ -146,6 +146,71 @@ TEST_F(Formulas, AMarkPickedInsideARunGoesInAtTheCaretAndTheKeysTakeItOut)
     EXPECT_EQ(TopOutline(), "CaCO3 + 2HCl |==  | CaCl2 + CO2X + H2O");
 }
 
+// Delete takes what follows the caret and Backspace what precedes it, across the edge of a run or of a group's base as
+// in one typed run; a sign or a group goes whole. At the end of a box with more after it, neither the key nor the
+// Delete command deletes anything: only where nothing follows does the command take the formula. Enter at the start
+// of a group's base breaks the line before the group.
+TEST_F(Formulas, TheKeysAndTheCommandAgreeAtEveryStop)
+{
+    constexpr int kBothScripts = 6;
+    static constexpr auto kSulphate = "2SO3|SO 2- 4| + X";
+    const auto sulphate = [this](int rights) {
+        return [=, this] {
+            Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+            Type(u"2SO3"), Pick(ID_REACTION, kBothScripts), Type(u"SO"), Keys("Tab"), Type(u"2-"), Keys("Tab");
+            Type(u"4"), Keys("Right"), Type(u" + X");
+            ASSERT_EQ(TopOutline(), kSulphate);
+            Keys("Home"), Keys("Right", rights);
+        };
+    };
+    const auto burning = [this] {
+        Pick(ID_FORMULA, kCarbonBurning);
+        const Rect condition = BodyOf(u"点燃"_s);
+        Click(PointF(condition.right - 1, condition.Center().y));
+    };
+    constexpr auto kBurning = "C + O2 |== 点燃 | CO2";
+    struct Case
+    {
+        const char* where;
+        std::function<void()> place;
+        const char* key;
+        const char* result; // Empty where the formula is gone.
+    };
+    const Case cases[]{
+        {"end of 点燃", burning, "Del", kBurning},
+        {"end of 点燃", burning, "Ctrl+D", kBurning},
+        {"end of 2SO3", sulphate(4), "Del", "2SO3 + X"},
+        {"end of 2SO3", sulphate(4), "Ctrl+D", "2SO3 + X"},
+        {"end of the base SO", sulphate(7), "Del", "2SO3|SO - 4| + X"},
+        {"end of the base SO", sulphate(7), "Ctrl+D", "2SO3|SO - 4| + X"},
+        {"start of the base SO", sulphate(5), "Backspace", "2SO|SO 2- 4| + X"},
+        {"start of the run after the group", sulphate(11), "Backspace", "2SO3 + X"},
+        {"end of the script 2-", sulphate(10), "Del", kSulphate},
+        {"end of the script 2-", sulphate(10), "Ctrl+D", kSulphate},
+        {"end of the formula", [&] { sulphate(0)(), Keys("End"); }, "Del", kSulphate},
+        {"end of the formula", [&] { sulphate(0)(), Keys("End"); }, "Ctrl+D", ""},
+        {"end of 2SO3", sulphate(4), "Return", "2SO3|R||SO 2- 4| + X"},
+        {"start of the base SO", sulphate(5), "Return", "2SO3|R||SO 2- 4| + X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + ", " + c.key);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        c.place();
+        const QByteArray before = Contents();
+        const std::string outline = TopOutline();
+        Keys(c.key);
+        ASSERT_THAT(Page(), SizeIs(*c.result ? 1 : 0));
+        if (!*c.result)
+            continue;
+        EXPECT_EQ(TopOutline(), c.result);
+        EXPECT_TRUE(View().GetCaret());
+        if (outline != c.result)
+            Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), before);
+    }
+}
+
 TEST_F(Formulas, ALibraryEquationPickedInsideARunStaysWhole)
 {
     Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");

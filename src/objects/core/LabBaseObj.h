@@ -35,7 +35,8 @@ enum ObjFlag
 enum class InnerDeletion
 {
     Nothing,        // The object itself is what goes.
-    NothingAtCaret, // The caret stands in a text with nothing on its deleting side: the Delete key keeps the object.
+    NothingAtCaret, // Nothing follows the caret in the object: the Delete key keeps the object, the command takes it.
+    NothingInside,  // The caret stands where a box inside ends, such as a condition, and more follows: neither deletes.
     Deleted,        // One undo step of the object.
 };
 

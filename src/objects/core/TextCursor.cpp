@@ -50,3 +50,13 @@ void tTextCursor::Backspace(QString& text)
         m_nSelStart = PreviousCharacter(text, m_nCaretPos);
     Replace(text, {});
 }
+
+void RemoveEdgeCharacter(QString& text, ArrowKey edge)
+{
+    if (text.isEmpty())
+        return;
+    if (edge == ArrowKey::Right)
+        text.remove(0, NextCharacter(text, 0));
+    else
+        text.truncate(PreviousCharacter(text, static_cast<int>(text.size())));
+}

@@ -32,3 +32,7 @@ struct tTextCursor
 
 // The index after the character that starts at the given one.
 int NextCharacter(QStringView text, int index);
+
+// Removes the text's first character (Right, as Delete takes it from the start) or its last one (Left, as Backspace
+// takes it from the end).
+void RemoveEdgeCharacter(QString& text, ArrowKey edge);

@@ -137,6 +137,34 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
     return false;
 }
 
+// Home and End reach the ends of the line, not only of the text in which the caret stands.
+bool CElectronFormulaObj::JumpCaret(CaretJump jump)
+{
+    if (jump != CaretJump::LineStart && jump != CaretJump::LineEnd)
+        return false;
+    const tElectronEditState shown = m_edit;
+    if (const std::optional place = TypingPlace())
+        m_edit = *place;
+    const std::vector<ENodeId> stops = CaretStops();
+    const auto lineOf = [this](ENodeId id) {
+        const auto& roots = m_content.m_arrRoot;
+        return std::count_if(roots.begin(), roots.begin() + m_content.RootIndexOf(id),
+                             [this](ENodeId root) { return m_content[root].m_nKind == EN_LINE_BREAK; });
+    };
+    if (!IsTypedInto() || std::ranges::find(stops, m_edit.m_nSelNode) == stops.end()) {
+        m_edit = shown;
+        return false;
+    }
+    const auto line = lineOf(m_edit.m_nSelNode);
+    const auto onLine = [&](ENodeId id) { return lineOf(id) == line; };
+    const bool atEnd = jump == CaretJump::LineEnd;
+    const ENodeId target =
+        atEnd ? *std::ranges::find_if(stops.rbegin(), stops.rend(), onLine) : *std::ranges::find_if(stops, onLine);
+    const tElectronNode& node = m_content[target];
+    Select(target, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
+    return m_edit != shown;
+}
+
 void CElectronFormulaObj::DragTextSelection(Point pt)
 {
     const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
@@ -158,7 +186,90 @@ bool IsBlank(const QString& text)
     return text.isEmpty() || text == u" ";
 }
 
+// The texts that hang on a sign, a bracket or a base.
+bool IsBox(int kind)
+{
+    return kind == EN_CONDITION || kind == EN_BRACKET_SCRIPT || kind == EN_VALENCE;
+}
+
+bool IsTakenWhole(const tElectronNode& node)
+{
+    return node.IsSign() || node.m_nKind == EN_DOWN_ARROW || node.m_nKind == EN_UP_ARROW ||
+           node.m_nKind == EN_LINE_BREAK;
+}
+
 } // namespace
+
+std::optional<CElectronFormulaObj::tReach> CElectronFormulaObj::ReachBesideCaret(ArrowKey side) const
+{
+    if (!IsTypedInto() || HasTextSelection() || IsBox(Selected()->m_nKind))
+        return {};
+    const bool before = side == ArrowKey::Left;
+    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : Selected()->m_strText.size()))
+        return {};
+    const std::vector<ENodeId> stops = CaretStops();
+    const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
+    if (at == stops.end())
+        return {};
+    const int step = before ? -1 : 1;
+    const int root = m_content.RootIndexOf(m_edit.m_nSelNode);
+    const auto shownIn = [&](int inRoot) -> std::optional<tReach> {
+        const auto nth = [&](std::ptrdiff_t index) { return stops[static_cast<size_t>(index)]; };
+        for (auto index = at - stops.begin() + step; index >= 0 && index < std::ssize(stops); index += step) {
+            const int holder = m_content.RootIndexOf(nth(index));
+            if (holder == inRoot && !m_content[nth(index)].m_strText.isEmpty())
+                return tReach{.m_nText = nth(index)};
+        }
+        return {};
+    };
+    // Across the edge of the atom's symbol, to the next one in its structure, or to the charge of its bracket.
+    if (const std::optional inTree = shownIn(root))
+        return inTree;
+    const std::vector<ENodeId>& roots = m_content.m_arrRoot;
+    for (int index = root + step; index >= 0 && index < std::ssize(roots); index += step) {
+        if (IsTakenWhole(m_content[roots[index]]))
+            return tReach{.m_nRoot = index};
+        if (const std::optional inRoot = shownIn(index))
+            return inRoot;
+    }
+    return {};
+}
+
+void CElectronFormulaObj::Take(const tReach& reach, ArrowKey side)
+{
+    if (!reach.m_nRoot) {
+        Edit(EFCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content[reach.m_nText].m_strText, side); });
+        return;
+    }
+    Edit(EFCMD_REMOVE_NODES, [&] {
+        auto& roots = m_content.m_arrRoot;
+        roots.erase(roots.begin() + *reach.m_nRoot);
+        Select(m_edit.m_nSelNode, m_edit.m_nSelPart, m_edit.m_cursor.m_nCaretPos);
+    });
+}
+
+bool CElectronFormulaObj::HasMoreAfterCaret() const
+{
+    const tElectronNode* node = Selected();
+    if (!node)
+        return false;
+    if (IsTypedInto() && !IsBlank(node->m_strText.mid(m_edit.m_cursor.High())))
+        return true;
+    const int root = m_content.RootIndexOf(m_edit.m_nSelNode);
+    const std::vector<ENodeId> stops = CaretStops();
+    if (const auto at = std::ranges::find(stops, m_edit.m_nSelNode); at != stops.end()) {
+        if (std::any_of(at + 1, stops.end(), [&](ENodeId id) {
+                return m_content.RootIndexOf(id) == root && !IsBlank(m_content[id].m_strText);
+            }))
+            return true;
+    }
+    const std::vector<ENodeId>& roots = m_content.m_arrRoot;
+    return std::any_of(roots.begin() + std::min<std::ptrdiff_t>(root + 1, std::ssize(roots)), roots.end(),
+                       [this](ENodeId id) {
+                           const tElectronNode& after = m_content[id];
+                           return after.m_nKind != EN_TEXT || !IsBlank(after.m_strText);
+                       });
+}
 
 // The roots in turn; within a tree from left to right, and where texts stand over one another, from the top down.
 std::vector<ENodeId> CElectronFormulaObj::CaretStops() const
@@ -214,7 +325,7 @@ bool CElectronFormulaObj::CanInputChar(QChar character) const
         return true;
     case kBackspace:
         return m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0 || IsEmptyTextAfterStructure() ||
-               IsEmptiedPart();
+               IsEmptiedPart() || ReachBesideCaret(ArrowKey::Left);
     default:
         return character.unicode() >= u' ';
     }
@@ -280,6 +391,11 @@ void CElectronFormulaObj::Backspace()
         DeleteEmptiedPart();
         return;
     }
+    if (!IsEmptyTextAfterStructure()) {
+        if (const std::optional reach = ReachBesideCaret(ArrowKey::Left))
+            Take(*reach, ArrowKey::Left);
+        return;
+    }
     Edit(EFCMD_REMOVE_NODES, [this] {
         auto& roots = m_content.m_arrRoot;
         const int at = static_cast<int>(std::ranges::find(roots, m_edit.m_nSelNode) - roots.begin());
@@ -299,8 +415,10 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
     auto& roots = m_content.m_arrRoot;
     if (roots.empty() || ShowsNothing())
         return InnerDeletion::Nothing;
-    // The caret shows at the typing place, so the key acts there, as after a click at that place.
+    // The caret shows at the typing place, so the key acts there, as after a click at that place. From a selected
+    // side it goes no further than the atom's own symbol.
     const tElectronEditState shown = m_edit;
+    const bool onSide = SelectedSide().has_value();
     if (const std::optional place = TypingPlace())
         m_edit = *place;
     if (IsEmptiedPart()) {
@@ -315,10 +433,15 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
             });
             return InnerDeletion::Deleted;
         }
+        if (const std::optional reach = onSide ? std::nullopt : ReachBesideCaret(ArrowKey::Right)) {
+            Take(*reach, ArrowKey::Right);
+            return InnerDeletion::Deleted;
+        }
     }
     if (IsTypedInto()) {
+        const bool more = !onSide && HasMoreAfterCaret();
         m_edit = shown;
-        return InnerDeletion::NothingAtCaret;
+        return more ? InnerDeletion::NothingInside : InnerDeletion::NothingAtCaret;
     }
     if (Selected())
         return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;

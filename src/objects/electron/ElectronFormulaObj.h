@@ -94,6 +94,7 @@ public:
     void SetCaretFromPoint(Point pt) override;
     std::optional<tCaret> GetCaret() const override;
     bool MoveCaret(ArrowKey key) override;
+    bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
     void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
@@ -101,9 +102,10 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override;
-    // Deletes forward from the caret, as the Delete key does in any text: at the end of a text there is nothing at the
-    // caret. An atom emptied of its symbol, or a charge emptied of its text, goes itself. A formula that shows nothing
-    // has nothing left inside.
+    // Deletes forward from the caret, as the Delete key does in any text, also across the edge of an atom's symbol
+    // (see ReachBesideCaret). Where nothing follows the caret, or past a selected side, there is nothing at the
+    // caret; at the end of a box with more after it, nothing inside. An atom emptied of its symbol, or a charge emptied
+    // of its text, goes itself. A formula that shows nothing has nothing left inside.
     InnerDeletion DeleteInner() override;
 
 private:
@@ -144,6 +146,19 @@ private:
     // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
     bool IsEmptiedPart() const;
     void Backspace();
+    // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: the nearest
+    // character of the next text that shows, such as the next atom's symbol or a bracket's charge, or a sign, an arrow
+    // or a line break whole. Nothing is taken out of a box, such as a condition or a script, by a key at its edge.
+    struct tReach
+    {
+        std::optional<int> m_nRoot;
+        ENodeId m_nText = kNoENode;
+    };
+    std::optional<tReach> ReachBesideCaret(ArrowKey side) const;
+    // The caret stays where it stood.
+    void Take(const tReach& reach, ArrowKey side);
+    // Whether anything that shows follows the caret.
+    bool HasMoreAfterCaret() const;
     // Then places the caret, within the same undo step.
     bool DeleteNode(const std::function<void()>& then = {});
     // Takes out the part at the caret; the caret goes to the end of the text before it.

@@ -44,6 +44,9 @@ NodeId COrganicObj::AddFragment(const NodeGraph& fragment)
 
 void COrganicObj::AddAtCaret(const NodeGraph& fragment)
 {
+    // At the start of a group's base the caret stands before the whole group, and so does what goes in there.
+    if (CurrentIs({ORG_SCRIPT_BASE, ORG_VALENCE_BASE}) && m_edit.m_cursor.High() == 0)
+        m_edit.m_nSeqPos = TopLevelIndexOf(m_edit.m_nCurNode) - 1;
     // A selection stays where it is, before the fragment.
     const QString rest = CurrentIs({ORG_TEXT}) ? CutRunAt(m_edit.m_cursor.High()) : QString();
     AddFragment(fragment);

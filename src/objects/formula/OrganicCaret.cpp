@@ -89,7 +89,89 @@ std::optional<tCaretPlace> Locate(const std::vector<tCaretColumn>& columns, Node
     return std::nullopt;
 }
 
+// The texts that stand in the line, with the caret passing on at their edges: runs and the bases of groups. The rest
+// are boxes, such as conditions and scripts, and an atom's text belongs to its structure.
+bool StandsInLine(int kind)
+{
+    return kind == ORG_TEXT || kind == ORG_SCRIPT_BASE || kind == ORG_VALENCE_BASE || kind == ORG_ISOTOPE;
+}
+
+bool IsTakenWhole(const tOrganicNode& node)
+{
+    return node.IsSign() || node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE ||
+           node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE || node.m_nKind == ORG_VALENCE_BASE ||
+           node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
+}
+
+bool IsBlank(const QString& text)
+{
+    return text.isEmpty() || text == u" ";
+}
+
 } // namespace
+
+std::optional<COrganicObj::tReach> COrganicObj::ReachBesideCaret(ArrowKey side) const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    if (!node || !IsEditable() || HasTextSelection() || node->IsHeatingMark() || !StandsInLine(node->m_nKind))
+        return {};
+    const bool before = side == ArrowKey::Left;
+    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : node->m_strText.size()))
+        return {};
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
+    if (!place)
+        return {};
+    const int step = before ? -1 : 1;
+    // The group's own texts beside its base: its scripts after it, an isotope's numbers before it.
+    const int element = columns[place->column].m_nSeqIndex;
+    for (auto column = std::ptrdiff_t(place->column) + step;
+         column >= 0 && column < std::ssize(columns) && columns[column].m_nSeqIndex == element; column += step) {
+        for (const NodeId text : columns[column].m_texts) {
+            if (!GetNodes()[text].m_strText.isEmpty())
+                return tReach{.m_nText = text};
+        }
+    }
+    const std::vector<NodeId>& sequence = GetSequence();
+    for (int index = element + step; index >= 0 && index < std::ssize(sequence); index += step) {
+        const tOrganicNode& beside = GetNodes()[sequence[index]];
+        if (beside.m_nKind == ORG_TEXT && beside.m_strText.isEmpty())
+            continue;
+        if (beside.m_nKind == ORG_TEXT)
+            return tReach{.m_nText = sequence[index]};
+        if (IsTakenWhole(beside) || (before && node->m_nKind == ORG_TEXT && node->m_strText.isEmpty()))
+            return tReach{.m_nElement = index};
+        return {};
+    }
+    return {};
+}
+
+bool COrganicObj::HasMoreAfterCaret() const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    if (!node)
+        return false;
+    if (!node->IsHeatingMark() && !IsBlank(node->m_strText.mid(m_edit.m_cursor.High())))
+        return true;
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
+    const int element = place ? columns[place->column].m_nSeqIndex : TopLevelIndexOf(m_edit.m_nCurNode);
+    if (place) {
+        for (auto column = columns.begin() + std::ptrdiff_t(place->column) + 1;
+             column != columns.end() && column->m_nSeqIndex == element; ++column) {
+            for (const NodeId text : column->m_texts) {
+                if (!IsBlank(GetNodes()[text].m_strText))
+                    return true;
+            }
+        }
+    }
+    const std::vector<NodeId>& sequence = GetSequence();
+    return std::any_of(sequence.begin() + std::min<std::ptrdiff_t>(element + 1, std::ssize(sequence)), sequence.end(),
+                       [this](NodeId root) {
+                           const tOrganicNode& after = GetNodes()[root];
+                           return after.m_nKind != ORG_TEXT || !IsBlank(after.m_strText);
+                       });
+}
 
 void COrganicObj::SetCaretFromPoint(Point pt)
 {

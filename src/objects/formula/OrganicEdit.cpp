@@ -8,12 +8,6 @@ bool IsBlank(const QString& text)
     return text.isEmpty() || text == u" ";
 }
 
-bool IsTakenWhole(const tOrganicNode& node)
-{
-    return node.IsSign() || node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE ||
-           node.m_nKind == ORG_LINE_BREAK;
-}
-
 } // namespace
 
 bool COrganicObj::CanInputChar(QChar character) const
@@ -27,7 +21,7 @@ bool COrganicObj::CanInputChar(QChar character) const
         return character == kBackspace || (character >= u' ' && RunAfterCurrentSign());
     switch (character.unicode()) {
     case kBackspace:
-        return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || ElementBesideCaret(ArrowKey::Left);
+        return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || ReachBesideCaret(ArrowKey::Left);
     case kEnter:
         return true;
     case kEscape:
@@ -78,24 +72,6 @@ bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, con
     return true;
 }
 
-std::optional<int> COrganicObj::ElementBesideCaret(ArrowKey side) const
-{
-    const std::vector<NodeId>& sequence = GetSequence();
-    const int index = m_edit.m_nSeqPos;
-    if (!CurrentIs({ORG_TEXT}) || HasTextSelection() || index < 0 || index >= std::ssize(sequence) ||
-        sequence[index] != m_edit.m_nCurNode)
-        return {};
-    const QString& text = GetCurrentNode()->m_strText;
-    const bool before = side == ArrowKey::Left;
-    const int element = before ? index - 1 : index + 1;
-    if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : text.size()) || element < 0 || element >= std::ssize(sequence))
-        return {};
-    const tOrganicNode& node = GetNodes()[sequence[element]];
-    if (IsTakenWhole(node) || (before && text.isEmpty() && node.m_nKind != ORG_TEXT))
-        return element;
-    return {};
-}
-
 void COrganicObj::Backspace()
 {
     if (Current().IsHeatingMark()) {
@@ -104,8 +80,8 @@ void COrganicObj::Backspace()
             Current().m_nValue = ORG_COND_TEXT;
             Current().m_strText.clear();
         });
-    } else if (const auto element = ElementBesideCaret(ArrowKey::Left)) {
-        Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*element); });
+    } else if (const auto reach = ReachBesideCaret(ArrowKey::Left)) {
+        Take(*reach, ArrowKey::Left);
     } else {
         Edit(ORGCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(Current().m_strText); });
     }
@@ -141,6 +117,14 @@ void COrganicObj::DropUnseenParts()
     });
 }
 
+// The caret stays where it stood.
+void COrganicObj::Take(const tReach& reach, ArrowKey side)
+{
+    if (reach.m_nElement)
+        return Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*reach.m_nElement); });
+    Edit(ORGCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content.m_nodes[reach.m_nText].m_strText, side); });
+}
+
 void COrganicObj::RemoveElement(int index)
 {
     std::vector<NodeId>& sequence = m_content.m_arrSequence;
@@ -173,20 +157,25 @@ InnerDeletion COrganicObj::DeleteInner()
 InnerDeletion COrganicObj::NothingHere() const
 {
     const bool holdsMore = GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
-    return holdsMore ? InnerDeletion::NothingAtCaret : InnerDeletion::Nothing;
+    return holdsMore ? NothingAfterCaret() : InnerDeletion::Nothing;
+}
+
+InnerDeletion COrganicObj::NothingAfterCaret() const
+{
+    return HasMoreAfterCaret() ? InnerDeletion::NothingInside : InnerDeletion::NothingAtCaret;
 }
 
 InnerDeletion COrganicObj::DeleteText()
 {
-    if (const auto element = ElementBesideCaret(ArrowKey::Right)) {
-        Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*element); });
+    if (const auto reach = ReachBesideCaret(ArrowKey::Right)) {
+        Take(*reach, ArrowKey::Right);
         return InnerDeletion::Deleted;
     }
     QString& text = Current().m_strText;
     if (IsBlank(text) || Current().IsHeatingMark())
         return NothingHere();
     if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
-        return InnerDeletion::NothingAtCaret;
+        return NothingAfterCaret();
     Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
     return InnerDeletion::Deleted;
 }

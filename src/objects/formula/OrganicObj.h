@@ -128,8 +128,9 @@ public:
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override { return ReplaceSelection(ORGCMD_INSERT_TEXT, text); }
-    // Deletes forward from the caret: at the end of a text, or in an empty one of a formula that holds more, there
-    // is nothing at the caret, unless a sign, a mark or a line break follows.
+    // Deletes forward from the caret, as in one typed run, also across the edge of its text (see ReachBesideCaret).
+    // Where nothing follows the caret there is nothing at the caret; at the end of a box with more after it, nothing
+    // inside.
     InnerDeletion DeleteInner() override;
 
     // The formula's own clipboard, for some text or one node.
@@ -165,9 +166,20 @@ private:
     bool ReplaceSelection(OrganicCommand kind, const QString& text);
     // The same in that text, where the caret moves first.
     bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
-    // The top-level node that the caret stands right beside, on the side that the key faces, where the key takes it
-    // whole: a sign, a mark or a line break; and also, from the start of an empty run, any structure.
-    std::optional<int> ElementBesideCaret(ArrowKey side) const;
+    // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: a top-level
+    // node whole, such as a sign, a mark, a line break or a group (and, from the start of an empty run, a structure),
+    // or the nearest character of the text beside, such as a group's script beside its base. Nothing is taken out of
+    // a box, such as a condition or a script, by a key at its edge.
+    struct tReach
+    {
+        std::optional<int> m_nElement; // Its index in the sequence.
+        NodeId m_nText = kNoNode;
+    };
+    std::optional<tReach> ReachBesideCaret(ArrowKey side) const;
+    void Take(const tReach& reach, ArrowKey side);
+    // Whether anything that shows follows the caret.
+    bool HasMoreAfterCaret() const;
+    InnerDeletion NothingAfterCaret() const;
     bool IsUnseenGroup(NodeId root) const;
     void Backspace();
     // With all that hangs on it. Where it stood between two runs, they become one.

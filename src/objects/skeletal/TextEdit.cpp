@@ -80,6 +80,24 @@ void CTextObj::MoveCaret(ArrowKey key)
         PlaceCaret(std::clamp(m_cursor.m_nCaret + step, 0, m_text.Count()));
 }
 
+bool CTextObj::JumpCaret(CaretJump jump)
+{
+    if (!m_bEditing || (jump != CaretJump::LineStart && jump != CaretJump::LineEnd))
+        return false;
+    int index = m_cursor.m_nCaret;
+    if (jump == CaretJump::LineStart) {
+        while (!IsLineStart(index))
+            --index;
+    } else {
+        while (index < m_text.Count() && m_text.m_arrNodes[index].m_nType != TEXT_LINE_BREAK)
+            ++index;
+    }
+    if (index == m_cursor.m_nCaret && !HasSelection())
+        return false;
+    PlaceCaret(index);
+    return true;
+}
+
 void CTextObj::ExtendSelectionTo(Point pt)
 {
     if (m_rcObj.Truncated().Contains(pt))

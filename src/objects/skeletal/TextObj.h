@@ -45,6 +45,8 @@ public:
     void SetCaretFromPoint(Point pt);
     std::optional<tCaret> GetCaret() const;
     void MoveCaret(ArrowKey key);
+    // Home and End: the start or the end of the caret's line. False where the caret stands already.
+    bool JumpCaret(CaretJump jump);
     void ExtendSelectionTo(Point pt);
     bool HasSelection() const { return m_cursor.m_nCaret != m_cursor.m_nSelEnd; }
     void CollapseSelection() { PlaceCaret(m_cursor.m_nCaret); }

@@ -156,6 +156,12 @@ bool CUniformOrganicObj::MoveCaret(ArrowKey key)
     return text != nullptr;
 }
 
+bool CUniformOrganicObj::JumpCaret(CaretJump jump)
+{
+    CTextObj* text = GetSelectedText();
+    return text && text->JumpCaret(jump);
+}
+
 void CUniformOrganicObj::DragTextSelection(Point pt)
 {
     if (CTextObj* text = GetSelectedText())

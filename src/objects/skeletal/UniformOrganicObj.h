@@ -106,6 +106,7 @@ public:
     void SetCaretFromPoint(Point pt) override;
     std::optional<tCaret> GetCaret() const override;
     bool MoveCaret(ArrowKey key) override;
+    bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override;
     void CollapseTextSelection() override;

@@ -248,9 +248,9 @@ TEST(ElectronFormulas, TheKeysActAtTheCaretAndLeftAndRightGoThroughTheAtoms)
         int caret;
     };
     const tCase cases[]{
-        {BEFORE_O, DEL, true, u"H|H"_s, 1, 0},          {AFTER_O, DEL, false, u"H|O|H"_s, 1, 1},
+        {BEFORE_O, DEL, true, u"H|H"_s, 1, 0},          {AFTER_O, DEL, true, u"H|O"_s, 1, 1},
         {O_LEFT_SIDE, DEL, false, u"H|O|H"_s, 1, 1},    {END_OF_LAST_H, DEL, false, u"H|O|H"_s, 2, 1},
-        {AFTER_O, BACKSPACE, true, u"H|H"_s, 1, 0},     {BEFORE_O, BACKSPACE, false, u"H|O|H"_s, 1, 0},
+        {AFTER_O, BACKSPACE, true, u"H|H"_s, 1, 0},     {BEFORE_O, BACKSPACE, true, u"O|H"_s, 1, 0},
         {BEFORE_O, LEFT, true, u"H|O|H"_s, 0, 1},       {AFTER_FIRST_H, LEFT, true, u"H|O|H"_s, 0, 0},
         {AFTER_O, RIGHT, true, u"H|O|H"_s, 2, 0},       {O_LEFT_SIDE, LEFT, true, u"H|O|H"_s, 1, 0},
         {END_OF_LAST_H, RIGHT, true, u"H|O|H"_s, 3, 0},
@@ -315,7 +315,7 @@ TEST(ElectronFormulas, TheKeysActAtTheCaretAndLeftAndRightGoThroughTheAtoms)
 }
 
 // Emptied of its symbol, an atom at an end of the molecule goes with the next key, and the caret stays where it was.
-// One that holds two atoms stays, since its tree would split.
+// One that holds two atoms stays, since its tree would split, and the keys reach on beyond it.
 TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
 {
     const Formula formula = MakeFormula();
@@ -325,8 +325,10 @@ TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
     const ENodeId hydrogen = content[oxygen].m_nLink[SIDE_RIGHT];
     Click(*formula, oxygen);
     formula->InputChar(kEscape);
-    EXPECT_FALSE(formula->CanInputChar(kBackspace));
-    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret);
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted) << "the next H, beyond the emptied O";
+    EXPECT_EQ(content[hydrogen].m_strText, u""_s);
+    EXPECT_TRUE(content[oxygen].IsLinked(SIDE_RIGHT));
+    formula->Undo();
     formula->InputChar(u'O');
 
     for (const bool byDelete : {true, false}) {

@@ -124,9 +124,9 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::Nothing);
 }
 
-// Backspace right after a sign, a mark or a line break, and Delete right before it, take it with all that hangs on
-// it in one step, and the runs on its two sides become one, with the caret between them; Y is typed there. Other
-// structures are taken only from an empty run after them.
+// Backspace right after a sign, a mark, a line break or a group, and Delete right before it, take it with all that
+// hangs on it in one step, and the runs on its two sides become one, with the caret between them; Y is typed there.
+// Other structures are taken only from an empty run after them.
 TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
 {
     const NodeGraph script = Group(ORG_SCRIPT_BASE, u"X"_s, ORG_SCRIPT);
@@ -149,8 +149,8 @@ TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
         {Sign(), {}, 'b', "CO2Y"},
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'b', "CO2Y + H2O"},
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'd', "CO2Y + H2O"},
-        {script, u" + H2O"_s, 'b', "CO2|X above 92|Y + H2O"},
-        {script, u" + H2O"_s, 'd', "CO2Y|X above 92| + H2O"},
+        {script, u" + H2O"_s, 'b', "CO2Y + H2O"},
+        {script, u" + H2O"_s, 'd', "CO2Y + H2O"},
         {script, {}, 'b', "CO2Y"},
     };
     for (const Case& c : cases) {
@@ -282,7 +282,9 @@ TEST(OrganicEdit, TheHeatingMarkPassesCharactersOnAndBackspaceTurnsItIntoAnEmpty
         ClickOn(formula, mark);
         ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
         const int done = formula->GetCommandIndex();
-        EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret);
+        // Only after the picked one does more follow, which the Delete command keeps as the key does.
+        EXPECT_EQ(formula->DeleteInner(),
+                  formula == picked ? InnerDeletion::NothingInside : InnerDeletion::NothingAtCaret);
         EXPECT_EQ(formula->GetCommandIndex(), done);
         Type(formula, u"x→");
         EXPECT_EQ(Outline(formula), typed);
