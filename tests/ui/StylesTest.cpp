@@ -1,3 +1,4 @@
+#include "objects/ObjectFactory.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kCopper = 42;
 constexpr std::uint32_t kRedText = 0x0000FF;
+constexpr Color kGold{0xFFFFD700}; // the swatch
 
 } // namespace
 
@@ -477,4 +479,54 @@ TEST_F(Styles, AFontReachesEverySelectedTextAsOneStepAndTheBarShowsWhatTheNextTe
     Click({5, 5}), Pick(ID_COMMONTEXT, kCopper), Click({300, 400});
     EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, size->currentText().toInt());
     EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, 24);
+}
+
+// With several objects selected, a style pick reaches each one that takes it, as one step, whichever was chosen last; a
+// set-up selected whole takes none.
+TEST_F(Styles, AStylePickReachesEverySelectedObjectThatTakesItAsOneStep)
+{
+    using Has = bool (*)(const CContainerObj& beaker);
+    const std::tuple<const char*, std::function<void()>, Has> picks[]{
+        {"gold from the fill", [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); },
+         [](const CContainerObj& beaker) {
+             return beaker.GetFillStyle().m_nFillType == FILL_SOLID && beaker.GetFillStyle().m_clrSolid == kGold;
+         }},
+        {"a red line", [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); },
+         [](const CContainerObj& beaker) { return beaker.GetLineStyle().m_clrLine == kRed; }},
+        {"a wide line", [&] { PickCell(Control(ID_LINEWIDTH), 4); },
+         [](const CContainerObj& beaker) { return beaker.GetLineStyle().m_fWidth > 1; }},
+        {"a black liquid", [&] { PickItem(Control(ID_LIQUIDCOLOR), swatch_item::kBlack); },
+         [](const CContainerObj& beaker) { return beaker.GetLiquidColor() == kBlack; }},
+        {"a gold solid", [&] { PickItem(Control(ID_SOLIDCOLOR), swatch_item::kGold); },
+         [](const CContainerObj& beaker) { return beaker.GetSolidFill().m_clrSolid == kGold; }},
+    };
+    // Made afresh, not in the styles that the picks leave as the page's.
+    const auto beakerAt = [this](float left) {
+        auto beaker = std::make_shared<CContainerObj>(CK_BEAKER);
+        beaker->SetRect({left, 300, 120, 120});
+        beaker->ResetRotateCenter();
+        View().AddObject(beaker);
+        return beaker;
+    };
+    // Ctrl+A chooses in the order of the page, so the set-up, placed last, is chosen last.
+    for (const bool withSetup : {false, true}) {
+        const std::vector beakers = withSetup ? std::vector{beakerAt(100)} : std::vector{beakerAt(100), beakerAt(300)};
+        if (withSetup)
+            Pick(ID_COMPOSITELABS, 0);
+        const QByteArray setup = WriteObjects({Page().back()});
+        for (const auto& [name, pick, has] : picks) {
+            SCOPED_TRACE(testing::Message() << name << (withSetup ? " with a set-up" : " on two beakers"));
+            Keys("Ctrl+A");
+            const QByteArray placed = Contents();
+            pick();
+            for (const auto& beaker : beakers)
+                EXPECT_TRUE(has(*beaker));
+            if (withSetup) {
+                EXPECT_EQ(WriteObjects({Page().back()}), setup) << "a set-up selected whole takes no style";
+            }
+            Command(ID_EDIT_UNDO);
+            EXPECT_EQ(Contents(), placed) << "one undo takes the pick back from all";
+        }
+        Keys("Ctrl+A"), Keys("Del");
+    }
 }
