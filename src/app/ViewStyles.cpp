@@ -80,9 +80,7 @@ template <class T, class Style>
 using TakeStyle = void (*)(T& object, const Style& picked, StyleFields<Style> fields);
 
 constexpr TakeStyle<LineStyled, tLineStyle> kLine = [](LineStyled& object, const tLineStyle& picked,
-                                                       LineFields fields) {
-    object.SetLineStyle(fields.Merged(object.GetLineStyle(), picked));
-};
+                                                       LineFields fields) { object.TakeLineFields(picked, fields); };
 constexpr TakeStyle<FillStyled, tFillStyle> kFill = [](FillStyled& object, const tFillStyle& picked,
                                                        FillFields fields) {
     object.SetFillStyle(fields.Merged(object.GetFillStyle(), picked));
