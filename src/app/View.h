@@ -162,18 +162,7 @@ public:
     {
         return SelectedAlone<T>() && ChangeSelected<T>(std::move(edit));
     }
-    // Runs edit(T&) on every selected object that is a T, as one undo step of those that recorded something; returns
-    // whether any did.
-    template <class T, class Edit>
-    bool ChangeEachSelected(Edit edit)
-    {
-        ObjectList objects;
-        for (const ObjectPtr& object : m_selLabObj) {
-            if (dynamic_cast<T*>(object.get()))
-                objects.push_back(object);
-        }
-        return ChangeEach(objects, [&](CLabBaseObj& object) { edit(dynamic_cast<T&>(object)); });
-    }
+    // Runs the edit on each of the objects, as one undo step of those that recorded something; returns whether any did.
     bool ChangeEach(const ObjectList& objects, const std::function<void(CLabBaseObj&)>& edit);
     // Records that objects have been moved, flipped or turned since they were captured.
     void CommitPlacement(ViewCommand kind, tPlacement before);

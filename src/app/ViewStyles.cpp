@@ -3,14 +3,11 @@
 #include "objects/core/CompositeObj.h"
 #include "palettes/PaletteHub.h"
 
+#include <algorithm>
+
 namespace {
 
-// The others keep their lines to their property dialogs.
-constexpr int kTakesToolbarLine = LABOBJ_CONTAINER | LABOBJ_HOBDESK | LABOBJ_PIPE | LABOBJ_ADMINICLE | LABOBJ_LINKER |
-                                  LABOBJ_ARROW | LABOBJ_UNIFORM | LABOBJ_UNIFORMORGANIC;
-
-// What the style picks reach and the style buttons show: a group's active member, or else the selected object. A group
-// itself takes none.
+// What the style buttons show: a group's active member, or else the object chosen last. A group itself shows none.
 ObjectPtr StyledObject(const CStelvarionView& view)
 {
     const ObjectPtr member = view.ActiveMember();
@@ -29,57 +26,85 @@ bool TargetIs(const CStelvarionView& view, int classTags)
     return object && object->HasObjFlag(classTags);
 }
 
-// Whether the target can hold a fill or contents.
-bool CanBeFilled(const CStelvarionView& view)
+using Takes = bool (*)(const CLabBaseObj& object);
+
+bool TakesAny(const CLabBaseObj&)
 {
-    const auto* filled = StyleTarget<FillStyled>(view);
+    return true;
+}
+
+// Whether the object can hold a fill or contents.
+bool CanBeFilled(const CLabBaseObj& object)
+{
+    const auto* filled = dynamic_cast<const FillStyled*>(&object);
     return filled && filled->CanBeFilled();
 }
 
-// Runs edit(T&) as one undo step if the target is a T. A member's step belongs to its group on the page.
-template <class T, class Edit>
-void ChangeTarget(CStelvarionView& view, Edit edit)
+// What a pick of a T's style reaches: a group's active member alone, or else every selected object that is a T and
+// takes it, whichever was chosen last. A group selected whole takes none.
+template <class T>
+ObjectList Takers(const CStelvarionView& view, Takes takes = TakesAny)
 {
-    if (T* const object = StyleTarget<T>(view))
-        view.Change(view.Selection().GetLast(), StyledObject(view), [&] { edit(*object); });
+    const ObjectPtr member = view.ActiveMember();
+    ObjectList takers;
+    for (const ObjectPtr& object : member ? ObjectList{member} : view.Selection().Objects()) {
+        if (dynamic_cast<T*>(object.get()) && takes(*object))
+            takers.push_back(object);
+    }
+    return takers;
+}
+
+// Runs edit(T&) on each of the takers, as one undo step. A member's step belongs to its group on the page.
+template <class T, class Edit>
+void ChangeTakers(CStelvarionView& view, const ObjectList& takers, Edit edit)
+{
+    const auto each = [&](CLabBaseObj& object) { edit(dynamic_cast<T&>(object)); };
+    if (takers.empty())
+        return;
+    if (view.ActiveMember())
+        view.Change(view.Selection().GetLast(), takers.front(), [&] { each(*takers.front()); });
+    else
+        view.ChangeEach(takers, each);
 }
 
 // A font goes to an active member, or else to every selected object that shows text.
 template <class Edit>
 void ChangeFonts(CStelvarionView& view, Edit edit)
 {
-    if (view.ActiveMember())
-        ChangeTarget<FontStyled>(view, edit);
-    else
-        view.ChangeEachSelected<FontStyled>(edit);
+    ChangeTakers<FontStyled>(view, Takers<FontStyled>(view), edit);
 }
 
-// One of the records of a T that the toolbars set.
+// How a T takes the fields of a record that a pick set, keeping the rest: a flame keeps its yellow outline under a new
+// width.
 template <class T, class Style>
-struct tStyleOf
-{
-    Style (T::*get)() const;
-    void (T::*set)(const Style&);
+using TakeStyle = void (*)(T& object, const Style& picked, StyleFields<Style> fields);
+
+constexpr TakeStyle<LineStyled, tLineStyle> kLine = [](LineStyled& object, const tLineStyle& picked,
+                                                       LineFields fields) { object.TakeLineFields(picked, fields); };
+constexpr TakeStyle<FillStyled, tFillStyle> kFill = [](FillStyled& object, const tFillStyle& picked,
+                                                       FillFields fields) {
+    object.SetFillStyle(fields.Merged(object.GetFillStyle(), picked));
+};
+constexpr TakeStyle<ContentsHolder, tFillStyle> kLiquidFill = [](ContentsHolder& object, const tFillStyle& picked,
+                                                                 FillFields fields) {
+    object.SetLiquidFill(fields.Merged(object.GetLiquidFill(), picked));
+};
+constexpr TakeStyle<ContentsHolder, tFillStyle> kSolidFill = [](ContentsHolder& object, const tFillStyle& picked,
+                                                                FillFields fields) {
+    object.SetSolidFill(fields.Merged(object.GetSolidFill(), picked));
 };
 
-constexpr tStyleOf<LineStyled, tLineStyle> kLine{&LineStyled::GetLineStyle, &LineStyled::SetLineStyle};
-constexpr tStyleOf<FillStyled, tFillStyle> kFill{&FillStyled::GetFillStyle, &FillStyled::SetFillStyle};
-constexpr tStyleOf<ContentsHolder, tFillStyle> kLiquidFill{&ContentsHolder::GetLiquidFill,
-                                                           &ContentsHolder::SetLiquidFill};
-constexpr tStyleOf<ContentsHolder, tFillStyle> kSolidFill{&ContentsHolder::GetSolidFill, &ContentsHolder::SetSolidFill};
-
-// If the target is a T, gives it the fields that a pick set, and the default too unless that is null. The rest stays
-// as each had it: a flame keeps its yellow outline under a new width. The default comes first, since the step that
-// records the change shows the defaults on the buttons.
+// Gives the takers the fields that a pick set, and the default too unless that is null. The default comes first, since
+// the step that records the change shows the defaults on the buttons.
 template <class T, class Style>
-void TakePick(CStelvarionView& view, tStyleOf<T, Style> style, Style* fallback, const Style& picked,
-              StyleFields<Style> fields)
+void TakePick(CStelvarionView& view, const ObjectList& takers, TakeStyle<T, Style> take, Style* fallback,
+              const Style& picked, StyleFields<Style> fields)
 {
-    if (!StyleTarget<T>(view))
+    if (takers.empty())
         return;
     if (fallback)
         *fallback = fields.Merged(*fallback, picked);
-    ChangeTarget<T>(view, [&](T& object) { (object.*style.set)(fields.Merged((object.*style.get)(), picked)); });
+    ChangeTakers<T>(view, takers, [&](T& object) { take(object, picked, fields); });
 }
 
 // Like a command, a report first ends the gesture in progress.
@@ -165,28 +190,27 @@ tFontProp CStelvarionView::ShownFont() const
 void CStelvarionView::BindStyleMessages()
 {
     Receive(*this, m_hub, &PaletteHub::LineChanged, [this](const tLineStyle& line, LineFields picked) {
-        if (TargetIs(*this, kTakesToolbarLine))
-            TakePick(*this, kLine, &m_defaults.m_line, line, picked);
+        TakePick(*this, Takers<LineStyled>(*this), kLine, &m_defaults.m_line, line, picked);
     });
     Receive(*this, m_hub, &PaletteHub::FillChanged, [this](const tFillStyle& fill, FillFields picked) {
+        const ObjectList takers = Takers<FillStyled>(*this, CanBeFilled);
         // A skeletal structure's fill is no default.
-        tFillStyle* fallback = TargetIs(*this, LABOBJ_UNIFORMORGANIC) ? nullptr : &m_defaults.m_fill;
-        if (CanBeFilled(*this))
-            TakePick(*this, kFill, fallback, fill, picked);
+        const bool handsOn = std::ranges::any_of(
+            takers, [](const ObjectPtr& object) { return !object->HasObjFlag(LABOBJ_UNIFORMORGANIC); });
+        TakePick(*this, takers, kFill, handsOn ? &m_defaults.m_fill : nullptr, fill, picked);
     });
     Receive(*this, m_hub, &PaletteHub::LiquidColorChanged, [this](std::uint32_t argb) {
-        if (CanBeFilled(*this) && StyleTarget<ContentsHolder>(*this)) {
+        const ObjectList takers = Takers<ContentsHolder>(*this, CanBeFilled);
+        if (!takers.empty())
             m_defaults.m_liquidLine.m_clrLine = {argb};
-            ChangeTarget<ContentsHolder>(*this, [=](ContentsHolder& object) { object.SetLiquidColor({argb}); });
-        }
+        ChangeTakers<ContentsHolder>(*this, takers, [=](ContentsHolder& object) { object.SetLiquidColor({argb}); });
     });
     Receive(*this, m_hub, &PaletteHub::LiquidFillChanged, [this](const tFillStyle& fill, FillFields picked) {
-        if (CanBeFilled(*this))
-            TakePick(*this, kLiquidFill, &m_defaults.m_liquidFill, fill, picked);
+        TakePick(*this, Takers<ContentsHolder>(*this, CanBeFilled), kLiquidFill, &m_defaults.m_liquidFill, fill,
+                 picked);
     });
     Receive(*this, m_hub, &PaletteHub::SolidFillChanged, [this](const tFillStyle& fill, FillFields picked) {
-        if (CanBeFilled(*this))
-            TakePick(*this, kSolidFill, &m_defaults.m_solidFill, fill, picked);
+        TakePick(*this, Takers<ContentsHolder>(*this, CanBeFilled), kSolidFill, &m_defaults.m_solidFill, fill, picked);
     });
 }
 
@@ -194,10 +218,11 @@ void CStelvarionView::BindStyleMessages()
 void CStelvarionView::UpdateStyleBarFromSelection()
 {
     const auto* outlined = StyleTarget<LineStyled>(*this);
-    emit m_hub.ShowStylesUnshown((outlined && outlined->HasOwnStyles()) || StyleTarget<ContentsHolder>(*this));
+    // The buttons show one object's styles at most, which the others selected need not have.
+    emit m_hub.ShowStylesUnshown((outlined && outlined->HasOwnStyles()) || StyleTarget<ContentsHolder>(*this) ||
+                                 m_selLabObj.GetCount() > 1);
     if (outlined && !outlined->HasOwnStyles()) {
-        if (TargetIs(*this, kTakesToolbarLine))
-            m_defaults.m_line = outlined->GetLineStyle();
+        m_defaults.m_line = outlined->GetLineStyle();
         if (const auto* filled = StyleTarget<FillStyled>(*this))
             m_defaults.m_fill = filled->GetFillStyle();
         // Of what a vessel holds, only the liquid's fill is handed on; the liquid's colour and the solid are its own,

@@ -1,3 +1,4 @@
+#include "objects/ObjectFactory.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
 #include "objects/core/CompositeObj.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kCopper = 42;
 constexpr std::uint32_t kRedText = 0x0000FF;
+constexpr Color kGold{0xFFFFD700}; // the swatch
 
 } // namespace
 
@@ -146,13 +148,14 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         {"apparatus", Placed<CAdminicleObj>(), TAKES_LINE | TAKES_FILL},
         {"connector", Placed<CLinkerObj>(), TAKES_LINE},
         {"block arrow", Placed<CArrowObj>(), TAKES_LINE | TAKES_FILL},
-        {"reaction curve", Placed<CReverReactionObj>(), 0},
+        {"reaction curve", Placed<CReverReactionObj>(), TAKES_LINE},
         {"closed free shape", Placed<CUniformObj>(USK_POLYGON), TAKES_LINE | TAKES_FILL | TAKES_CONTENTS},
         {"open free shape", Placed<CUniformObj>(USK_LINE), TAKES_LINE},
         {"skeletal structure", BondAndText, TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT},
         {"model", Placed<CModelObj>(0), TAKES_FONT},
-        {"shell diagram", [] { return std::make_shared<CElectronStructObj>(11); }, TAKES_FONT},
+        {"shell diagram", [] { return std::make_shared<CElectronStructObj>(11); },
+         TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"group", TwoArrowGroup, 0},
     };
     for (const tStyleCase& row : cases) {
@@ -477,4 +480,127 @@ TEST_F(Styles, AFontReachesEverySelectedTextAsOneStepAndTheBarShowsWhatTheNextTe
     Click({5, 5}), Pick(ID_COMMONTEXT, kCopper), Click({300, 400});
     EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, size->currentText().toInt());
     EXPECT_EQ(Top<COrganicObj>().GetFontProp().m_lf.lfHeight, 24);
+}
+
+// With several objects selected, a style pick reaches each one that takes it, as one step, whichever was chosen last; a
+// set-up selected whole takes none.
+TEST_F(Styles, AStylePickReachesEverySelectedObjectThatTakesItAsOneStep)
+{
+    using Has = bool (*)(const CContainerObj& beaker);
+    const std::tuple<const char*, std::function<void()>, Has> picks[]{
+        {"gold from the fill", [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); },
+         [](const CContainerObj& beaker) {
+             return beaker.GetFillStyle().m_nFillType == FILL_SOLID && beaker.GetFillStyle().m_clrSolid == kGold;
+         }},
+        {"a red line", [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); },
+         [](const CContainerObj& beaker) { return beaker.GetLineStyle().m_clrLine == kRed; }},
+        {"a wide line", [&] { PickCell(Control(ID_LINEWIDTH), 4); },
+         [](const CContainerObj& beaker) { return beaker.GetLineStyle().m_fWidth > 1; }},
+        {"a black liquid", [&] { PickItem(Control(ID_LIQUIDCOLOR), swatch_item::kBlack); },
+         [](const CContainerObj& beaker) { return beaker.GetLiquidColor() == kBlack; }},
+        {"a gold solid", [&] { PickItem(Control(ID_SOLIDCOLOR), swatch_item::kGold); },
+         [](const CContainerObj& beaker) { return beaker.GetSolidFill().m_clrSolid == kGold; }},
+    };
+    // Made afresh, not in the styles that the picks leave as the page's.
+    const auto beakerAt = [this](float left) {
+        auto beaker = std::make_shared<CContainerObj>(CK_BEAKER);
+        beaker->SetRect({left, 300, 120, 120});
+        beaker->ResetRotateCenter();
+        View().AddObject(beaker);
+        return beaker;
+    };
+    // Ctrl+A chooses in the order of the page, so the set-up, placed last, is chosen last.
+    for (const bool withSetup : {false, true}) {
+        const std::vector beakers = withSetup ? std::vector{beakerAt(100)} : std::vector{beakerAt(100), beakerAt(300)};
+        if (withSetup)
+            Pick(ID_COMPOSITELABS, 0);
+        const QByteArray setup = WriteObjects({Page().back()});
+        for (const auto& [name, pick, has] : picks) {
+            SCOPED_TRACE(testing::Message() << name << (withSetup ? " with a set-up" : " on two beakers"));
+            Keys("Ctrl+A");
+            const QByteArray placed = Contents();
+            pick();
+            for (const auto& beaker : beakers)
+                EXPECT_TRUE(has(*beaker));
+            if (withSetup) {
+                EXPECT_EQ(WriteObjects({Page().back()}), setup) << "a set-up selected whole takes no style";
+            }
+            Command(ID_EDIT_UNDO);
+            EXPECT_EQ(Contents(), placed) << "one undo takes the pick back from all";
+        }
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+namespace {
+
+template <class T>
+auto PropertiesOf(const ObjectPtr& object)
+{
+    return dynamic_cast<const T&>(*object).GetProperties();
+}
+
+// A shell diagram whose shells are dotted, so that a pick on its lines must keep what each line has of its own.
+ObjectPtr DottedShellDiagram()
+{
+    auto diagram = std::make_shared<CElectronStructObj>(11);
+    tElectronStructProp properties = diagram->GetProperties();
+    properties.m_nucleus.m_fKernelX = properties.m_nucleus.m_fKernelY = 200;
+    properties.m_shell.m_LayerLine.m_nDashStyle = DASH_DOT;
+    diagram->SetProperties(properties);
+    return diagram;
+}
+
+} // namespace
+
+// The line and fill picks set on a reaction curve and a shell diagram what their property dialogs set, as one step.
+TEST_F(Styles, LineAndFillPicksSetWhatTheDialogsOfAReactionCurveAndAShellDiagramSet)
+{
+    const auto pickedWidth = [this] {
+        return dynamic_cast<LineButton&>(*Control(ID_LINEWIDTH)).GetLineStyle().m_fWidth;
+    };
+    using Curve = tLinkerProp;
+    using Diagram = tElectronStructProp;
+    const std::tuple<const char*, std::function<ObjectPtr()>, std::function<void()>, std::function<void(Curve&)>,
+                     std::function<void(Diagram&)>>
+        rows[]{
+            {"a red line on a reaction curve", Placed<CReverReactionObj>(),
+             [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }, [](Curve& p) { p.m_line.m_clrLine = kRed; },
+             nullptr},
+            {"a wide line on a reaction curve", Placed<CReverReactionObj>(RRK_MEETING),
+             [&] { PickCell(Control(ID_LINEWIDTH), 4); }, [&](Curve& p) { p.m_line.m_fWidth = pickedWidth(); },
+             nullptr},
+            {"gold on a shell diagram", DottedShellDiagram,
+             [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); }, nullptr,
+             [](Diagram& p) {
+                 p.m_nucleus.m_KernelFill.m_nFillType = FILL_SOLID;
+                 p.m_nucleus.m_KernelFill.m_clrSolid = kGold;
+             }},
+            {"a red line on a shell diagram", DottedShellDiagram,
+             [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }, nullptr,
+             [](Diagram& p) { p.m_nucleus.m_KernelLine.m_clrLine = p.m_shell.m_LayerLine.m_clrLine = kRed; }},
+            {"a wide line on a shell diagram", DottedShellDiagram, [&] { PickCell(Control(ID_LINEWIDTH), 4); }, nullptr,
+             [&](Diagram& p) { p.m_nucleus.m_KernelLine.m_fWidth = p.m_shell.m_LayerLine.m_fWidth = pickedWidth(); }},
+        };
+    for (const auto& [name, make, pick, curveChange, diagramChange] : rows) {
+        SCOPED_TRACE(name);
+        const ObjectPtr object = make();
+        View().AddAndSelect(object);
+        const QByteArray placed = Contents();
+        if (curveChange) {
+            Curve expected = PropertiesOf<CReverReactionObj>(object);
+            pick();
+            curveChange(expected);
+            EXPECT_EQ(PropertiesOf<CReverReactionObj>(object), expected);
+        } else {
+            Diagram expected = PropertiesOf<CElectronStructObj>(object);
+            pick();
+            diagramChange(expected);
+            EXPECT_EQ(PropertiesOf<CElectronStructObj>(object), expected);
+        }
+        EXPECT_TRUE(ShowsFreshDrawing());
+        Command(ID_EDIT_UNDO);
+        EXPECT_EQ(Contents(), placed) << "one undo takes the pick back";
+        Keys("Ctrl+A"), Keys("Del");
+    }
 }

@@ -74,14 +74,15 @@ protected:
             {"equipment", [](auto& t) { t.DragOut(ID_ADMINICLE, 0); }, kEquipment},
             {"block arrow", [](auto& t) { t.DragOut(ID_ARROW, ARK_RIGHT); }, kEquipment},
             {"connector", [](auto& t) { t.DragOut(ID_LINKER, 0); }, TAKES_LINE},
-            {"reaction curve", [](auto& t) { t.DragOut(ID_REVERREACTION, 0); }, FLIPS},
+            {"reaction curve", [](auto& t) { t.DragOut(ID_REVERREACTION, 0); }, TAKES_LINE | FLIPS},
             {"closed free shape", [](auto& t) { t.DragOut(ID_UNIFORM, USK_RECTANGLE); }, kEquipment | TAKES_CONTENTS},
             {"open free shape", [](auto& t) { t.DragOut(ID_UNIFORM, USK_LINE); }, TAKES_LINE | FLIPS | TURNS},
             {"formula", [](auto& t) { t.Pick(ID_COMMONTEXT, kCopper), t.Click(kPress); }, TAKES_FONT},
             {"skeletal structure", [](auto& t) { t.Pick(ID_UNIFORMORGANIC, BOND_SINGLE), t.Click(kPress); },
              TAKES_LINE | TAKES_FILL | TAKES_FONT},
             {"model", [](auto& t) { t.Pick(ID_COMMONMODEL, 0); }, TAKES_FONT},
-            {"shell diagram", [](auto& t) { t.View().AddAndSelect(ShellDiagram()); }, TAKES_FONT},
+            {"shell diagram", [](auto& t) { t.View().AddAndSelect(ShellDiagram()); },
+             TAKES_LINE | TAKES_FILL | TAKES_FONT},
             {"set-up", [](auto& t) { t.Pick(ID_COMPOSITELABS, 0), t.View().SelectObject(t.Page().back()); }, 0},
         };
         return classes;

@@ -2,6 +2,7 @@
 // needs no branch for each class. Every setter records one undo step of the object.
 #pragma once
 
+#include "objects/core/StyleFields.h"
 #include "objects/core/Styles.h"
 
 #include <functional>
@@ -13,6 +14,12 @@ class LineStyled
 public:
     virtual tLineStyle GetLineStyle() const = 0;
     virtual void SetLineStyle(const tLineStyle& line) = 0;
+    // Takes the fields of a pick and keeps the rest of its own. A kind with several lines gives them to each, which
+    // keeps the rest of its own too.
+    virtual void TakeLineFields(const tLineStyle& picked, LineFields fields)
+    {
+        SetLineStyle(fields.Merged(GetLineStyle(), picked));
+    }
     // Whether the kind insists on its own line or fill, as a flame or a brown bottle does. Such styles belong to the
     // object, so neither its line nor its fill is handed on to the objects made after it.
     virtual bool HasOwnStyles() const { return false; }

@@ -47,7 +47,8 @@ CElectronStructObj::CElectronStructObj(int charge) : CElectronStructObj()
     m_prop.m_nucleus.m_nKernelRadius = kNewDiagramRadius;
 }
 
-CElectronStructObj::CElectronStructObj(const CElectronStructObj& other) : CLabBaseObj(other), m_prop(other.m_prop)
+CElectronStructObj::CElectronStructObj(const CElectronStructObj& other)
+    : CLabBaseObj(other), LineStyled(other), FillStyled(other), FontStyled(other), m_prop(other.m_prop)
 {
     m_prop.m_shell.m_nLayerAngle = FoldAngle(m_prop.m_shell.m_nLayerAngle);
     RecalcRect();
@@ -83,6 +84,21 @@ void CElectronStructObj::SetKernelCenter(PointF center)
     m_prop.m_nucleus.m_fKernelX = center.x;
     m_prop.m_nucleus.m_fKernelY = center.y;
     RecalcRect();
+}
+
+void CElectronStructObj::TakeLineFields(const tLineStyle& picked, LineFields fields)
+{
+    tLineStyle& nucleus = m_prop.m_nucleus.m_KernelLine;
+    tLineStyle& shells = m_prop.m_shell.m_LayerLine;
+    Record(OBJCMD_LINE, nucleus, shells);
+    nucleus = fields.Merged(nucleus, picked);
+    shells = fields.Merged(shells, picked);
+}
+
+void CElectronStructObj::SetFillStyle(const tFillStyle& fill)
+{
+    Record(OBJCMD_FILL, m_prop.m_nucleus.m_KernelFill);
+    m_prop.m_nucleus.m_KernelFill = fill;
 }
 
 void CElectronStructObj::ChangeFont(const FontEdit& edit)
@@ -180,7 +196,10 @@ LogFont CElectronStructObj::ChargeFont() const
 // The shell counts stand outside the frame, and a large charge is wider than the nucleus that it is centred in.
 Rect CElectronStructObj::GetInvalidRect() const
 {
-    Rect area = CLabBaseObj::GetInvalidRect();
+    // The frame leaves out the width of the lines.
+    const int lineReach =
+        std::max(WideLineReach(m_prop.m_nucleus.m_KernelLine), WideLineReach(m_prop.m_shell.m_LayerLine));
+    Rect area = CLabBaseObj::GetInvalidRect().Inflated(lineReach);
     const std::vector counts = ShellCounts(m_prop.m_nucleus.m_nCharge);
     const PointF center = KernelCenterIn(m_rcObj);
     for (int shell = 1; shell <= std::ssize(counts); ++shell) {

@@ -50,7 +50,7 @@ struct tElectronStructProp
     bool operator==(const tElectronStructProp&) const = default;
 };
 
-class CElectronStructObj : public CLabBaseObj, public FontStyled
+class CElectronStructObj : public CLabBaseObj, public LineStyled, public FillStyled, public FontStyled
 {
 public:
     static constexpr std::string_view kClassName = "CElectronStructObj";
@@ -71,6 +71,13 @@ public:
     void SetKernelCenter(PointF center);
     // The toolbar reaches the nucleus font only.
     tFontProp GetFontProp() const override { return m_prop.m_nucleusFont; }
+    // Its line is the nucleus's and the shells', and its fill the nucleus's; they are its own, and no default.
+    tLineStyle GetLineStyle() const override { return m_prop.m_nucleus.m_KernelLine; }
+    void SetLineStyle(const tLineStyle& line) override { TakeLineFields(line, LineFields::All()); }
+    void TakeLineFields(const tLineStyle& picked, LineFields fields) override;
+    bool HasOwnStyles() const override { return true; }
+    tFillStyle GetFillStyle() const override { return m_prop.m_nucleus.m_KernelFill; }
+    void SetFillStyle(const tFillStyle& fill) override;
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;

@@ -40,11 +40,6 @@ void CReverReactionObj::DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const
     InvertFigure(canvas, ReverReactionLines(m_nKind, rc));
 }
 
-Rect CReverReactionObj::GetInvalidRect() const
-{
-    return CLabBaseObj::GetInvalidRect().Inflated(WideLineReach(m_line));
-}
-
 bool CReverReactionObj::HitTest(PointF pt) const
 {
     return HitOutline(ReverReactionLines(m_nKind, m_rcObj), m_line, pt) ||

@@ -1,16 +1,16 @@
-// The graph of a reversible reaction: two axes and two curves that level off, stretched over the frame. It is never
-// turned, and its line is edited in its dialog only, so it is not LineStyled.
+// The graph of a reversible reaction: two axes and two curves that level off, stretched over the frame, all in one
+// line. It is never turned.
 #pragma once
 
-#include "objects/core/LabBaseObj.h"
+#include "objects/core/StyledObj.h"
 #include "objects/shapes/ReverReactionKinds.h"
 
-class CReverReactionObj : public CLabBaseObj
+class CReverReactionObj : public COutlinedObj
 {
 public:
     static constexpr std::string_view kClassName = "CReverReactionObj";
 
-    explicit CReverReactionObj(int kind = RRK_ABOVE) : CLabBaseObj(LABOBJ_REVERREACTION), m_nKind(kind) {}
+    explicit CReverReactionObj(int kind = RRK_ABOVE) : COutlinedObj(LABOBJ_REVERREACTION), m_nKind(kind) {}
 
     std::string_view ClassName() const override { return kClassName; }
     void Serialize(CArchive& ar) override;
@@ -26,7 +26,6 @@ public:
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override { DrawSizeHandles(canvas); }
-    Rect GetInvalidRect() const override;
 
     bool HitTest(PointF pt) const override;
     std::optional<tHandleHit> HitHandle(PointF pt) override { return HitSizeHandle(pt); }
@@ -34,7 +33,6 @@ public:
     void FollowGroup(const FrameMap& map) override;
 
 private:
-    tLineStyle m_line;
     int m_nArrowType = ARROWHEAD_FILLED;
     int m_nKind;
     // The angle that the dialog and the file hold. The base's own stays 0, so that handles and bounds ignore it too.
