@@ -49,6 +49,9 @@ struct tMouseRules
     std::function<bool(const tHit&)> press;
     // Nothing for the usual cursor.
     std::function<std::optional<QCursor>(const tHit&)> hover;
+    // A press on the text of such an object that was not selected chooses it, as its border does, and shows no caret:
+    // the caret comes with a press on the text of the selected object.
+    bool choosesBeforeText = false;
 };
 
 // The vertical and the horizontal line through a point, across an area.
@@ -253,8 +256,10 @@ private:
     // selected, and a selected group's member under the pointer its active one.
     void ChooseObject(const tHit& hit);
     void PressOnEmptyPage(Point pt);
-    void PressOnSelectedObject(const tHit& hit);
-    void BeginUsualGesture(const tHit& hit);
+    // The object was not selected before the press, when it is chosen now.
+    void PressOnSelectedObject(const tHit& hit, bool chosenNow);
+    void BeginUsualGesture(const tHit& hit, bool chosenNow);
+    bool GoesIntoText(const tHit& hit, bool chosenNow) const;
     std::optional<MouseMode> HitGuideLine(Point pt) const;
     const tMouseRules& MouseRulesOf(const CLabBaseObj& object) const;
     QCursor HoverCursor(Point pt);

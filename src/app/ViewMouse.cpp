@@ -41,11 +41,11 @@ bool IsOnText(const tHit& hit)
     return hit.IsBody() && text && text->IsTextAt(hit.m_pt);
 }
 
-QCursor UsualCursor(const tHit& hit, bool pressed)
+QCursor UsualCursor(const tHit& hit, bool pressed, bool intoText)
 {
     if (!hit.IsBody())
         return HandleCursor(hit.m_handle.m_nCursor, pressed);
-    return IsOnText(hit) ? Qt::IBeamCursor : Qt::SizeAllCursor;
+    return intoText ? Qt::IBeamCursor : Qt::SizeAllCursor;
 }
 
 bool HasActiveMember(const ObjectPtr& object)
@@ -192,8 +192,9 @@ void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
         return Select(toggled);
     }
 
+    const bool chosenNow = !m_selLabObj.Contains(object);
     ChooseObject(*hit);
-    PressOnSelectedObject(*hit);
+    PressOnSelectedObject(*hit, chosenNow);
 }
 
 void CStelvarionView::ChooseObject(const tHit& hit)
@@ -217,11 +218,11 @@ void CStelvarionView::PressOnEmptyPage(Point pt)
     }
 }
 
-void CStelvarionView::PressOnSelectedObject(const tHit& hit)
+void CStelvarionView::PressOnSelectedObject(const tHit& hit, bool chosenNow)
 {
     const auto& press = MouseRulesOf(*hit.m_pObject).press;
     if (!press || !press(hit))
-        BeginUsualGesture(hit);
+        BeginUsualGesture(hit, chosenNow);
     m_document.Refresh({hit.m_pObject});
 
     // Several objects can only be dragged together.
@@ -229,15 +230,21 @@ void CStelvarionView::PressOnSelectedObject(const tHit& hit)
         m_pGesture.reset();
 }
 
-void CStelvarionView::BeginUsualGesture(const tHit& hit)
+void CStelvarionView::BeginUsualGesture(const tHit& hit, bool chosenNow)
 {
-    ShowCursor(UsualCursor(hit, true));
+    const bool intoText = GoesIntoText(hit, chosenNow);
+    ShowCursor(UsualCursor(hit, true, intoText));
     if (!hit.IsBody())
         BeginGesture(std::make_unique<ReshapeGesture>(*this, hit));
-    else if (IsOnText(hit))
+    else if (intoText)
         BeginGesture(std::make_unique<TextGesture>(*this, hit));
     else
         BeginGesture(std::make_unique<SelectionDrag>(*this, m_joinRules));
+}
+
+bool CStelvarionView::GoesIntoText(const tHit& hit, bool chosenNow) const
+{
+    return IsOnText(hit) && !(chosenNow && MouseRulesOf(*hit.m_pObject).choosesBeforeText);
 }
 
 std::optional<tHit> CStelvarionView::HitTestObjects(Point pt)
@@ -284,7 +291,7 @@ QCursor CStelvarionView::HoverCursor(Point pt)
         return Qt::ArrowCursor;
     const auto& hover = MouseRulesOf(*hit->m_pObject).hover;
     const std::optional<QCursor> own = hover ? hover(*hit) : std::nullopt;
-    return own ? *own : UsualCursor(*hit, false);
+    return own ? *own : UsualCursor(*hit, false, GoesIntoText(*hit, !m_selLabObj.Contains(hit->m_pObject)));
 }
 
 void CStelvarionView::ResetTextSelection()

@@ -903,3 +903,188 @@ TEST_F(Editing, WhatShowsNothingIsNotKeptOnceTheUserMovesOn)
         }
     }
 }
+
+namespace {
+
+// A text as it reads, with '|' between the texts or the top-level nodes of an object.
+QString Reading(const CLabBaseObj& object)
+{
+    QStringList parts;
+    if (const auto* formula = dynamic_cast<const COrganicObj*>(&object)) {
+        for (const NodeId root : formula->GetSequence()) {
+            for (const NodeId id : formula->GetNodes().Walk(root))
+                parts << formula->GetNodes()[id].m_strText;
+        }
+    } else if (const auto* electrons = dynamic_cast<const CElectronFormulaObj*>(&object)) {
+        for (const ENodeId root : electrons->GetContent().m_arrRoot) {
+            for (const ENodeId id : electrons->GetContent().Walk(root))
+                parts << electrons->GetContent()[id].m_strText;
+        }
+    } else {
+        for (const auto& child : dynamic_cast<const CUniformOrganicObj&>(object).GetChildren()) {
+            if (const auto* text = dynamic_cast<const CTextObj*>(child.get())) {
+                QString shown;
+                for (int node = 0; node < text->GetText().Count(); ++node)
+                    shown += text->GetText().CharToString(node);
+                parts << shown;
+            }
+        }
+    }
+    parts.removeAll(QString());
+    return parts.join(u'|');
+}
+
+} // namespace
+
+// Where no caret shows, nothing acts at a hidden place: Escape leaves the text, and what is typed or picked goes where
+// the editing last stood, or at the end of a text not edited since it was opened, and the caret shows there. Plain
+// text pasted makes a new formula.
+TEST_F(Editing, WhereNoCaretShowsTypingAndPicksGoWhereTheEditingStoodAndEscapeLeavesTheText)
+{
+    constexpr int kGas = 15;
+    constexpr int kCarbonBurning = 2; // C + O2 ═点燃═ CO2
+    const auto typeFormula = [this] {
+        Command(ID_ORGANIC_AREA), Drag({200, 200}, {500, 300}), Type(u"CO2 + H2O"), Keys("Left");
+    };
+    const auto typeElectrons = [this] { PlaceWater(*this), Type(u"ab"), Keys("Left"); };
+    const auto typeLabel = [this] {
+        Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"ab"), Keys("Left");
+    };
+    const auto typeAtomText = [this] { PlaceChainText(*this), Type(u"OH"), Keys("Left"); };
+    const auto clickText = [this] {
+        const auto& texts = Top<CUniformOrganicObj>().GetChildren();
+        const RectF text = texts.back()->GetRect();
+        Click({700, 600}), Click(text.At(0.5, 0.5));
+    };
+    const auto clickBorder = [this] { Click({700, 600}), Click(Top().GetRect().At(0.5, 0)); };
+    const auto ctrlA = [this] { Keys("Ctrl+A"); };
+    const auto reopen = [this] {
+        const QTemporaryDir folder;
+        frame.Document().Save(folder.filePath(u"page.lbd"_s));
+        frame.Document().Open(folder.filePath(u"page.lbd"_s));
+    };
+    const auto undo = [this] { Type(u"y"), Keys("Ctrl+Z"); };
+    const auto redo = [this] { Type(u"y"), Keys("Ctrl+Z"), Keys("Ctrl+Y"); };
+    struct tCase
+    {
+        const char* name;
+        std::function<void()> make, leave, choose;
+        QString place; // where what is typed goes: ^
+    };
+    const tCase cases[]{
+        {"formula, Ctrl+A", typeFormula, {}, ctrlA, u"CO2 + H2^O"_s},
+        {"formula, its border", typeFormula, {}, clickBorder, u"CO2 + H2^O"_s},
+        {"formula, undone", typeFormula, undo, ctrlA, u"CO2 + H2^O"_s},
+        {"formula, redone", typeFormula, redo, ctrlA, u"CO2 + H2y^O"_s},
+        {"formula, opened", typeFormula, reopen, ctrlA, u"CO2 + H2O^"_s},
+        {"formula, opened, its border", typeFormula, reopen, clickBorder, u"CO2 + H2O^"_s},
+        {"electron-dot formula, Ctrl+A", typeElectrons, {}, ctrlA, u"O|H|H|a^b"_s},
+        {"electron-dot formula, its border", typeElectrons, {}, clickBorder, u"O|H|H|a^b"_s},
+        {"electron-dot formula, opened", typeElectrons, reopen, ctrlA, u"O|H|H|ab^"_s},
+        {"label, Ctrl+A", typeLabel, {}, ctrlA, u"a^b"_s},
+        {"label, one click", typeLabel, {}, clickText, u"a^b"_s},
+        {"label, undone", typeLabel, undo, clickText, u"a^b"_s},
+        {"label, opened", typeLabel, reopen, ctrlA, u"ab^"_s},
+        {"label, opened, one click", typeLabel, reopen, clickText, u"ab^"_s},
+        {"atom text, Ctrl+A", typeAtomText, {}, ctrlA, u"O^H"_s},
+        {"atom text, one click", typeAtomText, {}, clickText, u"O^H"_s},
+        {"atom text, opened, one click", typeAtomText, reopen, clickText, u"OH^"_s},
+    };
+    struct tAction
+    {
+        const char* name;
+        std::function<void()> act;
+        QString inserted; // as it reads
+        bool formulasOnly;
+    };
+    const tAction actions[]{
+        {"typed", [this] { Type(u"x"); }, u"x"_s, false},
+        {"常用文本", [this] { Pick(ID_COMMONTEXT, kCopper); }, u"Cu"_s, false},
+        {"冒泡符", [this] { Pick(ID_REACTION, kGas); }, u"|"_s + kGasText + u'|', true},
+        {"等号", [this] { Pick(ID_REACTION, 0); }, u"|==|"_s, true},
+        {"library equation", [this] { Pick(ID_FORMULA, kCarbonBurning); }, u"C + O2 |==|点燃| CO2"_s, true},
+    };
+    const auto reading = [](QString text) { return text.split(u'|', Qt::SkipEmptyParts).join(u'|'); };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        c.make();
+        if (c.leave)
+            c.leave();
+        c.choose();
+        ASSERT_THAT(Selection(), SizeIs(1));
+        ASSERT_FALSE(View().GetCaret());
+        const QByteArray before = Contents();
+        Keys("Esc");
+        EXPECT_EQ(Contents(), before) << "Escape";
+
+        QApplication::clipboard()->setText(u"XYZ"_s);
+        Keys("Ctrl+V");
+        EXPECT_THAT(Page(), SizeIs(2)) << "Ctrl+V";
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), before);
+
+        for (const tAction& action : actions) {
+            if (action.formulasOnly && !dynamic_cast<const COrganicObj*>(&Top()))
+                continue;
+            SCOPED_TRACE(action.name);
+            c.choose();
+            action.act();
+            EXPECT_EQ(Reading(Top()), reading(QString(c.place).replace(u'^', action.inserted)));
+            EXPECT_TRUE(View().GetCaret());
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), before);
+        }
+    }
+}
+
+// The heading of an example, chosen with one click, shows no caret: Escape, the key that leaves, keeps it, a text
+// picked goes at its end and shows the caret there, and plain text pasted makes a formula of its own. A click on the
+// chosen heading's text places the caret.
+TEST_F(Editing, EscapeAfterOneClickOnAHeadingKeepsItInTheFile)
+{
+    constexpr int kCarbonDioxide = 7;
+    const auto isHeading = [](const QString& text) {
+        return [=](const ObjectPtr& object) {
+            return dynamic_cast<const CUniformOrganicObj*>(object.get()) && Reading(*object) == text;
+        };
+    };
+    frame.Document().Open(QStringLiteral(STELVARION_EXAMPLES "/chlorine.lbd"));
+    const auto heading = std::ranges::find_if(Page(), isHeading(u"实验室制取氯气"_s));
+    ASSERT_NE(heading, Page().end());
+    const ObjectPtr label = *heading;
+    const size_t objects = Page().size();
+    Click(label->GetRect().At(0.2, 0.5));
+    EXPECT_FALSE(View().GetCaret());
+    Keys("Esc");
+    const QTemporaryDir folder;
+    frame.Document().Save(folder.filePath(u"page.lbd"_s));
+    QFile saved(folder.filePath(u"page.lbd"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_THAT(ReadDocument(saved.readAll()), Contains(Truly(isHeading(u"实验室制取氯气"_s))));
+
+    QApplication::clipboard()->setText(u"XYZ"_s);
+    Keys("Ctrl+V");
+    EXPECT_THAT(Page(), SizeIs(objects + 1));
+    EXPECT_EQ(Reading(Top()), u"XYZ");
+    Click(label->GetRect().At(0.2, 0.5));
+    Pick(ID_COMMONTEXT, kCarbonDioxide);
+    EXPECT_EQ(Reading(*label), u"实验室制取氯气CO2");
+    EXPECT_TRUE(View().GetCaret());
+    // A click on the text of the chosen heading places the caret there.
+    const std::optional<tCaret> atEnd = View().GetCaret();
+    Click(label->GetRect().At(0.2, 0.5));
+    EXPECT_TRUE(View().GetCaret());
+    EXPECT_NE(View().GetCaret(), atEnd);
+}
+
+// A mark picked on a formula selected whole goes where its editing stood: at the end of a formula just opened.
+TEST_F(Editing, AMarkPickedOnAFormulaSelectedWholeGoesAfterItsText)
+{
+    Command(ID_ORGANIC_AREA), Drag({200, 200}, {500, 300}), Type(u"CO2 + H2O");
+    SaveAndReopen();
+    Keys("Ctrl+A");
+    Pick(ID_REACTION, 15);
+    EXPECT_EQ(Reading(Top()), u"CO2 + H2O|"_s + kGasText);
+}

@@ -240,7 +240,7 @@ TEST_F(Skeletal, WhatIsTypedOnAStructureSelectedWholeGoesIntoItsText)
              SaveAndReopen();
              Keys("Ctrl+A");
          },
-         u"xab"},
+         u"abx"},
         {"a click on a bond",
          [&] {
              Tool(BOND_SINGLE), Click({200, 200});

@@ -157,7 +157,11 @@ void WireMouse(CStelvarionView& view)
             view.PlaceCaret();
         return false;
     };
-    view.OnMouse(LABOBJ_UNIFORMORGANIC, {press, [&view](const tHit& hit) { return HoverCursor(view, hit); }});
+    // A label or an atom text is chosen with one click, as a teacher picks a heading to move it, and typed into at the
+    // caret that the next click places.
+    view.OnMouse(LABOBJ_UNIFORMORGANIC, {.press = press,
+                                         .hover = [&view](const tHit& hit) { return HoverCursor(view, hit); },
+                                         .choosesBeforeText = true});
 }
 
 void WireScripts(CStelvarionView& view)

@@ -50,7 +50,12 @@ void CElectronFormulaObj::Serialize(CArchive& ar)
     if (m_content.m_arrRoot.empty())
         m_content.m_arrRoot.push_back(m_content.Add({}));
     m_edit = {};
-    Select(m_content.m_arrRoot.front(), EFP_NODE_CARET);
+    // What is typed into a formula that nobody has edited since it was opened goes at the end of its last text.
+    const std::vector<ENodeId> stops = CaretStops();
+    if (stops.empty())
+        return Select(m_content.m_arrRoot.back(), EFP_NODE_CARET);
+    const tElectronNode& last = m_content[stops.back()];
+    Select(stops.back(), CaretPartOf(last.m_nKind), last.m_strText.size());
 }
 
 bool CElectronFormulaObj::Edit(ElectronCommand kind, const std::function<void()>& change)

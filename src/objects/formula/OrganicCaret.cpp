@@ -241,6 +241,14 @@ void COrganicObj::PlaceAfter(int index)
     MoveCaretTo(own->First(), true);
 }
 
+void COrganicObj::PlaceAtEnd()
+{
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    if (columns.empty())
+        return MakeCurrent(GetSequence().back());
+    MoveCaretTo(columns.back().First(), true);
+}
+
 bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 {
     const tOrganicNode& node = GetNodes()[id];

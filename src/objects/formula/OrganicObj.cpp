@@ -60,7 +60,7 @@ void COrganicObj::Serialize(CArchive& ar)
     m_edit = {};
     ar.Sequence(sequence, kMinNodeSize, [&](NodeId& root) { root = m_content.m_nodes.LoadTree(ar); });
     AddEmptyTextIfNone();
-    MakeCurrent(sequence.front());
+    PlaceAtEnd();
 }
 
 const tOrganicLayout& COrganicObj::Layout() const

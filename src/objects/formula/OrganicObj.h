@@ -195,6 +195,8 @@ private:
     bool ClickBesideTexts(Point pt);
     // At the start of the run after the top-level node, or else in the node's own first text.
     void PlaceAfter(int index);
+    // At the end of the last text: where a formula that nobody has edited since it was opened takes what is typed.
+    void PlaceAtEnd();
     // False when the caret stands there already.
     bool MoveCaretTo(NodeId id, bool atEnd);
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;

@@ -59,6 +59,18 @@ void CTextObj::SetCaretFromPoint(Point pt)
     }
 }
 
+void CTextObj::BeginEditing()
+{
+    if (std::exchange(m_bEditing, true))
+        return;
+    PlaceCaret(m_text.Count());
+    // What is typed next continues the last character, as after a click behind it.
+    if (const int last = m_text.Count() - 1; last >= 0 && m_text.m_arrNodes[last].m_nType != TEXT_LINE_BREAK) {
+        m_cursor.m_nScriptMode = m_text.m_arrNodes[last].m_nType;
+        m_cursor.m_nFont = m_text.m_arrNodes[last].m_nFont;
+    }
+}
+
 std::optional<tCaret> CTextObj::GetCaret() const
 {
     if (!m_bEditing)

@@ -40,8 +40,8 @@ public:
     // The caret and the selection.
 
     bool IsEditing() const { return m_bEditing; }
-    // With the caret where it stands, as if it had been placed there.
-    void BeginEditing() { m_bEditing = true; }
+    // As if the caret had been placed where it stands; in a text not edited since it was opened or made, at its end.
+    void BeginEditing();
     void SetCaretFromPoint(Point pt);
     std::optional<tCaret> GetCaret() const;
     void MoveCaret(ArrowKey key);

@@ -189,21 +189,28 @@ bool CUniformOrganicObj::CanInputChar(QChar character) const
 
 void CUniformOrganicObj::InputChar(QChar character)
 {
-    if (!CanInputChar(character))
-        return;
-    // From now on the text is what the keys and the styles reach, and its caret shows.
-    EditText(TypingText(), UOCMD_TEXT_EDIT, [&](CTextObj& text) {
-        Select(*std::ranges::find(m_arrChildren, &text, &std::shared_ptr<CJointedObj>::get));
-        text.BeginEditing();
-        return text.InputChar(character);
-    });
+    if (CanInputChar(character))
+        EditTypingText([=](CTextObj& text) { return text.InputChar(character); });
 }
 
 bool CUniformOrganicObj::InsertText(const QString& inserted)
 {
-    return EditSelectedText(UOCMD_TEXT_EDIT, [&](CTextObj& text) {
+    return EditTypingText([&](CTextObj& text) {
         text.InsertText(inserted);
         return true;
+    });
+}
+
+// From now on the text is what the keys and the styles reach, and its caret shows. Its caret is placed before the
+// edit, so that undo leaves it where the edit was made.
+bool CUniformOrganicObj::EditTypingText(const std::function<bool(CTextObj&)>& edit)
+{
+    CTextObj* text = TypingText();
+    if (text)
+        text->BeginEditing();
+    return EditText(text, UOCMD_TEXT_EDIT, [&](CTextObj& typed) {
+        Select(*std::ranges::find(m_arrChildren, &typed, &std::shared_ptr<CJointedObj>::get));
+        return edit(typed);
     });
 }
 

@@ -184,6 +184,7 @@ private:
     void KeepJoints(CTextObj& text, const std::function<void()>& edit);
     bool EditSelectedText(Command kind, const std::function<bool(CTextObj&)>& edit);
     bool EditText(CTextObj* text, Command kind, const std::function<bool(CTextObj&)>& edit);
+    bool EditTypingText(const std::function<bool(CTextObj&)>& edit);
     // Where what is typed goes: null when no text shows an edit mark.
     CTextObj* TypingText() const;
     std::vector<tAttachment> Attachments(const CTextObj& text) const;

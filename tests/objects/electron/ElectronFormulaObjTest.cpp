@@ -446,7 +446,10 @@ TEST(ElectronFormulas, ReopenedTheyHoldExactlyTheSavedRoots)
     EXPECT_EQ(reopened->GetContent().m_arrRoot.size(), formula->GetContent().m_arrRoot.size());
     EXPECT_EQ(Saved(reopened), bytes);
     EXPECT_EQ(Saved(reopened->Clone()), bytes);
-    EXPECT_EQ(reopened->GetEditState().m_nSelNode, reopened->GetContent().m_arrRoot.front());
+    // What is typed goes at the end of the last text.
+    const tElectronEditState& typing = reopened->GetEditState();
+    EXPECT_EQ(typing.m_nSelNode, reopened->GetContent().m_arrRoot.back());
+    EXPECT_EQ(typing.m_cursor, tTextCursor::At(reopened->GetContent()[typing.m_nSelNode].m_strText.size()));
     ExpectSoundObject(formula);
 }
 
