@@ -22,7 +22,7 @@ struct tVisible
     double kibibytes = 0;
 };
 
-// Starts one of the programs that print when their window first shows, and ends it then. Without that line, why not.
+// Starts one of the programs that print when their window first shows, and ends it then; or says why it did not show.
 std::variant<tVisible, std::string> StartUntilVisible(const QString& program, const QStringList& arguments)
 {
     QProcess process;
