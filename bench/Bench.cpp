@@ -12,6 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 QProcessEnvironment& Environment()
@@ -24,6 +27,13 @@ QTemporaryDir& Scratch()
 {
     static QTemporaryDir folder(QDir::tempPath() + u"/stelvarion-bench-XXXXXX"_s);
     return folder;
+}
+
+// Why the benchmark that runs now failed first, until its runs are reported.
+std::optional<std::string>& PendingFailure()
+{
+    static std::optional<std::string> why;
+    return why;
 }
 
 std::unique_ptr<BenchEditor>& TheEditor()
@@ -51,26 +61,50 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // A benchmark's repetitions all run before they are reported, first each of them, then their aggregates. With
+        // aggregates only, a repetition that failed is not reported at all: the failure that the benchmark marked
+        // tells of it.
+        const auto& name = runs.front().run_name;
+        const std::string benchmark = name.args.empty() ? name.function_name : name.function_name + '/' + name.args;
+        if (std::optional<std::string>& why = PendingFailure()) {
+            failures.try_emplace(benchmark, *why);
+            why.reset();
+        }
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                failures.try_emplace(benchmark, run.error_message);
+        }
         for (const Run& run : runs) {
             // With repetitions, their median stands for all of them; it comes after them.
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!(run.run_type == Run::RT_Iteration || median) || run.error_occurred || run.iterations == 0)
+            if (!(run.run_type == Run::RT_Iteration || median) || failures.contains(benchmark) || run.iterations == 0)
                 continue;
             std::map<std::string, double> counters;
-            for (const auto& [name, counter] : run.counters)
-                counters[name] = counter.value;
+            for (const auto& [counter, value] : run.counters)
+                counters[counter] = value.value;
             // Named without the suffixes of the run's settings, such as "iterations:10".
-            const auto& name = run.run_name;
-            measured.Add(name.args.empty() ? name.function_name : name.function_name + '/' + name.args,
-                         run.real_accumulated_time / static_cast<double>(run.iterations), counters);
+            measured.Add(benchmark, run.real_accumulated_time / static_cast<double>(run.iterations), counters);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     Measurements measured;
+    std::map<std::string, std::string> failures; // why, by benchmark
 };
 
 } // namespace
+
+void Fail(benchmark::State& state, const std::string& why)
+{
+    state.SkipWithError(why.c_str());
+    if (!PendingFailure())
+        PendingFailure() = why;
+}
+
+bool FailedEarlier()
+{
+    return PendingFailure().has_value();
+}
 
 const QProcessEnvironment& OriginalEnvironment()
 {
@@ -180,7 +214,10 @@ int main(int argc, char** argv)
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter.measured);
+    std::fflush(stdout);
+    for (const auto& [benchmark, why] : reporter.failures)
+        std::fprintf(stderr, "%s failed: %s\n", benchmark.c_str(), why.c_str());
     BenchEditor::Close();
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return reporter.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,6 +6,12 @@
 #include <QEvent>
 #include <QProcessEnvironment>
 
+#include <string>
+
+namespace benchmark {
+class State;
+}
+
 // The environment in which the benchmark was started, for the programs that it starts.
 const QProcessEnvironment& OriginalEnvironment();
 // A file in a folder that lasts as long as the run.
@@ -14,6 +20,14 @@ QString ScratchPath(const QString& name);
 QString PageFile(int count);
 // The same for the ten specimens that lie nearest to a cell of the large page.
 QString NeighbourhoodFile(int centre);
+
+// Ends the benchmark's run with an error; call it and leave the benchmark's loop at once. Its measurements then count
+// for nothing, even where other repetitions of it succeeded, its ratios are not run, and the program's exit status says
+// that something failed.
+void Fail(benchmark::State& state, const std::string& why);
+// Whether the benchmark that runs now has failed in an earlier repetition. A repetition that succeeded after it would
+// give a median as if all had been measured, so it skips instead.
+bool FailedEarlier();
 
 // The cell in the middle of the large page, around which the pointer works.
 constexpr int kMiddleCell = 50 * 100 + 50;

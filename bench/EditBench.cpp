@@ -41,7 +41,7 @@ void BM_DragStep(benchmark::State& state)
     OpenAround(editor, static_cast<int>(state.range(0)), cell);
     const std::optional<PointF> grabbed = Grab(editor, cell, LABOBJ_CONTAINER);
     if (!grabbed)
-        return state.SkipWithError("nothing to drag");
+        return Fail(state, "nothing to drag");
     editor.Finish();
 
     for (int step = 0; auto _ : state) {
@@ -63,7 +63,7 @@ void BM_TypeCharacter(benchmark::State& state)
     const auto formula =
         std::ranges::find_if(near, [](const ObjectPtr& object) { return object->HasObjFlag(LABOBJ_ORGANIC); });
     if (formula == near.end())
-        return state.SkipWithError("no formula to type into");
+        return Fail(state, "no formula to type into");
     editor.View().SelectObject(*formula);
     editor.View().PlaceCaret();
     editor.Finish();

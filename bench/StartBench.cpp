@@ -8,9 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <variant>
+
 namespace {
 
 constexpr int kStarts = 10;
+constexpr int kPatience = 60'000; // ms
 
 struct tVisible
 {
@@ -18,8 +22,8 @@ struct tVisible
     double kibibytes = 0;
 };
 
-// Starts one of the programs that print when their window first shows, and ends it then.
-std::optional<tVisible> StartUntilVisible(const QString& program, const QStringList& arguments)
+// Starts one of the programs that print when their window first shows, and ends it then; or says why it did not show.
+std::variant<tVisible, std::string> StartUntilVisible(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = OriginalEnvironment();
@@ -31,26 +35,34 @@ std::optional<tVisible> StartUntilVisible(const QString& program, const QStringL
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
+    const std::string name = program.toStdString();
     const auto started = std::chrono::steady_clock::now().time_since_epoch();
     process.start(QCoreApplication::applicationDirPath() + u'/' + program, arguments);
-    if (!process.waitForFinished(60'000))
-        return {};
+    if (!process.waitForFinished(kPatience))
+        return name + " did not show its window within a minute";
+    if (process.exitStatus() == QProcess::CrashExit)
+        return name + " crashed before it showed its window";
     const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
     if (words.size() != 3 || words[0] != "visible")
-        return {};
+        return name + " ended with exit status " + std::to_string(process.exitCode()) + " before it showed its window";
     const double seconds = (words[1].toDouble() - std::chrono::nanoseconds(started).count()) * 1e-9;
     return tVisible{seconds, words[2].toDouble()};
 }
 
 void Start(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
+    if (FailedEarlier())
+        return Fail(state, "skipped after a failed start");
     double kibibytes = 0;
     for (auto _ : state) {
-        const std::optional<tVisible> visible = StartUntilVisible(program, arguments);
-        if (!visible)
-            return state.SkipWithError("the program did not show its window");
-        state.SetIterationTime(visible->seconds);
-        kibibytes += visible->kibibytes;
+        const std::variant<tVisible, std::string> start = StartUntilVisible(program, arguments);
+        if (const auto* why = std::get_if<std::string>(&start)) {
+            Fail(state, *why);
+            break;
+        }
+        const tVisible& visible = std::get<tVisible>(start);
+        state.SetIterationTime(visible.seconds);
+        kibibytes += visible.kibibytes;
     }
     state.counters["resident_KiB"] = benchmark::Counter(kibibytes, benchmark::Counter::kAvgIterations);
 }

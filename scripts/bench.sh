@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the optimised editor and its benchmarks, and runs them; without a display, in a virtual one. Arguments go to
-# the benchmark program, for example: scripts/bench.sh --benchmark_filter=Drag
+# Builds the optimised editor and its benchmarks, and runs them; without a display, in a virtual one of their own.
+# Arguments go to the benchmark program, for example: scripts/bench.sh --benchmark_filter=Drag. The exit status says
+# whether every benchmark ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh --tests
@@ -8,6 +9,6 @@ scripts/build.sh --tests
 # Each benchmark runs three times, and its median counts.
 run=(build/benchmarks --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@")
 if [[ -z ${DISPLAY-} && -z ${WAYLAND_DISPLAY-} ]]; then
-    run=(xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "${run[@]}")
+    run=(scripts/virtual-display.sh "${run[@]}")
 fi
 exec "${run[@]}"

@@ -89,8 +89,8 @@ int Unregister()
 {
     const bool removedSettings = RemoveSettings();
     const bool removed = UnregisterFromDesktop(DesktopEntry()) && removedSettings;
-    const QString message = removed ? u"系统注册项已被移除并且相应的 INI 文件（如存在）也被删除。"_s
-                                    : u"不是所有的系统注册项（或 INI 文件）都被移除。"_s;
+    const QString message = removed ? u"系统注册项已被移除并且相应的设置文件（如存在）也被删除。"_s
+                                    : u"不是所有的系统注册项（或设置文件）都被移除。"_s;
     if (QApplication::platformName() == u"offscreen"_s)
         std::cout << message.toStdString() << '\n';
     else

@@ -42,7 +42,7 @@ constexpr tCommandInfo kCommands[]{
     {ID_FLIP_VERTICAL, u"垂直翻转(&V)", u"上下翻转所选对象"},
     {ID_ROTATE_90_CW, u"顺时针旋转90度(&0)", u"把所选对象顺时针旋转90度"},
     {ID_ROTATE_90_CCW, u"逆时针旋转90度(&9)", u"把所选对象逆时针旋转90度"},
-    {ID_ROTATE_180, u"顺时针旋转180度", u"把所选对象旋转180度"},
+    {ID_ROTATE_180, u"顺时针旋转180度(&8)", u"把所选对象旋转180度"},
     {ID_EDIT_PROPERTIES, u"设置属性(&S)\tCtrl+R", u"设置所选对象的属性", u"设置属性", u"properties"},
     {ID_INSERT_WORD, u"插入Word(&W)\tCtrl+W", u"把所选对象插入正在编辑的文字文档", u"插入Word", u"insert-document"},
 
@@ -74,7 +74,7 @@ constexpr tCommandInfo kCommands[]{
     {ID_MODEL_ROTATE_Z, {}, u"拖动鼠标，使模型绕 Z 轴旋转", u"绕Z轴旋转", u"rotate-z"},
     {ID_MODEL_SHRINK, {}, u"缩小所选模型", u"缩小模型", u"shrink"},
     {ID_MODEL_ENLARGE, {}, u"放大所选模型", u"放大模型", u"enlarge"},
-    {ID_ELECTRON_STRUCT, {}, u"生成电子结构式", u"电子结构式", u"shell-diagram"},
+    {ID_ELECTRON_STRUCT, {}, u"生成原子结构示意图", u"原子结构示意图", u"shell-diagram"},
     {ID_ORGANIC_POINTER, {}, u"放弃已选的工具；下一次单击不创建对象", u"指针（不创建对象）", u"pointer"},
     {ID_VESSEL_POINTER, {}, u"放弃已选的工具；下一次单击不创建对象", u"指针（不创建对象）", u"pointer"},
 

@@ -45,7 +45,7 @@ QString DescribeFailure(WordResult result)
 {
     switch (result) {
     case WordResult::NoInterface:
-        return u"没有取得IDispatchPtr"_s;
+        return u"无法与正在运行的文字处理程序取得联系。请关闭它后重新打开，再试一次。"_s;
     case WordResult::NoDocument:
         return u"没有正在编辑的文档"_s;
     case WordResult::PasteFailed:

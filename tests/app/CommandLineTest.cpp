@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
+#include "objects/library/Equations.h"
 #include "objects/shapes/ArrowObj.h"
 #include "support/Pdf.h"
 #include "support/Printers.h"
@@ -162,6 +163,30 @@ TEST(CommandLine, APrintedPdfFileHoldsEveryWordOfTheExamples)
         EXPECT_EQ(text.complaints, QString());
         for (const char* word : words)
             EXPECT_THAT(text.text.toStdString(), HasSubstr(word)) << example;
+    }
+}
+
+// The chlorine example holds the library's equation as the list gives it, blanks included.
+TEST(CommandLine, TheChlorineExampleShowsTheLibrarysEquation)
+{
+    QFile file(QStringLiteral(STELVARION_EXAMPLES "/chlorine.lbd"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const ObjectList objects = ReadDocument(file.readAll());
+    const auto found =
+        std::ranges::find_if(objects, [](const ObjectPtr& object) { return object->HasObjFlag(LABOBJ_ORGANIC); });
+    ASSERT_NE(found, objects.end());
+    const auto texts = [](const std::vector<tEquationPiece>& pieces) {
+        QStringList runs;
+        for (const tEquationPiece& piece : pieces)
+            runs << piece.text;
+        return runs.join(u'|').toStdString();
+    };
+    const std::vector<tEquationPiece> shown = PiecesOf(std::dynamic_pointer_cast<COrganicObj>(*found));
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        if (FindLibraryItem(index)->name == u"浓盐酸与二氧化锰反应") {
+            const std::vector<tEquationPiece> listed = ParseEquation(FindLibraryItem(index)->content);
+            EXPECT_TRUE(shown == listed) << texts(shown) << " against " << texts(listed);
+        }
     }
 }
 

@@ -238,6 +238,25 @@ TEST_F(Editing, NoSubmenuNamesAKey)
     }
 }
 
+// Each entry of the transform submenu is reached by a key of its own.
+TEST_F(Editing, EveryTransformHasAnAccessKeyOfItsOwn)
+{
+    const auto menus = frame.menuBar()->findChildren<QMenu*>();
+    const auto transforms =
+        std::ranges::find_if(menus, [](const QMenu* menu) { return menu->title().startsWith(u"变形"); });
+    ASSERT_NE(transforms, menus.end());
+    QList<QChar> keys;
+    for (const QAction* action : (*transforms)->actions()) {
+        if (action->isSeparator())
+            continue;
+        const qsizetype amp = action->text().indexOf(u'&');
+        ASSERT_GE(amp, 0) << action->text().toStdString();
+        EXPECT_FALSE(keys.contains(action->text()[amp + 1])) << action->text().toStdString();
+        keys << action->text()[amp + 1];
+    }
+    EXPECT_EQ(keys.size(), 5);
+}
+
 TEST_F(Editing, EveryToolbarControlIsNamedByItsTooltipAndLeavesTheFocusToThePage)
 {
     for (auto* control : frame.findChildren<QWidget*>()) {

@@ -48,7 +48,7 @@ TEST_F(Library, AnEquationGoesInAtTheCaretAndOneUndoTakesItOut)
     EXPECT_THAT(Page(), IsEmpty());
     Pick(ID_FORMULA, 1);
     ASSERT_THAT(Page(), SizeIs(1));
-    EXPECT_EQ(CurrentText(), u"2CO");
+    EXPECT_EQ(CurrentText(), u" 2CO");
     EXPECT_EQ(Top().GetRect(), Top().CalcBounds()) << "a new equation's frame holds just the equation";
     Type(u" + ");
     const QByteArray before = Contents();
@@ -58,7 +58,7 @@ TEST_F(Library, AnEquationGoesInAtTheCaretAndOneUndoTakesItOut)
     EXPECT_TRUE(ShowsFreshDrawing());
     Keys("Ctrl+Z");
     EXPECT_EQ(Contents(), before);
-    EXPECT_EQ(CurrentText(), u"2CO + ");
+    EXPECT_EQ(CurrentText(), u" 2CO + ");
 }
 
 TEST_F(Library, ASymbolPickedWithNothingSelectedMakesAFormulaAtTheClick)

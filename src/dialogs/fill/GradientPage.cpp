@@ -22,7 +22,7 @@ constexpr tGradientPreset kPresets[] = {
     {u"麦浪滚滚", {0xFFFEE5E7}, {0xFFFBBD83}},   {u"羊皮纸", {0xFFFEEFD1}, {0xFFD6C9A7}},
     {u"红木", {0xFFD6AF96}, {0xFF6D3415}},       {u"雨后彩虹", {0xFF8C07B8}, {0xFFD41179}},
     {u"雨后彩虹II", {0xFFFF3399}, {0xFF2678FF}}, {u"金色年华", {0xFFE6DA9D}, {0xFFCAB052}},
-    {u"金色年华", {0xFFF3DA9D}, {0xFFD8C18D}},   {u"铜黄色", {0xFFA36B00}, {0xFF9C6700}},
+    {u"金色年华II", {0xFFF3DA9D}, {0xFFD8C18D}}, {u"铜黄色", {0xFFA36B00}, {0xFF9C6700}},
     {u"铬色", {0xFFE7E7E7}, {0xFF565656}},       {u"铬色II", {0xFFBDBDBD}, {0xFFFBFBFB}},
     {u"银波荡漾", {0xFFF3F3F3}, {0xFF818899}},   {u"宝石蓝", {0xFF000992}, {0xFF0042F6}},
 };

@@ -21,7 +21,7 @@ struct tPictureFormat
 constexpr tPictureFormat kFormats[] = {
     {u"BMP - Windows 位图", u"*.bmp"}, {u"JPG - JPEG 图片", u"*.jpg"},        {u"TIF  - TIFF 图片", u"*.tif"},
     {u"PCX - PaintBrush", u"*.pcx"},   {u"GIF  - CompuServe 图片", u"*.gif"}, {u"EMF - Windows 增强图元文件", u"*.emf"},
-    {u"ICO - Windows 图标", u"*.ico"}, {u"TGA - Targa 图片", u"*.tga"},       {u"PNG - Portable网络图形", u"*.png"},
+    {u"ICO - Windows 图标", u"*.ico"}, {u"TGA - Targa 图片", u"*.tga"},       {u"PNG - 便携式网络图形", u"*.png"},
 };
 
 // One for each format, then one for them all.

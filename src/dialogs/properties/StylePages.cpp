@@ -170,7 +170,7 @@ CBondPropertyPage::CBondPropertyPage(tBondLineProp& single, tBondLineProp& doubl
     addBond(single, kSpacedLineLabels);
     GroupBeside(u"双键");
     addBond(doubled, kSpacedLineLabels);
-    Group(u"叁键");
+    Group(u"三键");
     addBond(triple, {u"颜   色", u"线  型", u"粗   细"});
 
     // A model has no selected bond: its box shows 0, disabled.

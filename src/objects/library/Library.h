@@ -20,7 +20,6 @@ struct tLibraryItem
     LibraryItemKind kind;
     QStringView name;    // What the combo's entry is called. A structure's name is also what its picture shows.
     QStringView content; // A header's caption, an equation's pieces or a structure's graph: what the combo pictures.
-    QStringView preset;  // For the one equation that a new formula holds without the blanks it is inserted with.
 };
 
 // Null outside the library.

@@ -160,7 +160,7 @@ std::shared_ptr<COrganicObj> MakeLibraryItem(int index)
     if (item->kind == LibraryItemKind::Structure)
         return std::make_shared<COrganicObj>(ParseStructure(item->content, static_cast<int>(kDefaultBondLength / 3)));
 
-    const std::vector<tEquationPiece> pieces = ParseEquation(item->preset.isEmpty() ? item->content : item->preset);
+    const std::vector<tEquationPiece> pieces = ParseEquation(item->content);
     auto formula = std::make_shared<COrganicObj>(pieces.front().text);
     for (const tEquationPiece& piece : std::span(pieces).subspan(1))
         formula->AddFragment(MakePieceFragment(piece));

@@ -1,5 +1,5 @@
 // The 146 entries of the library, in the combo's order. Blanks in the pieces are the ones the equations are written
-// with, so they stand as they are.
+// with, so they stand as they are: one on each side of a sign, as the combo pictures it.
 #include "objects/library/Library.h"
 
 #include <array>
@@ -8,24 +8,24 @@ namespace {
 
 constexpr tLibraryItem Header(QStringView name, QStringView caption)
 {
-    return {LibraryItemKind::Header, name, caption, {}};
+    return {LibraryItemKind::Header, name, caption};
 }
 
-constexpr tLibraryItem Equation(QStringView name, QStringView pieces, QStringView preset = {})
+constexpr tLibraryItem Equation(QStringView name, QStringView pieces)
 {
-    return {LibraryItemKind::Equation, name, pieces, preset};
+    return {LibraryItemKind::Equation, name, pieces};
 }
 
 constexpr tLibraryItem Structure(QStringView name, QStringView graph)
 {
-    return {LibraryItemKind::Structure, name, graph, {}};
+    return {LibraryItemKind::Structure, name, graph};
 }
 
 constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Header(u"碳元素有关方程式", u"C,Si(碳，硅元素有关方程式)"),
-    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO", u"2C + O2|=点燃;|2CO"),
+    Equation(u"碳与氧气反应生成一氧化碳", u"2C + O2 |=点燃;| 2CO"),
     Equation(u"碳与氧气反应生成二氧化碳", u"C + O2 |=点燃;| CO2"),
-    Equation(u"碳与氧化铜反应", u"2CuO + C|=高温;| 2Cu + CO2|↑|"),
+    Equation(u"碳与氧化铜反应", u"2CuO + C |=高温;| 2Cu + CO2|↑|"),
     Equation(u"碳与氧化铁反应", u"2Fe2O3 + 3C |=高温;| 4Fe + 3CO2|↑|"),
     Equation(u"一氧化碳与氧气反应", u"2CO + O2 |=点燃;| 2CO2"),
     Equation(u"一氧化碳与氧化铜反应", u"CuO + CO |=△;| Cu + CO2"),
@@ -33,13 +33,13 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"一氧化碳与水反应", u"CO + H2O(g) |⇌催化剂;高温| CO2 + H2"),
     Equation(u"二氧化碳与水反应", u"CO2 + H2O = H2CO3"),
     Equation(u"二氧化碳与氢氧化钙反应", u"Ca(OH)2 + CO2 = CaCO3|↓| + H2O"),
-    Equation(u"镁与二氧化碳反应", u"2Mg + CO2 |=点燃;|  2MgO + C"),
+    Equation(u"镁与二氧化碳反应", u"2Mg + CO2 |=点燃;| 2MgO + C"),
     Equation(u"碳酸钠与盐酸反应", u"Na2CO3 + 2HCl = 2NaCl + H2O + CO2|↑|"),
     Equation(u"碳酸氢钠与盐酸反应", u"NaHCO3 + HCl = NaCl + H2O + CO2|↑|"),
     Equation(u"碳酸氢钠受热分解", u"2NaHCO3 |=△;| Na2CO3 + H2O + CO2|↑|"),
     Equation(u"碳酸氢钠与氢氧化钙反应", u"2NaHCO3 + Ca(OH)2 = Na2CO3 + CaCO3|↓| + 2H2O"),
-    Equation(u"碳酸钠与二氧化硅反应", u"Na2CO3 + SiO2 |=高温;|Na2SiO3 + CO2|↑|"),
-    Equation(u"碳酸钙与二氧化硅反应", u"CaCO3 + SiO2 |=高温;|CaSiO3 + CO2|↑|"),
+    Equation(u"碳酸钠与二氧化硅反应", u"Na2CO3 + SiO2 |=高温;| Na2SiO3 + CO2|↑|"),
+    Equation(u"碳酸钙与二氧化硅反应", u"CaCO3 + SiO2 |=高温;| CaSiO3 + CO2|↑|"),
     Equation(u"硅与氧气反应", u"Si + O2 |=△;| SiO2"),
     Equation(u"二氧化硅与碳反应", u"SiO2 + 2C |=高温;| Si + 2CO|↑|"),
     Equation(u"二氧化硅与氧化钙反应", u"SiO2 + CaO |=高温;| CaSiO3"),
@@ -90,10 +90,10 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"氯气与氢气反应", u"Cl2 + H2 |=点燃;| 2HCl"),
     Equation(u"氯气与水反应", u"Cl2 + H2O = HCl + HClO"),
     Equation(u"氢氧化钠与氯气反应", u"2NaOH + Cl2 = NaClO + NaCl + H2O"),
-    Equation(u"氢氧化钾与氯气反应", u"6KOH + 3Cl2 |=△;|KClO3 + 5KCl + 3H2O"),
+    Equation(u"氢氧化钾与氯气反应", u"6KOH + 3Cl2 |=△;| KClO3 + 5KCl + 3H2O"),
     Equation(u"氢氧化钙与氯气反应", u"2Ca(OH)2 + 2Cl2 = Ca(ClO)2 + CaCl2 + 2H2O"),
     Equation(u"次氯酸钙与二氧化碳和水反应", u"Ca(ClO)2 + CO2 + H2O = CaCO3|↓| + 2HClO"),
-    Equation(u"浓盐酸与二氧化锰反应", u"4HCl(浓) + MnO2 |=△;|MnCl2 + 2H2O + Cl2|↑|"),
+    Equation(u"浓盐酸与二氧化锰反应", u"4HCl(浓) + MnO2 |=△;| MnCl2 + 2H2O + Cl2|↑|"),
     Equation(u"氢气与氟气反应", u"H2 + F2 = 2HF"),
     Equation(u"氢气与溴反应", u"H2 + Br2 |=500 ℃;| 2HBr"),
     Equation(u"氢气与碘反应", u"H2 + I2 |⇌△;| 2HI"),
@@ -106,7 +106,7 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"氧化铝与盐酸反应", u"Al2O3 + 6HCl = 2AlCl3 + 3H2O"),
     Equation(u"氧化铝与氢氧化钠反应", u"Al2O3 + 2NaOH = 2NaAlO2 + H2O"),
     Equation(u"铝与氧气反应", u"4Al + 3O2 |=点燃;| 2Al2O3"),
-    Equation(u"铝与氢氧化钠,水反应", u"2Al + 2NaOH + 2H2O = 2NaAlO2 + 3H2|↑|"),
+    Equation(u"铝与氢氧化钠溶液反应", u"2Al + 2NaOH + 2H2O = 2NaAlO2 + 3H2|↑|"),
     Equation(u"铝与三氧化二铁反应", u"2Al + Fe2O3 |=高温;| 2Fe + Al2O3"),
     Equation(u"铝与二氧化锰反应", u"4Al + 3MnO2 |=高温;| 3Mn + 2Al2O3"),
     Equation(u"硫酸铝与氨水反应", u"Al2(SO4)3 + 6NH3·H2O = 2Al(OH)3|↓| + 3(NH4)2SO4"),
@@ -116,7 +116,7 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Equation(u"氧化铝电解", u"2Al2O3 |=电解;| 4Al + 3O2|↑|"),
 
     Header(u"常见金属元素有关方程式", u"Fe(铁等常见金属元素有关方程式)"),
-    Equation(u"铁与水反应", u"3Fe + 4H2O(g) |=高温;| Fe3O4 + 4H2"),
+    Equation(u"铁与水蒸气反应", u"3Fe + 4H2O(g) |=高温;| Fe3O4 + 4H2"),
     Equation(u"氯化铁与硫氰化钾反应", u"FeCl3 + 3KSCN |⇌;| Fe(SCN)3 + 3KCl"),
     Equation(u"氧化汞受热分解", u"2HgO |=△;| 2Hg + O2|↑|"),
     Equation(u"氧化银受热分解", u"2Ag2O |=△;| 4Ag + O2|↑|"),
@@ -141,7 +141,7 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Structure(u"甲烷", u"C{1-H 2-H 3-H 4-H}"),
     Structure(u"乙烷", u"C{1-H 2-H 3-C{2-H 3-H 4-H} 4-H}"),
     Structure(u"溴乙烷", u"C{1-H 2-H 3-C{2-H 3-Br 4-H} 4-H}"),
-    Structure(u"1,2二溴乙烷", u"C{1-H 2-H 3-C{2-H 3-H 4-Br} 4-Br}"),
+    Structure(u"1,2-二溴乙烷", u"C{1-H 2-H 3-C{2-H 3-H 4-Br} 4-Br}"),
     Structure(u"丙烷", u"C{1-H 2-H 3-C{2-H 3-C{2-H 3-H 4-H} 4-H} 4-H}"),
     Structure(u"正丁烷", u"C{1-H 2-H 3-C{2-H 3-C{2-H 3-C{2-H 3-H 4-H} 4-H} 4-H} 4-H}"),
     Structure(u"异丁烷", u"C{1-H 2-H 3-C{2-H 3-C{2-H 3-H 4-H} 4-C{1~H 3~H 4-H}} 4-H}"),
@@ -149,8 +149,8 @@ constexpr std::array<tLibraryItem, kLibraryItemCount> kItems{{
     Structure(u"异戊烷", u"C{1-H 2-H 3-C{2-H 3-C{2-H 3-C{2-H 3-H 4-H} 4-C{1~H 3~H 4-H}} 4-H} 4-H}"),
     Structure(u"新戊烷", u"C{1-H 2-H 3-C{2-C{1~H 2-H 3~H} 3-C{2-H 3-H 4-H} 4-C{1~H 3~H 4-H}} 4-H}"),
     Structure(u"乙烯", u"C{1-H 2-H 3=C{2-H 3-H}}"),
-    Structure(u"1,2二溴乙烯", u"C{1-H 3=C{3-H 4-Br} 4-Br}"),
-    Structure(u"1,1,2,2四溴乙烷", u"C{1-H 2-Br 3-C{2-Br 3-H 4-Br} 4-Br}"),
+    Structure(u"1,2-二溴乙烯", u"C{1-H 3=C{3-H 4-Br} 4-Br}"),
+    Structure(u"1,1,2,2-四溴乙烷", u"C{1-H 2-Br 3-C{2-Br 3-H 4-Br} 4-Br}"),
     Structure(u"乙炔", u"C{1-H 3#C{3-H}}"),
     Structure(u"苯", u"[6]"),
     Structure(u"甲苯", u"[4]{3-CH3}"),

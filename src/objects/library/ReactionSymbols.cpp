@@ -39,7 +39,7 @@ constexpr std::array<tReactionSymbol, kReactionSymbolCount> kSymbols{{
     {u"间隔号", C, u'～'},
     {u"单键", C, u'―'},
     {u"双键", C, u'═'},
-    {u"叁键", C, u'≡'},
+    {u"三键", C, u'≡'},
     {u"序号①", C, u'①'},
     {u"序号②", C, u'②'},
     {u"序号③", C, u'③'},

@@ -178,7 +178,7 @@ std::vector<Rect> Dots(const tLinkerKindInfo& info, const Rect& box, const std::
 } // namespace
 
 const tPalette CLinkerPopup::kPalette{
-    .tooltip = u"链接器",
+    .tooltip = u"连接器",
     .message = WM_PICK_LINKER,
     .grid = {.rows = 7, .cols = 8, .cellWidth = 32, .cellHeight = 32},
     .itemCount = LK_STRAIGHT_TWO_ARROWS + 1,

@@ -3,6 +3,7 @@
 #include "dialogs/DialogDriver.h"
 #include "dialogs/fill/Previews.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,6 +63,18 @@ TEST_F(FillEffects, APresetKeepsItsTransparencyUntilOneIsChosenAgain)
     EXPECT_EQ(fill.m_nGradientMode, 26);
     EXPECT_EQ(fill.m_clrGradient1, Color{0xFF000992});
     EXPECT_EQ(from->text(), u"0%"_s);
+}
+
+// Two presets of the same name could not be told apart in the list.
+TEST_F(FillEffects, EveryPresetHasANameOfItsOwn)
+{
+    ClickButton(dialog, u"预设");
+    const auto* list = Labelled<QComboBox>(dialog, u"预设颜色");
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->itemText(row);
+    EXPECT_EQ(names.size(), 24);
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(u' ').toStdString();
 }
 
 TEST_F(FillEffects, OneColourShadesToAGreyAndAnEqualPickKeepsItsTransparency)

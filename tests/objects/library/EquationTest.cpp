@@ -135,11 +135,37 @@ TEST(Library, EquationsAreWrittenAsTheTextbookWritesThem)
              {28, u"二氧化硫与氧气反应", "2SO2 + O2 ⇌催化剂/△⇌ 2SO3"},
              {39, u"硝酸与碳反应", "C + 4HNO3(浓) ═△═ CO2↑ + 4NO2↑ + 2H2O"},
              {43, u"碳酸氢铵受热分解", "NH4HCO3 ═△═ NH3↑ + H2O + CO2↑"},
-             {88, u"铁与水反应", "3Fe + 4H2O(g) ═高温═ Fe3O4 + 4H2"},
+             {88, u"铁与水蒸气反应", "3Fe + 4H2O(g) ═高温═ Fe3O4 + 4H2"},
              {93, u"甲烷与氧气反应", "CH4 + 2O2 →点燃→ CO2 + 2H2O"},
          }) {
         EXPECT_EQ(FindLibraryItem(index)->name, name) << index;
         EXPECT_EQ(Printed(PiecesOf(MakeLibraryItem(index))), printed) << index;
+    }
+}
+
+// One blank on each side of every sign, as the list pictures them, both in a new formula and where an equation is
+// inserted.
+TEST(Library, EverySignHasOneBlankOnEachSide)
+{
+    const auto isSign = [](const tEquationPiece& piece) {
+        return piece.kind == ORG_SIGN_EQUAL || piece.kind == ORG_SIGN_REVERSIBLE || piece.kind == ORG_SIGN_ARROW;
+    };
+    for (int index = 0; index < kLibraryItemCount; ++index) {
+        const tLibraryItem& item = *FindLibraryItem(index);
+        if (item.kind != LibraryItemKind::Equation)
+            continue;
+        for (const std::vector<tEquationPiece>& pieces :
+             {ParseEquation(item.content), PiecesOf(MakeLibraryItem(index))}) {
+            for (std::size_t at = 1; at + 1 < pieces.size(); ++at) {
+                if (!isSign(pieces[at]))
+                    continue;
+                const QString& before = pieces[at - 1].text;
+                const QString& after = pieces[at + 1].text;
+                EXPECT_TRUE(before.endsWith(u' ') && !before.endsWith(u"  ") && after.startsWith(u' ') &&
+                            !after.startsWith(u"  "))
+                    << index << " \"" << Printed(pieces) << "\"";
+            }
+        }
     }
 }
 
@@ -204,8 +230,8 @@ TEST(Library, EveryStructureHasItsValences)
 
 TEST(Library, PresetsEndWithTheCaretAfterTheirLastPiece)
 {
-    for (const auto& [index, outline, nodes] : {std::tuple{1, "2C + O2|== 点燃 |2CO", 5},
-                                                {3, "2CuO + C|== 高温 | 2Cu + CO2|B  |", 9},
+    for (const auto& [index, outline, nodes] : {std::tuple{1, "2C + O2 |== 点燃 | 2CO", 5},
+                                                {3, "2CuO + C |== 高温 | 2Cu + CO2|B  |", 9},
                                                 {43, "NH4HCO3 |==    | NH3|B  | + H2O + CO2|B  |", 13},
                                                 {108, "C H H H H|", 6},
                                                 {122, "C|", 2}}) {
@@ -221,13 +247,6 @@ TEST(Library, PresetsEndWithTheCaretAfterTheirLastPiece)
             EXPECT_EQ(edit.SelectedPort(), PORT_NONE);
         }
     }
-}
-
-TEST(Library, TheFirstEquationGoesInAtTheCaretWithBlanksThatItsPresetLacks)
-{
-    const Formula formula = FormulaOf(u"x"_s);
-    ASSERT_TRUE(InsertLibraryItem(*formula, 1));
-    EXPECT_EQ(Outline(formula), "x2C + O2 |== 点燃 | 2CO");
 }
 
 TEST(Library, HeatingMarksAndShortBondsStandWhereTheRowsPutThem)
