@@ -30,6 +30,12 @@ struct tTextCursor
     bool operator==(const tTextCursor&) const = default;
 };
 
+// Whether a text shows nothing: empty, or the one blank that a run beside a sign keeps.
+inline bool IsBlankText(QStringView text)
+{
+    return text.isEmpty() || text == u" ";
+}
+
 // The index after the character that starts at the given one.
 int NextCharacter(QStringView text, int index);
 

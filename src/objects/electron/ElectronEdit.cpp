@@ -181,11 +181,6 @@ bool TakesCaret(int kind)
            kind == EN_VALENCE;
 }
 
-bool IsBlank(const QString& text)
-{
-    return text.isEmpty() || text == u" ";
-}
-
 // The texts that hang on a sign, a bracket or a base.
 bool IsBox(int kind)
 {
@@ -253,13 +248,13 @@ bool CElectronFormulaObj::HasMoreAfterCaret() const
     const tElectronNode* node = Selected();
     if (!node)
         return false;
-    if (IsTypedInto() && !IsBlank(node->m_strText.mid(m_edit.m_cursor.High())))
+    if (IsTypedInto() && !IsBlankText(node->m_strText.mid(m_edit.m_cursor.High())))
         return true;
     const int root = m_content.RootIndexOf(m_edit.m_nSelNode);
     const std::vector<ENodeId> stops = CaretStops();
     if (const auto at = std::ranges::find(stops, m_edit.m_nSelNode); at != stops.end()) {
         if (std::any_of(at + 1, stops.end(), [&](ENodeId id) {
-                return m_content.RootIndexOf(id) == root && !IsBlank(m_content[id].m_strText);
+                return m_content.RootIndexOf(id) == root && !IsBlankText(m_content[id].m_strText);
             }))
             return true;
     }
@@ -267,7 +262,7 @@ bool CElectronFormulaObj::HasMoreAfterCaret() const
     return std::any_of(roots.begin() + std::min<std::ptrdiff_t>(root + 1, std::ssize(roots)), roots.end(),
                        [this](ENodeId id) {
                            const tElectronNode& after = m_content[id];
-                           return after.m_nKind != EN_TEXT || !IsBlank(after.m_strText);
+                           return after.m_nKind != EN_TEXT || !IsBlankText(after.m_strText);
                        });
 }
 
@@ -293,7 +288,7 @@ std::vector<ENodeId> CElectronFormulaObj::CaretStops() const
 bool CElectronFormulaObj::ShowsNothing() const
 {
     return std::ranges::all_of(m_content.m_arrRoot, [this](ENodeId root) {
-        return m_content[root].m_nKind == EN_TEXT && IsBlank(m_content[root].m_strText);
+        return m_content[root].m_nKind == EN_TEXT && IsBlankText(m_content[root].m_strText);
     });
 }
 

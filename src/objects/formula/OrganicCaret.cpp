@@ -103,11 +103,6 @@ bool IsTakenWhole(const tOrganicNode& node)
            node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
 }
 
-bool IsBlank(const QString& text)
-{
-    return text.isEmpty() || text == u" ";
-}
-
 } // namespace
 
 std::optional<COrganicObj::tReach> COrganicObj::ReachBesideCaret(ArrowKey side) const
@@ -151,7 +146,7 @@ bool COrganicObj::HasMoreAfterCaret() const
     const tOrganicNode* node = GetCurrentNode();
     if (!node)
         return false;
-    if (!node->IsHeatingMark() && !IsBlank(node->m_strText.mid(m_edit.m_cursor.High())))
+    if (!node->IsHeatingMark() && !IsBlankText(node->m_strText.mid(m_edit.m_cursor.High())))
         return true;
     const std::vector<tCaretColumn> columns = CaretColumns(m_content);
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
@@ -160,7 +155,7 @@ bool COrganicObj::HasMoreAfterCaret() const
         for (auto column = columns.begin() + std::ptrdiff_t(place->column) + 1;
              column != columns.end() && column->m_nSeqIndex == element; ++column) {
             for (const NodeId text : column->m_texts) {
-                if (!IsBlank(GetNodes()[text].m_strText))
+                if (!IsBlankText(GetNodes()[text].m_strText))
                     return true;
             }
         }
@@ -169,7 +164,7 @@ bool COrganicObj::HasMoreAfterCaret() const
     return std::any_of(sequence.begin() + std::min<std::ptrdiff_t>(element + 1, std::ssize(sequence)), sequence.end(),
                        [this](NodeId root) {
                            const tOrganicNode& after = GetNodes()[root];
-                           return after.m_nKind != ORG_TEXT || !IsBlank(after.m_strText);
+                           return after.m_nKind != ORG_TEXT || !IsBlankText(after.m_strText);
                        });
 }
 

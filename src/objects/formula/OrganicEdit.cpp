@@ -1,15 +1,6 @@
 // What the keyboard does to a formula.
 #include "objects/formula/OrganicObj.h"
 
-namespace {
-
-bool IsBlank(const QString& text)
-{
-    return text.isEmpty() || text == u" ";
-}
-
-} // namespace
-
 bool COrganicObj::CanInputChar(QChar character) const
 {
     // What is typed on a part that takes no typing, such as a ring or a gas mark, goes on in the run after it.
@@ -148,7 +139,7 @@ InnerDeletion COrganicObj::DeleteInner()
     if (!IsEditable())
         return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
     // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
-    if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlank(Current().m_strText))
+    if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlankText(Current().m_strText))
         return DeleteNode() ? InnerDeletion::Deleted : NothingHere();
     return DeleteText();
 }
@@ -172,7 +163,7 @@ InnerDeletion COrganicObj::DeleteText()
         return InnerDeletion::Deleted;
     }
     QString& text = Current().m_strText;
-    if (IsBlank(text) || Current().IsHeatingMark())
+    if (IsBlankText(text) || Current().IsHeatingMark())
         return NothingHere();
     if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
         return NothingAfterCaret();
