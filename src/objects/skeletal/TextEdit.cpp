@@ -53,10 +53,17 @@ void CTextObj::SetCaretFromPoint(Point pt)
         PlaceCaret(m_text.Count() - 1);
     } else if (const auto index = IndexAt(pt)) {
         PlaceCaret(*index);
-        const tTextNode& neighbor = m_text.m_arrNodes[IsLineStart(*index) ? *index : *index - 1];
-        m_cursor.m_nScriptMode = neighbor.m_nType;
-        m_cursor.m_nFont = neighbor.m_nFont;
+        TypeAsBeside(*index);
     }
+}
+
+void CTextObj::TypeAsBeside(int index)
+{
+    const int neighbor = IsLineStart(index) ? index : index - 1;
+    if (neighbor < 0 || neighbor >= m_text.Count() || m_text.m_arrNodes[neighbor].m_nType == TEXT_LINE_BREAK)
+        return;
+    m_cursor.m_nScriptMode = m_text.m_arrNodes[neighbor].m_nType;
+    m_cursor.m_nFont = m_text.m_arrNodes[neighbor].m_nFont;
 }
 
 void CTextObj::BeginEditing()
@@ -64,11 +71,7 @@ void CTextObj::BeginEditing()
     if (std::exchange(m_bEditing, true))
         return;
     PlaceCaret(m_text.Count());
-    // What is typed next continues the last character, as after a click behind it.
-    if (const int last = m_text.Count() - 1; last >= 0 && m_text.m_arrNodes[last].m_nType != TEXT_LINE_BREAK) {
-        m_cursor.m_nScriptMode = m_text.m_arrNodes[last].m_nType;
-        m_cursor.m_nFont = m_text.m_arrNodes[last].m_nFont;
-    }
+    TypeAsBeside(m_text.Count());
 }
 
 std::optional<tCaret> CTextObj::GetCaret() const

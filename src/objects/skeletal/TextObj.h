@@ -100,6 +100,8 @@ private:
     std::pair<int, int> Range(Scope scope) const;
     bool IsLineStart(int index) const;
     void PlaceCaret(int index) { m_cursor.m_nCaret = m_cursor.m_nSelEnd = index; }
+    // What is typed at the place continues the character before it, or at the start of a line the one after it.
+    void TypeAsBeside(int index);
     void Erase(int start, int end);
     void KeepOnlyTypingFontWhenEmpty();
     void Type(TextNodeType type, char16_t character);
