@@ -4,7 +4,7 @@
 # whether every benchmark ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh --tests
+scripts/build.sh --benchmarks
 
 # Each benchmark runs three times, and its median counts.
 run=(build/benchmarks --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@")

@@ -8,6 +8,8 @@ BUILD_PACKAGES=(
 # With the word processor that Insert into Word reaches, for its test, and the PDF reader that the printing tests read
 # the printed files with: the editor itself runs without them.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb libreoffice-writer python3-uno poppler-utils)
+# The benchmarks, with the virtual display that they run in where there is none.
+BENCHMARK_PACKAGES=(libbenchmark-dev xvfb)
 # dpkg-shlibdeps, which finds the package's dependencies, needs file to tell programs from other files.
 PACKAGE_PACKAGES=(dpkg-dev file)
 
