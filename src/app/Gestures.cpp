@@ -70,8 +70,13 @@ void ReshapeGesture::DrawOverlay(Canvas& canvas) const
 TextGesture::TextGesture(CStelvarionView& view, const tHit& hit)
     : Gesture(view, TextModeOf(*hit.m_pObject)), m_pObject(hit.m_pObject)
 {
-    m_view.Change(m_pObject, [&] { dynamic_cast<TextEditable&>(*m_pObject).SetCaretFromPoint(hit.m_pt); });
-    m_view.PlaceCaret();
+    PlaceCaretAt(view, hit);
+}
+
+void TextGesture::PlaceCaretAt(CStelvarionView& view, const tHit& hit)
+{
+    view.Change(hit.m_pObject, [&] { dynamic_cast<TextEditable&>(*hit.m_pObject).SetCaretFromPoint(hit.m_pt); });
+    view.PlaceCaret();
 }
 
 void TextGesture::Move(Point, Point to)

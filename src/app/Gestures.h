@@ -110,6 +110,8 @@ public:
 
     void Move(Point from, Point to) override;
 
+    static void PlaceCaretAt(CStelvarionView& view, const tHit& hit);
+
 private:
     const ObjectPtr m_pObject;
 };

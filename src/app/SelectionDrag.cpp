@@ -87,3 +87,16 @@ void SelectionDrag::DrawOverlay(Canvas& canvas) const
     if (m_snapTarget)
         DrawPointMark(canvas, m_snapTarget->m_ptMark);
 }
+
+bool ChosenTextPress::Release(Point pt, Qt::KeyboardModifiers modifiers)
+{
+    m_bLetGoInPlace = pt == m_hit.m_pt;
+    return SelectionDrag::Release(pt, modifiers);
+}
+
+void ChosenTextPress::End()
+{
+    SelectionDrag::End();
+    if (m_bLetGoInPlace)
+        TextGesture::PlaceCaretAt(m_view, m_hit);
+}

@@ -42,3 +42,20 @@ private:
     std::optional<tJoin> m_snapTarget;
     bool m_bCopy = false;
 };
+
+// A press on the text of an object that one click has chosen: it drags the object once it moves, as a heading is
+// moved, and places the caret when it is let go where it began.
+class ChosenTextPress : public SelectionDrag
+{
+public:
+    ChosenTextPress(CStelvarionView& view, const tJoinRules& rules, const tHit& hit)
+        : SelectionDrag(view, rules), m_hit(hit)
+    {}
+
+    bool Release(Point pt, Qt::KeyboardModifiers modifiers) override;
+    void End() override;
+
+private:
+    const tHit m_hit;
+    bool m_bLetGoInPlace = false;
+};

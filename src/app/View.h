@@ -49,8 +49,8 @@ struct tMouseRules
     std::function<bool(const tHit&)> press;
     // Nothing for the usual cursor.
     std::function<std::optional<QCursor>(const tHit&)> hover;
-    // A press on the text of such an object that was not selected chooses it, as its border does, and shows no caret:
-    // the caret comes with a press on the text of the selected object.
+    // A press on the text of such an object that was not selected chooses it, as its border does, and shows no caret.
+    // Once it is chosen, a press on its text that moves drags it, and one let go where it began places the caret.
     bool choosesBeforeText = false;
 };
 
@@ -256,9 +256,15 @@ private:
     // selected, and a selected group's member under the pointer its active one.
     void ChooseObject(const tHit& hit);
     void PressOnEmptyPage(Point pt);
-    // The object was not selected before the press, when it is chosen now.
-    void PressOnSelectedObject(const tHit& hit, bool chosenNow);
-    void BeginUsualGesture(const tHit& hit, bool chosenNow);
+    // How the object under a press stood before it.
+    enum class Before
+    {
+        Unselected, // It is chosen now.
+        Selected,   // Whole, with no caret.
+        Edited,     // With the caret in it.
+    };
+    void PressOnSelectedObject(const tHit& hit, Before before);
+    void BeginUsualGesture(const tHit& hit, Before before);
     bool GoesIntoText(const tHit& hit, bool chosenNow) const;
     std::optional<MouseMode> HitGuideLine(Point pt) const;
     const tMouseRules& MouseRulesOf(const CLabBaseObj& object) const;

@@ -174,6 +174,7 @@ void CStelvarionView::EndGesture()
 
 void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
 {
+    const bool edited = EditedText() != nullptr;
     HideCaret();
     std::optional<tHit> hit = HitTestObjects(pt);
     // A press on the object that holds a text just begun goes into that text.
@@ -192,9 +193,11 @@ void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
         return Select(toggled);
     }
 
-    const bool chosenNow = !m_selLabObj.Contains(object);
+    const Before before = !m_selLabObj.Contains(object) ? Before::Unselected
+                          : edited                      ? Before::Edited
+                                                        : Before::Selected;
     ChooseObject(*hit);
-    PressOnSelectedObject(*hit, chosenNow);
+    PressOnSelectedObject(*hit, before);
 }
 
 void CStelvarionView::ChooseObject(const tHit& hit)
@@ -218,11 +221,11 @@ void CStelvarionView::PressOnEmptyPage(Point pt)
     }
 }
 
-void CStelvarionView::PressOnSelectedObject(const tHit& hit, bool chosenNow)
+void CStelvarionView::PressOnSelectedObject(const tHit& hit, Before before)
 {
     const auto& press = MouseRulesOf(*hit.m_pObject).press;
     if (!press || !press(hit))
-        BeginUsualGesture(hit, chosenNow);
+        BeginUsualGesture(hit, before);
     m_document.Refresh({hit.m_pObject});
 
     // Several objects can only be dragged together.
@@ -230,12 +233,14 @@ void CStelvarionView::PressOnSelectedObject(const tHit& hit, bool chosenNow)
         m_pGesture.reset();
 }
 
-void CStelvarionView::BeginUsualGesture(const tHit& hit, bool chosenNow)
+void CStelvarionView::BeginUsualGesture(const tHit& hit, Before before)
 {
-    const bool intoText = GoesIntoText(hit, chosenNow);
+    const bool intoText = GoesIntoText(hit, before == Before::Unselected);
     ShowCursor(UsualCursor(hit, true, intoText));
     if (!hit.IsBody())
         BeginGesture(std::make_unique<ReshapeGesture>(*this, hit));
+    else if (intoText && before == Before::Selected && MouseRulesOf(*hit.m_pObject).choosesBeforeText)
+        BeginGesture(std::make_unique<ChosenTextPress>(*this, m_joinRules, hit));
     else if (intoText)
         BeginGesture(std::make_unique<TextGesture>(*this, hit));
     else

@@ -24,6 +24,13 @@ int CaretPartOf(int kind)
     }
 }
 
+bool CElectronFormulaObj::IsOnContent(PointF pt) const
+{
+    const PointF inLayout = pt - PointF(Origin());
+    return std::ranges::any_of(Layout().m_items,
+                               [&](const tElectronItem& item) { return RectF(item.Box()).Contains(inLayout); });
+}
+
 void CElectronFormulaObj::SetCaretFromPoint(Point pt)
 {
     m_edit = {.m_nRootSel = -1};

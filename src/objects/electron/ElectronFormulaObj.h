@@ -91,6 +91,7 @@ public:
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;
 
+    bool IsOnContent(PointF pt) const override;
     void SetCaretFromPoint(Point pt) override;
     std::optional<tCaret> GetCaret() const override;
     bool MoveCaret(ArrowKey key) override;

@@ -13,6 +13,8 @@ void CFormulaObj::DrawUprightHandles(Canvas& canvas) const
 
 std::optional<tHandleHit> CFormulaObj::HitHandle(PointF pt)
 {
+    if (IsOnContent(pt))
+        return {};
     constexpr std::array kClockwise{CURSOR_SIZE_NWSE, CURSOR_SIZE_NS, CURSOR_SIZE_NESW, CURSOR_SIZE_WE};
     for (int handle = HANDLE_TOP_LEFT; handle <= HANDLE_LEFT; ++handle) {
         if (HitRoundHandle(GetHandlePoint(handle), pt))

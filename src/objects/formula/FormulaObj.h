@@ -1,5 +1,6 @@
 // The base of the formulas that are typed into a frame. The content starts at the frame's top-left corner and is
-// neither scaled nor turned; a press on the border drags the object, and one inside it places the caret.
+// neither scaled nor turned; a press on the border drags the object, and one inside it places the caret. The frame
+// can fit the content closely, so the border and the handles give way to what the content places there.
 #pragma once
 
 #include "objects/core/Capabilities.h"
@@ -13,15 +14,18 @@ public:
     void SetFontProp(const tFontProp& font) { m_font = font; }
 
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
-    bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
+    // The border is hit on either side of the frame's edge.
+    bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt) || HitTestBorder(pt); }
     std::optional<tHandleHit> HitHandle(PointF pt) override;
-    bool IsTextAt(PointF pt) const override { return !HitTestBorder(pt); }
+    bool IsTextAt(PointF pt) const override { return IsOnContent(pt) || !HitTestBorder(pt); }
 
 protected:
     using CLabBaseObj::CLabBaseObj;
 
     void ChangeFont(const FontEdit& edit) override;
 
+    // Whether the point lies on what the layout placed: a text, a sign, a mark, a bond.
+    virtual bool IsOnContent(PointF pt) const = 0;
     // Where the content starts in a frame, whichever way that was dragged.
     static Point OriginIn(const RectF& frame) { return frame.Normalized().TopLeft().Truncated(); }
     // Lets the frame take in the content, which can be clicked only inside it, with room to spare beyond it. It never

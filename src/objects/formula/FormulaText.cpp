@@ -87,18 +87,21 @@ void FormulaText::Draw(Canvas& canvas, Point origin, Color color, const tTextCur
 
 int FormulaText::IndexAt(int x) const
 {
-    const auto run = std::ranges::find_if(m_runs, [x](const Run& r) { return x >= r.x && x <= r.x + r.width; });
+    if (m_runs.empty() || x <= 0)
+        return 0;
+    const auto run = std::ranges::find_if(m_runs, [x](const Run& r) { return x <= r.x + r.width; });
     if (run == m_runs.end())
         return static_cast<int>(m_text.size());
 
+    // The caret goes to the nearer side of the character under x, however wide that is.
     const TextMetrics metrics(FontOf(*run));
-    const int halfCharacter = metrics.Width(run->subscript ? u"9" : u"A") / 2;
-    int right = run->x;
+    int left = run->x;
     for (int index = run->start, next = 0; index < run->end; index = next) {
         next = NextCharacter(m_text, index);
-        right += metrics.Width(Slice(index, next));
-        if (right >= x)
-            return x < right - halfCharacter ? index : next;
+        const int right = left + metrics.Width(Slice(index, next));
+        if (x <= right)
+            return 2 * x < left + right ? index : next;
+        left = right;
     }
     return run->end;
 }

@@ -33,7 +33,8 @@ public:
     // The selected characters are white on black.
     void Draw(Canvas& canvas, Point origin, Color color, const tTextCursor& selection = {}) const;
 
-    // Where a click puts the caret: after the last character, when x lies outside the text.
+    // Where a click puts the caret: at the nearer side of the character under x; before the text or after it where x
+    // lies outside it.
     int IndexAt(int x) const;
     // It is shorter next to a digit, and lowered after a subscript.
     tCaret CaretAt(Point origin, int index) const;

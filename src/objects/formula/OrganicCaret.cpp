@@ -21,6 +21,12 @@ bool HasBar(const tOrganicNode& node)
     return node.IsSign() || node.m_nKind == ORG_FRACTION;
 }
 
+// A gas or a precipitate mark, which stands in the line as one character.
+bool IsMark(const tOrganicNode& node)
+{
+    return node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE;
+}
+
 struct tCaretPlace
 {
     size_t column;
@@ -98,9 +104,8 @@ bool StandsInLine(int kind)
 
 bool IsTakenWhole(const tOrganicNode& node)
 {
-    return node.IsSign() || node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE ||
-           node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE || node.m_nKind == ORG_VALENCE_BASE ||
-           node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
+    return node.IsSign() || IsMark(node) || node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE ||
+           node.m_nKind == ORG_VALENCE_BASE || node.m_nKind == ORG_ISOTOPE || node.m_nKind == ORG_FRACTION;
 }
 
 } // namespace
@@ -168,6 +173,13 @@ bool COrganicObj::HasMoreAfterCaret() const
                        });
 }
 
+bool COrganicObj::IsOnContent(PointF pt) const
+{
+    const PointF inLayout = pt - PointF(OriginIn(m_rcObj));
+    return std::ranges::any_of(Layout().m_items,
+                               [&](const tLayoutItem& item) { return RectF(item.m_frame).Contains(inLayout); });
+}
+
 void COrganicObj::SetCaretFromPoint(Point pt)
 {
     m_edit = {};
@@ -194,8 +206,8 @@ bool COrganicObj::ClickItem(const tLayoutItem& item, Point pt)
         SelectPort(item.m_nNode, port);
     } else if (node.HasText()) {
         MakeCurrent(item.m_nNode, NodeText(node, m_font.m_lf).IndexAt(pt.x - item.m_body.left));
-    } else if (HasBar(node)) {
-        PlaceAfter(TopLevelIndexOf(item.m_nNode));
+    } else if (HasBar(node) || IsMark(node)) {
+        PlaceBeside(TopLevelIndexOf(item.m_nNode), item.m_body, pt);
     } else if (node.IsRing()) {
         MakeCurrent(item.m_nNode);
     } else {
@@ -204,7 +216,8 @@ bool COrganicObj::ClickItem(const tLayoutItem& item, Point pt)
     return true;
 }
 
-// Beside the conditions of a sign or the parts of a fraction, a click means the run after it: a bar takes no typing.
+// In the row of a sign's condition or a fraction's part, a click beside the text goes to its nearer end; elsewhere
+// beside them, to the nearer side of the bar, which takes no typing.
 bool COrganicObj::ClickBesideTexts(Point pt)
 {
     for (int index = 0; index < std::ssize(GetSequence()); ++index) {
@@ -216,12 +229,41 @@ bool COrganicObj::ClickBesideTexts(Point pt)
             if (const tLayoutItem* item = Layout().Find(id))
                 box = box ? box->United(item->m_frame) : item->m_frame;
         }
-        if (box && box->Contains(pt)) {
-            PlaceAfter(index);
-            return true;
+        if (!box || !box->Contains(pt))
+            continue;
+        for (const NodeId id : GetNodes().Walk(root)) {
+            const tLayoutItem* item = Layout().Find(id);
+            if (id != root && item && GetNodes()[id].HasText() && pt.y >= item->m_frame.top &&
+                pt.y < item->m_frame.bottom) {
+                MakeCurrent(id, NodeText(GetNodes()[id], m_font.m_lf).IndexAt(pt.x - item->m_body.left));
+                return true;
+            }
         }
+        PlaceBeside(index, Layout().Find(root)->m_body, pt);
+        return true;
     }
     return false;
+}
+
+void COrganicObj::PlaceBeside(int index, const Rect& body, Point pt)
+{
+    if (2 * pt.x < body.left + body.right)
+        PlaceBefore(index);
+    else
+        PlaceAfter(index);
+}
+
+void COrganicObj::PlaceBefore(int index)
+{
+    const std::vector<NodeId>& sequence = GetSequence();
+    if (index > 0 && GetNodes()[sequence[index - 1]].m_nKind == ORG_TEXT)
+        return MakeCurrent(sequence[index - 1], GetNodes()[sequence[index - 1]].m_strText.size());
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const auto before = std::ranges::find_if(
+        columns | std::views::reverse, [index](const tCaretColumn& column) { return column.m_nSeqIndex < index; });
+    if (before == std::ranges::rend(columns))
+        return PlaceAfter(index);
+    MoveCaretTo(before->First(), true);
 }
 
 void COrganicObj::PlaceAfter(int index)

@@ -117,6 +117,7 @@ public:
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;
 
+    bool IsOnContent(PointF pt) const override;
     void SetCaretFromPoint(Point pt) override;
     std::optional<tCaret> GetCaret() const override;
     bool MoveCaret(ArrowKey key) override;
@@ -193,6 +194,10 @@ private:
 
     bool ClickItem(const tLayoutItem& item, Point pt);
     bool ClickBesideTexts(Point pt);
+    // Before the top-level node or after it, by the half of its body that the point lies in.
+    void PlaceBeside(int index, const Rect& body, Point pt);
+    // At the end of the text before the top-level node, or else after the node.
+    void PlaceBefore(int index);
     // At the start of the run after the top-level node, or else in the node's own first text.
     void PlaceAfter(int index);
     // At the end of the last text: where a formula that nobody has edited since it was opened takes what is typed.

@@ -101,9 +101,9 @@ void CTextObj::DrawSelection(Canvas& canvas) const
     CJointedObj::DrawSelection(canvas);
 }
 
-bool CTextObj::HitInterior(PointF pt) const
+bool CTextObj::HitEdge(PointF pt) const
 {
-    return HitTest(pt) && !Path().AddRectangle(m_rcObj).OutlineContains(pt, kEdgeWidth);
+    return Path().AddRectangle(m_rcObj).OutlineContains(pt, kEdgeWidth);
 }
 
 double CTextObj::HandleReach() const

@@ -24,9 +24,12 @@ public:
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;
     void DrawSelection(Canvas& canvas) const override;
-    bool HitTest(PointF pt) const override { return m_rcObj.Contains(pt); }
-    // Inside the frame, and not on its edge.
-    bool HitInterior(PointF pt) const;
+    // The frame holds the characters, and the edge by which the text is dragged lies round it.
+    bool HitTest(PointF pt) const override { return HitInterior(pt) || HitEdge(pt); }
+    bool HitInterior(PointF pt) const { return m_rcObj.Contains(pt); }
+    // Inside by more than the unit to which the frame is rounded: its joints, and the ends of the bonds that meet them,
+    // are grabbed only outside that.
+    bool IsOverCharacters(PointF pt) const { return m_rcObj.Inflated(-kFrameRounding).Contains(pt); }
 
     std::span<const Joint> GetJoints() const override;
     PointF GetJointPoint(int joint) const override;
@@ -91,6 +94,9 @@ private:
     };
 
     double HandleReach() const override;
+    bool HitEdge(PointF pt) const;
+
+    static constexpr double kFrameRounding = 1;
     tTextLayout Layout() const;
     Point Origin(const tTextLayout& layout) const;
     std::optional<int> IndexAt(Point pt) const;

@@ -31,7 +31,13 @@ void CUniformOrganicObj::Select(std::shared_ptr<CJointedObj> child)
 
 void CUniformOrganicObj::SelectChildAt(PointF pt)
 {
-    auto hit = std::ranges::find_if(m_arrChildren, [=](const auto& child) { return child->HitHandle(pt).has_value(); });
+    const auto onText = [=](const auto& child) {
+        const auto* text = dynamic_cast<const CTextObj*>(child.get());
+        return text && text->IsOverCharacters(pt);
+    };
+    auto hit = std::ranges::find_if(m_arrChildren, onText);
+    if (hit == m_arrChildren.end())
+        hit = std::ranges::find_if(m_arrChildren, [=](const auto& child) { return child->HitHandle(pt).has_value(); });
     if (hit == m_arrChildren.end())
         hit = std::ranges::find_if(m_arrChildren, [=](const auto& child) { return child->HitTest(pt); });
     if (hit != m_arrChildren.end())

@@ -88,8 +88,12 @@ bool CUniformOrganicObj::HitTest(PointF pt) const
     return FirstAnswer(m_arrChildren, [=](CJointedObj& child) { return child.HitTest(pt); });
 }
 
+// The joints of a text, and the ends of the bonds that meet it there, lie on its edges: over its characters they
+// give way to the text.
 std::optional<tHandleHit> CUniformOrganicObj::HitHandle(PointF pt)
 {
+    if (std::ranges::any_of(All<CTextObj>(), [=](const CTextObj* text) { return text->IsOverCharacters(pt); }))
+        return {};
     return FirstAnswer(m_arrChildren, [=](CJointedObj& child) { return child.HitHandle(pt); });
 }
 

@@ -107,7 +107,7 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
         {isotope, u"above"_s, false, kDeleted, "U aboe 92|"},
         {isotope, u"above"_s, true, kAtCaret, "U above 92|"},
         {isotope, u"U"_s, true, kAtCaret, "U above 92|"},
-        {fraction, u"above"_s, false, kDeleted, "== aboe 92|"},
+        {fraction, u"above"_s, false, kDeleted, "== abve 92|"},
         {fraction, u"above"_s, true, kAtCaret, "== above 92|"},
         {NodeGraph({ORG_RING_4, u"B2"_s}), u"B2"_s, false, kDeleted, ""},
     };
@@ -237,20 +237,34 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
     }
 }
 
-// A bar takes no typing: a click on it, or beside the texts over and under it, goes to the run after it, or into the
-// sign's own condition where nothing follows it. What is typed next is never lost.
-TEST(OrganicCaret, AClickOnOrBesideABarLeadsToTheRunAfterIt)
+// A bar takes no typing: a click on it goes to its nearer side, the end of the run before it or the run after it (or
+// the sign's own condition where nothing follows it), and a click beside the text over or under it to that text's
+// nearer end. What is typed next is never lost.
+TEST(OrganicCaret, AClickOnABarOrBesideItsTextsLandsAtTheNearerSide)
 {
-    const auto onBar = [](const Formula& formula) { return ItemOf(formula, kSignText).m_body.Center(); };
-    const auto besideCondition = [](const Formula& formula) {
-        return Point{ItemOf(formula, kSignText).m_frame.right - 1, ItemOf(formula, u"above"_s).m_frame.Center().y};
+    const auto onBar = [](double fraction) {
+        return [=](const Formula& formula) {
+            const Rect bar = ItemOf(formula, kSignText).m_body;
+            return Point{Trunc(bar.left + fraction * bar.Width()), bar.Center().y};
+        };
+    };
+    const auto besideCondition = [](bool right) {
+        return [=](const Formula& formula) {
+            const Rect sign = ItemOf(formula, kSignText).m_frame;
+            return Point{right ? sign.right - 1 : sign.left, ItemOf(formula, u"above"_s).m_frame.Center().y};
+        };
     };
     const NodeGraph fraction = Group(ORG_FRACTION, kSignText, ORG_FRACTION_PART, ORG_PART_EDITABLE);
     const std::vector pieces{Sign()};
-    for (const auto& [fragment, point, last, result] : {std::tuple{Sign(), +onBar, false, "ab|== above 92|Y"},
-                                                        {Sign(), +besideCondition, false, "ab|== above 92|Y"},
-                                                        {fraction, +onBar, false, "ab|== above 92|Y"},
-                                                        {Sign(), +onBar, true, "ab|== aboveY 92"}}) {
+    const std::tuple<NodeGraph, std::function<Point(const Formula&)>, bool, const char*> cases[]{
+        {Sign(), onBar(0.75), false, "ab|== above 92|Y"},
+        {Sign(), onBar(0.25), false, "abY|== above 92|"},
+        {Sign(), besideCondition(true), false, "ab|== aboveY 92|"},
+        {Sign(), besideCondition(false), false, "ab|== Yabove 92|"},
+        {fraction, onBar(0.75), false, "ab|== above 92|Y"},
+        {Sign(), onBar(0.75), true, "ab|== aboveY 92"},
+    };
+    for (const auto& [fragment, point, last, result] : cases) {
         const Formula formula = FormulaOf(last ? u""_s : u"ab"_s);
         if (last)
             formula->SpliceEquation(u"ab"_s, pieces);
