@@ -870,8 +870,8 @@ TEST_F(Editing, WhatShowsNothingIsNotKeptOnceTheUserMovesOn)
     };
     const tLeftover leftovers[]{
         {"an atom of a style, never typed", {}, [this] { Place(*this, ID_ESTYLE, 2); }, 0, 1, 0},
-        {"the formula that Backspace leaves of a placed structure", placeStructure, [this] { Keys("Backspace"); }, 0, 3,
-         0},
+        {"the formula that Backspace leaves of a placed structure, atom by atom", placeStructure,
+         [this] { Keys("Backspace", 3); }, 0, 5, 0},
         {"a label typed, left and undone", typeLabel,
          [this] {
              Click({700, 600}), Keys("Ctrl+Z");

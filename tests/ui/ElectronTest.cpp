@@ -189,20 +189,6 @@ TEST_F(Electrons, PicksGoIntoTheSelectedFormulaAndANoOpDeleteRecordsNothing)
 
 // The caret that shows after a placed formula is where every key acts, as after a click there: Escape finds no text
 // to empty, and Backspace takes the structure before the caret.
-TEST_F(Electrons, TheKeysActWhereTheCaretOfAPlacedFormulaShows)
-{
-    Pick(ID_ECOMMON, 3), Click({300, 300});
-    const auto& formula = Top<CElectronFormulaObj>();
-    const QByteArray placed = Contents();
-    Keys("Esc");
-    EXPECT_EQ(Contents(), placed);
-    Keys("Backspace");
-    EXPECT_TRUE(std::ranges::none_of(formula.GetContent().m_arrRoot,
-                                     [&](ENodeId root) { return formula.GetContent()[root].m_nKind != EN_TEXT; }));
-    Keys("Ctrl+Z");
-    EXPECT_EQ(Contents(), placed);
-}
-
 TEST_F(Electrons, EveryPickAndClickPlacesAFormulaThatTypingThenGoesInto)
 {
     const std::array<std::pair<int, PointF>, 5> picks{
@@ -316,6 +302,19 @@ std::string Outline(const CElectronFormulaObj& formula)
 // At every stop the keys reach across an atom's edge as in one typed run, and the Delete command by every route does
 // what the Delete key does: in H:O:H after the O, Delete takes the right H; before the right H, Backspace takes the
 // O; after the l of [:Cl:]-, Delete takes the charge.
+TEST_F(Electrons, TheKeysActWhereTheCaretOfAPlacedFormulaShows)
+{
+    Pick(ID_ECOMMON, 3), Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const QByteArray placed = Contents();
+    Keys("Esc");
+    EXPECT_EQ(Contents(), placed);
+    Keys("Backspace");
+    EXPECT_EQ(Outline(formula), "|H O|") << "the last H, which the caret shows after";
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), placed);
+}
+
 TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
 {
     constexpr int kWater = 3;
@@ -334,11 +333,11 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
     const auto toolbar = [this](PointF) { QTest::mouseClick(Control(ID_EDIT_DELETE), Qt::LeftButton); };
     const auto contextMenu = [this](PointF at) { RightClick(at), ChooseFromMenu(ID_EDIT_DELETE); };
     const Case cases[]{
-        {"Del after the O", kWater, u"O"_s, 0, keys("Del"), "|H O |"},
-        {"Ctrl+D after the O", kWater, u"O"_s, 0, keys("Ctrl+D"), "|H O |"},
-        {"menu after the O", kWater, u"O"_s, 0, menu, "|H O |"},
-        {"toolbar after the O", kWater, u"O"_s, 0, toolbar, "|H O |"},
-        {"context menu after the O", kWater, u"O"_s, 0, contextMenu, "|H O |"},
+        {"Del after the O", kWater, u"O"_s, 0, keys("Del"), "|H O|"},
+        {"Ctrl+D after the O", kWater, u"O"_s, 0, keys("Ctrl+D"), "|H O|"},
+        {"menu after the O", kWater, u"O"_s, 0, menu, "|H O|"},
+        {"toolbar after the O", kWater, u"O"_s, 0, toolbar, "|H O|"},
+        {"context menu after the O", kWater, u"O"_s, 0, contextMenu, "|H O|"},
         {"Backspace before the right H", kWater, u"O"_s, 1, keys("Backspace"), "|H  H|"},
         {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), "|Cl|"},
         {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), "|Cl|"},
@@ -374,6 +373,64 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
     EXPECT_EQ(Contents(), sideSelected);
     Keys("Ctrl+D");
     EXPECT_TRUE(Page().empty());
+}
+
+// The keys take what stands beside the caret as it shows, along the line: at the end of water the last H, beside the
+// carbon of methane the carbon rather than a hydrogen above or below it. An atom goes with its electrons, and what is
+// typed into an emptied formula is kept. Enter breaks a typed run at the caret.
+TEST_F(Electrons, TheKeysTakeWhatStandsBesideTheCaretAlongTheLine)
+{
+    constexpr int kWater = 3;
+    constexpr int kMethane = 6;
+    const struct
+    {
+        int formula;
+        QString atom;
+        bool atEnd;
+        bool rightmost;                 // of the atoms with that symbol
+        std::vector<const char*> steps; // keys, or text to type after a '='
+        std::string result;
+    } cases[]{
+        {kWater, u"O"_s, false, false, {"End", "Backspace"}, "|H O|"},
+        {kWater, u"O"_s, false, false, {"End", "Left", "Backspace"}, "|H O|"},
+        {kWater, u"O"_s, false, false, {"Home", "Del", "Del", "Del"}, "|"},
+        {kWater, u"O"_s, false, false, {"End", "Backspace", "Backspace", "Backspace", "=Cl"}, "|Cl"},
+        // The hydrogens above and below stand over the place of the carbon.
+        {kMethane, u"H"_s, true, false, {"Del"}, "|H H H  H|"},
+        {kMethane, u"H"_s, false, true, {"Backspace"}, "|H H H  H|"},
+        {kMethane, u"H"_s, false, true, {"Backspace", "Left", "=Si"}, "|H Si H H H|"},
+        {kWater, u"O"_s, false, false, {"Home", "=2H2", "Left", "Return"}, "2H|R|2|H O H|"},
+        {kWater, u"O"_s, false, false, {"Return"}, "|H O H|R|"},
+    };
+    for (const auto& [cell, symbol, atEnd, rightmost, steps, result] : cases) {
+        SCOPED_TRACE(result);
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        Pick(ID_ECOMMON, cell);
+        Click({300, 300});
+        const auto& formula = Top<CElectronFormulaObj>();
+        const tElectronContent& content = formula.GetContent();
+        std::vector<const tElectronItem*> atoms;
+        for (const tElectronItem& item : formula.Layout().m_items) {
+            if (content[item.m_nNode].m_strText == symbol)
+                atoms.push_back(&item);
+        }
+        ASSERT_FALSE(atoms.empty());
+        const Rect text =
+            (rightmost ? *std::ranges::max(atoms, {}, &tElectronItem::m_nTextX) : *atoms.front()).TextRect();
+        Click(PointF(formula.GetRect().TopLeft().Truncated() +
+                     Point{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2}));
+        for (const char* step : steps) {
+            if (step[0] == '=')
+                Type(QString::fromUtf8(step + 1));
+            else
+                Keys(step);
+        }
+        ASSERT_EQ(Page().size(), 1u) << "the keys never take the formula";
+        EXPECT_EQ(Outline(formula), result);
+        EXPECT_TRUE(View().GetCaret());
+        EXPECT_TRUE(ShowsFreshDrawing());
+    }
 }
 
 // Home and End take the caret to the ends of its line, past the atoms, as in a typed formula.
@@ -425,7 +482,7 @@ TEST_F(Electrons, DeleteBeforeTheOxygenTakesItByTheKeyAndByTheCommand)
         const QByteArray taken = Contents();
         take();
         ASSERT_EQ(Page().size(), 1u);
-        EXPECT_EQ(content[content[oxygen].m_nLink[SIDE_RIGHT]].m_strText, u""_s);
+        EXPECT_FALSE(content[oxygen].IsLinked(SIDE_RIGHT)) << "the H goes with its electrons";
         Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), taken);
         Keys("Ctrl+Z");

@@ -34,6 +34,7 @@
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <ranges>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -271,6 +272,7 @@ public:
             m_frontedInStep.clear();
             Step();
             CheckOrder(before, membersBefore);
+            CheckOneKeyOneUnit();
             if (g_bCheckEachStep || m_nStep % kStepsBetweenPageChecks == 0)
                 CheckPage();
             if (m_nStep % kStepsBetweenHistoryChecks == 0 || m_nStep == m_nSteps)
@@ -629,6 +631,104 @@ private:
                     << "the step changed the order of a group's members";
             }
         }
+    }
+
+    // One key, one unit: with a caret shown, Backspace and the Delete key take at most one character of the texts that
+    // the object holds, and never the object; the Delete command takes what the key takes, and goes on to take the
+    // object only where the key takes nothing. Each is undone at once, and the caret placed again where the undo puts
+    // the editing back.
+    void CheckOneKeyOneUnit()
+    {
+        if (View().GetMouseMode() != MOUSE_NONE || !View().GetCaret() || Selection().size() != 1 ||
+            !dynamic_cast<TextEditable*>(Selection().front().get()))
+            return;
+        const ObjectPtr object = Selection().front();
+        const std::optional<tCaret> caret = View().GetCaret();
+        const QByteArray page = Contents();
+        const QStringList texts = TextsOf(object);
+        const auto undo = [&](const char* what) {
+            if (Contents() == page)
+                return;
+            Command(ID_EDIT_UNDO);
+            EXPECT_EQ(Contents(), page) << "undoing " << what;
+            View().PlaceCaret();
+        };
+        QByteArray byKey;
+        for (const char* key : {"Backspace", "Del"}) {
+            Keys(key);
+            ASSERT_TRUE(Holds(Page(), object)) << key << " with a caret shown took the " << object->ClassName() << " \""
+                                               << texts.join(u' ').toStdString() << '"';
+            const QStringList left = TextsOf(object);
+            EXPECT_LE(UnitsTaken(texts, left, object->GetUnseen() == Unseen::Whole), 1)
+                << key << " took more than one unit of a " << object->ClassName() << ": \""
+                << texts.join(u' ').toStdString() << "\" became \"" << left.join(u' ').toStdString() << '"';
+            byKey = Contents();
+            undo(key);
+        }
+        // Only where the undo has put the caret back where it showed can the command be compared with the key.
+        if (View().GetCaret() != caret)
+            return;
+        Command(ID_EDIT_DELETE);
+        if (Holds(Page(), object))
+            EXPECT_EQ(Contents(), byKey) << "the Delete command took other than the key";
+        else
+            EXPECT_EQ(byKey, page) << "the Delete command took the " << object->ClassName() << " \""
+                                   << texts.join(u' ').toStdString() << "\" where the key took something";
+        undo("the Delete command");
+    }
+
+    // A character taken from a text counts one, and so do the texts that go whole together, such as an atom's symbol,
+    // or a sign with its conditions; but texts that were all that the object showed count one each. A text that
+    // changes otherwise counts more than any key may take.
+    static int UnitsTaken(const QStringList& before, const QStringList& after, bool showsNothing)
+    {
+        constexpr int kNoKeyDoesThat = 100;
+        if (after.size() > before.size())
+            return kNoKeyDoesThat;
+        qsizetype same = 0;
+        while (same < after.size() && after[same] == before[same])
+            ++same;
+        qsizetype sameAtEnd = 0;
+        while (sameAtEnd < after.size() - same &&
+               after[after.size() - 1 - sameAtEnd] == before[before.size() - 1 - sameAtEnd])
+            ++sameAtEnd;
+        int units = 0;
+        const qsizetype changed = after.size() - same - sameAtEnd;
+        for (qsizetype at = same; at < same + changed; ++at) {
+            const QString& was = before[at];
+            const bool oneLess = std::ranges::any_of(std::views::iota(qsizetype(0), was.size()), [&](qsizetype index) {
+                return QString(was).remove(index, 1) == after[at];
+            });
+            units += oneLess ? 1 : kNoKeyDoesThat;
+        }
+        int gone = 0;
+        for (qsizetype at = same + changed; at < before.size() - sameAtEnd; ++at)
+            gone += before[at].isEmpty() ? 0 : 1;
+        return units + (showsNothing ? gone : std::min(gone, 1));
+    }
+
+    // The texts that an object holds, as its bytes hold them, each without its blanks.
+    static QStringList TextsOf(const ObjectPtr& object)
+    {
+        // A text of fewer than 255 characters: the escape to a longer length, the mark of UTF-16, the length.
+        static const QByteArray kMark("\xff\xfe\xff", 3);
+        const QByteArray bytes = WriteObjects({object});
+        QStringList texts;
+        for (qsizetype at = bytes.indexOf(kMark); at >= 0 && at + 4 <= bytes.size();
+             at = bytes.indexOf(kMark, at + 1)) {
+            const int length = static_cast<unsigned char>(bytes[at + 3]);
+            if (length == 0xff || at + 4 + 2 * length > bytes.size())
+                continue;
+            QString& text = texts.emplace_back();
+            for (int unit = 0; unit < length; ++unit) {
+                const auto low = static_cast<unsigned char>(bytes[at + 4 + 2 * unit]);
+                const auto high = static_cast<unsigned char>(bytes[at + 5 + 2 * unit]);
+                if (const QChar character(char16_t(low | high << 8)); !character.isSpace())
+                    text += character;
+            }
+            at += 3 + 2 * length;
+        }
+        return texts;
     }
 
     // From the latest state down to where the history began, and back.

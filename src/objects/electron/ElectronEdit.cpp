@@ -128,7 +128,10 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
     if (IsTypedInto() && !HasTextSelection()) {
         if (m_edit.m_cursor.Step(Selected()->m_strText, key))
             return true;
-        const std::vector<ENodeId> stops = CaretStops();
+        // Along the line the caret passes over the atoms above and below it.
+        std::vector<ENodeId> stops = CaretStops();
+        if (!IsOffLine(m_edit.m_nSelNode))
+            std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
         const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
         const auto select = [this](ENodeId id, bool atEnd) {
             const tElectronNode& node = m_content[id];
@@ -204,7 +207,8 @@ bool IsTakenWhole(const tElectronNode& node)
 
 std::optional<CElectronFormulaObj::tReach> CElectronFormulaObj::ReachBesideCaret(ArrowKey side) const
 {
-    if (!IsTypedInto() || HasTextSelection() || IsBox(Selected()->m_nKind))
+    // Beside an atom off the line stands nothing that a key could take with the same meaning.
+    if (!IsTypedInto() || HasTextSelection() || IsBox(Selected()->m_nKind) || IsOffLine(m_edit.m_nSelNode))
         return {};
     const bool before = side == ArrowKey::Left;
     if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : Selected()->m_strText.size()))
@@ -219,7 +223,7 @@ std::optional<CElectronFormulaObj::tReach> CElectronFormulaObj::ReachBesideCaret
         const auto nth = [&](std::ptrdiff_t index) { return stops[static_cast<size_t>(index)]; };
         for (auto index = at - stops.begin() + step; index >= 0 && index < std::ssize(stops); index += step) {
             const int holder = m_content.RootIndexOf(nth(index));
-            if (holder == inRoot && !m_content[nth(index)].m_strText.isEmpty())
+            if (holder == inRoot && !m_content[nth(index)].m_strText.isEmpty() && !IsOffLine(nth(index)))
                 return tReach{.m_nText = nth(index)};
         }
         return {};
@@ -240,7 +244,12 @@ std::optional<CElectronFormulaObj::tReach> CElectronFormulaObj::ReachBesideCaret
 void CElectronFormulaObj::Take(const tReach& reach, ArrowKey side)
 {
     if (!reach.m_nRoot) {
-        Edit(EFCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content[reach.m_nText].m_strText, side); });
+        Edit(EFCMD_DELETE_TEXT, [&] {
+            const tElectronEditState caret = m_edit;
+            RemoveEdgeCharacter(m_content[reach.m_nText].m_strText, side);
+            if (DropIfEmptied(reach.m_nText))
+                Select(caret.m_nSelNode, caret.m_nSelPart, caret.m_cursor.m_nCaretPos);
+        });
         return;
     }
     Edit(EFCMD_REMOVE_NODES, [&] {
@@ -290,6 +299,27 @@ std::vector<ENodeId> CElectronFormulaObj::CaretStops() const
         std::ranges::transform(texts, std::back_inserter(stops), &tElectronItem::m_nNode);
     }
     return stops;
+}
+
+bool CElectronFormulaObj::IsOffLine(ENodeId id) const
+{
+    const int root = m_content.RootIndexOf(id);
+    if (root < 0)
+        return false;
+    const std::vector<ENodeId> tree = m_content.Walk(m_content.m_arrRoot[root]);
+    for (auto node = tree.begin(); node != tree.end(); ++node) {
+        if (m_content[*node].m_nKind != EN_ATOM)
+            continue;
+        for (const Side side : {SIDE_TOP, SIDE_BOTTOM}) {
+            // A link back to where the walk came from leads to an earlier node.
+            const ENodeId hung = m_content[*node].m_nLink[side];
+            if (hung == kNoENode || std::find(tree.begin(), node, hung) != node || m_content[hung].m_nKind != EN_ATOM)
+                continue;
+            if (std::ranges::count(m_content.Walk(hung, *node), id) != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool CElectronFormulaObj::ShowsNothing() const
@@ -355,15 +385,7 @@ void CElectronFormulaObj::InputChar(QChar character)
         });
         return;
     case kEnter:
-        // The line breaks after the root that holds the caret.
-        Edit(EFCMD_INSERT_NODE, [this] {
-            const int root = CurrentRoot();
-            auto& roots = m_content.m_arrRoot;
-            roots.insert(roots.begin() + root + 1, m_content.Add({.m_nKind = EN_LINE_BREAK, .m_strText = u"R"_s}));
-            const ENodeId text = m_content.Add({});
-            roots.insert(roots.begin() + root + 2, text);
-            Select(text, EFP_TEXT);
-        });
+        Edit(EFCMD_INSERT_NODE, [this] { BreakLine(); });
         return;
     default:
         InsertText(QString(character));
@@ -382,41 +404,67 @@ bool CElectronFormulaObj::InsertText(const QString& text)
     });
 }
 
-// At an empty text after a structure, both go.
+// Where the line can break, inside a text of its own; in a structure, whose atoms and brackets hold together, after
+// it.
+void CElectronFormulaObj::BreakLine()
+{
+    auto& roots = m_content.m_arrRoot;
+    const int root = CurrentRoot();
+    const bool inText = SelectedIs({EN_TEXT}) && root >= 0 && roots[root] == m_edit.m_nSelNode;
+    // The empty text that follows a structure begins the new line.
+    if (const auto next = root + 1; !inText && next < std::ssize(roots) && m_content[roots[next]].m_nKind == EN_TEXT &&
+                                    m_content[roots[next]].m_strText.isEmpty()) {
+        roots.insert(roots.begin() + next, m_content.Add({.m_nKind = EN_LINE_BREAK, .m_strText = u"R"_s}));
+        return Select(roots[next + 1], EFP_TEXT);
+    }
+    const ENodeId text = m_content.Add({});
+    if (inText) {
+        const tTextCursor cursor = m_edit.m_cursor;
+        QString& before = SelectedNode().m_strText;
+        m_content[text].m_strText = before.mid(cursor.High());
+        before.truncate(cursor.Low());
+    }
+    roots.insert(roots.begin() + root + 1, m_content.Add({.m_nKind = EN_LINE_BREAK, .m_strText = u"R"_s}));
+    roots.insert(roots.begin() + root + 2, text);
+    Select(text, EFP_TEXT);
+}
+
+// At the edge of a text the key takes the nearest character before it, also out of the structure that an empty text
+// follows. A structure that shows no text goes whole.
 void CElectronFormulaObj::Backspace()
 {
     if (m_edit.m_cursor.HasSelection() || m_edit.m_cursor.m_nCaretPos > 0) {
-        Edit(EFCMD_DELETE_TEXT, [this] { m_edit.m_cursor.Backspace(SelectedNode().m_strText); });
+        Edit(EFCMD_DELETE_TEXT, [this] {
+            m_edit.m_cursor.Backspace(SelectedNode().m_strText);
+            DropEmptiedAtCaret();
+        });
         return;
     }
     if (IsEmptiedPart()) {
         DeleteEmptiedPart();
         return;
     }
-    if (!IsEmptyTextAfterStructure()) {
-        if (const std::optional reach = ReachBesideCaret(ArrowKey::Left))
-            Take(*reach, ArrowKey::Left);
+    if (const std::optional reach = ReachBesideCaret(ArrowKey::Left)) {
+        Take(*reach, ArrowKey::Left);
         return;
     }
+    if (!IsEmptyTextAfterStructure())
+        return;
     Edit(EFCMD_REMOVE_NODES, [this] {
         auto& roots = m_content.m_arrRoot;
-        const int at = static_cast<int>(std::ranges::find(roots, m_edit.m_nSelNode) - roots.begin());
-        roots.erase(roots.begin() + at - 1, roots.begin() + at + 1);
-        if (at >= 2) {
-            const ENodeId before = roots[at - 2];
-            Select(before, EFP_NODE_CARET,
-                   m_content[before].m_nKind == EN_TEXT ? m_content[before].m_strText.size() : 0);
-        } else {
-            m_edit = {.m_nRootSel = 0, .m_nRootSelEnd = 0};
-        }
+        roots.erase(std::ranges::find(roots, m_edit.m_nSelNode) - 1);
+        Select(m_edit.m_nSelNode, m_edit.m_nSelPart);
     });
 }
 
 InnerDeletion CElectronFormulaObj::DeleteInner()
 {
     auto& roots = m_content.m_arrRoot;
-    if (roots.empty() || ShowsNothing())
+    if (roots.empty())
         return InnerDeletion::Nothing;
+    // Emptied, a formula keeps the caret that shows in it against the key.
+    if (ShowsNothing())
+        return IsTypedInto() || TypingPlace() ? InnerDeletion::NothingAtCaret : InnerDeletion::Nothing;
     // The caret shows at the typing place, so the key acts there, as after a click at that place. From a selected
     // side it goes no further than the atom's own symbol.
     const tElectronEditState shown = m_edit;
@@ -432,6 +480,7 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
             Edit(EFCMD_DELETE_TEXT, [&] {
                 m_edit.m_cursor = cursor;
                 m_edit.m_cursor.Backspace(SelectedNode().m_strText);
+                DropEmptiedAtCaret();
             });
             return InnerDeletion::Deleted;
         }
@@ -462,22 +511,24 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
 
 bool CElectronFormulaObj::DeleteEmptiedPart()
 {
-    const std::vector<ENodeId> stops = CaretStops();
-    const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
-    const ENodeId before = at != stops.end() && at != stops.begin() ? *(at - 1) : kNoENode;
-    const ENodeId after = at != stops.end() && at + 1 != stops.end() ? *(at + 1) : kNoENode;
-    return DeleteNode([&] {
-        if (before != kNoENode)
-            Select(before, CaretPartOf(m_content[before].m_nKind), m_content[before].m_strText.size());
-        else if (after != kNoENode)
-            Select(after, CaretPartOf(m_content[after].m_nKind));
+    return Edit(EFCMD_DETACH_NODE, [this] { DropEmptiedAtCaret(); });
+}
+
+bool CElectronFormulaObj::DeleteNode(const std::function<void()>& then)
+{
+    const ENodeId id = m_edit.m_nSelNode;
+    if (std::ranges::count_if(kAllSides, [&](Side side) { return m_content[id].IsLinked(side); }) > 1)
+        return false;
+    return Edit(EFCMD_DETACH_NODE, [&] {
+        TakeOut(id);
+        if (then)
+            then();
     });
 }
 
 // A node with one neighbour leaves it in its place; a bracket or base goes with its one script.
-bool CElectronFormulaObj::DeleteNode(const std::function<void()>& then)
+bool CElectronFormulaObj::TakeOut(ENodeId id)
 {
-    const ENodeId id = m_edit.m_nSelNode;
     const tElectronNode& node = m_content[id];
     std::vector<Side> linked;
     for (const Side side : kAllSides) {
@@ -486,26 +537,51 @@ bool CElectronFormulaObj::DeleteNode(const std::function<void()>& then)
     }
     if (linked.size() > 1)
         return false;
-    const bool alone = linked.empty() || (node.HoldsContent() && linked.front() != SIDE_RIGHT);
-    return Edit(EFCMD_DETACH_NODE, [&, alone] {
-        if (alone) {
-            Unhang(id, kNoENode);
-            m_edit = {.m_nRootSel = std::clamp(m_edit.m_nRootSel, 0, int(m_content.m_arrRoot.size()) - 1)};
-            m_edit.m_nRootSelEnd = m_edit.m_nRootSel;
-            if (then)
-                then();
-            return;
-        }
-        const Side side = linked.front();
-        const ENodeId neighbour = m_content[id].m_nLink[side];
-        if (m_content[neighbour].m_nLink[Facing(side)] == id)
-            m_content[neighbour].m_nLink[Facing(side)] = kNoENode;
-        m_content[id].m_nLink[side] = kNoENode;
-        Unhang(id, neighbour);
-        Select(neighbour, EFP_NONE);
-        if (then)
-            then();
-    });
+    if (linked.empty() || (node.HoldsContent() && linked.front() != SIDE_RIGHT)) {
+        Unhang(id, kNoENode);
+        m_edit = {.m_nRootSel = std::clamp(m_edit.m_nRootSel, 0, int(m_content.m_arrRoot.size()) - 1)};
+        m_edit.m_nRootSelEnd = m_edit.m_nRootSel;
+        return true;
+    }
+    const Side side = linked.front();
+    const ENodeId neighbour = m_content[id].m_nLink[side];
+    if (m_content[neighbour].m_nLink[Facing(side)] == id)
+        m_content[neighbour].m_nLink[Facing(side)] = kNoENode;
+    m_content[id].m_nLink[side] = kNoENode;
+    Unhang(id, neighbour);
+    Select(neighbour, EFP_NONE);
+    return true;
+}
+
+bool CElectronFormulaObj::DropIfEmptied(ENodeId id)
+{
+    const tElectronNode& node = m_content[id];
+    if (!node.m_strText.isEmpty() || (node.m_nKind != EN_ATOM && node.m_nKind != EN_BRACKET_SCRIPT))
+        return false;
+    return TakeOut(id);
+}
+
+void CElectronFormulaObj::DropEmptiedAtCaret()
+{
+    const ENodeId id = m_edit.m_nSelNode;
+    const tElectronNode& node = m_content[id];
+    if (!node.m_strText.isEmpty() || (node.m_nKind != EN_ATOM && node.m_nKind != EN_BRACKET_SCRIPT))
+        return;
+    // Off the line, the caret goes back to the end of the atom that it stood on; on the line, to the text beside.
+    const bool offLine = IsOffLine(id);
+    std::vector<ENodeId> stops = CaretStops();
+    std::erase_if(stops, [&](ENodeId stop) { return stop != id && (offLine || IsOffLine(stop)); });
+    const auto at = std::ranges::find(stops, id);
+    const ENodeId before = at != stops.end() && at != stops.begin() ? *(at - 1) : kNoENode;
+    const ENodeId after = at != stops.end() && at + 1 != stops.end() ? *(at + 1) : kNoENode;
+    if (!DropIfEmptied(id))
+        return;
+    if (offLine && Selected())
+        Select(m_edit.m_nSelNode, EFP_TEXT, Selected()->m_strText.size());
+    else if (before != kNoENode)
+        Select(before, CaretPartOf(m_content[before].m_nKind), m_content[before].m_strText.size());
+    else if (after != kNoENode)
+        Select(after, CaretPartOf(m_content[after].m_nKind));
 }
 
 // Takes the node out of its root entry, or out of the node that holds it without a link back (a bracket, a base, or

@@ -142,6 +142,9 @@ private:
 
     // The texts that the caret passes through, in reading order.
     std::vector<ENodeId> CaretStops() const;
+    // Atoms above or below another atom, with all that hangs on them: they stand off the line along which the keys
+    // read, as the hydrogens over and under the carbon of methane.
+    bool IsOffLine(ENodeId id) const;
     bool ShowsNothing() const;
     bool IsEmptyTextAfterStructure() const;
     // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
@@ -156,14 +159,24 @@ private:
         ENodeId m_nText = kNoENode;
     };
     std::optional<tReach> ReachBesideCaret(ArrowKey side) const;
-    // The caret stays where it stood.
+    // The caret stays where it stood. An atom or a charge whose last character goes, goes with it.
     void Take(const tReach& reach, ArrowKey side);
+    // Within an edit: takes out the atom whose symbol was just deleted, with its electrons, or the script whose text
+    // was, where that leaves its tree whole. False where nothing went.
+    bool DropIfEmptied(ENodeId id);
+    // Within an edit: takes out the part at the caret, whose text was just deleted, and puts the caret where it showed,
+    // at the end of the text before it or else at the start of the one after.
+    void DropEmptiedAtCaret();
     // Whether anything that shows follows the caret.
     bool HasMoreAfterCaret() const;
     // Then places the caret, within the same undo step.
     bool DeleteNode(const std::function<void()>& then = {});
+    // Within an edit: takes the node out where it hangs by one link or none. False where it holds two or more.
+    bool TakeOut(ENodeId id);
     // Takes out the part at the caret; the caret goes to the end of the text before it.
     bool DeleteEmptiedPart();
+    // Within an edit: breaks the line at the caret, inside a text of the line, or else after the root that holds it.
+    void BreakLine();
     void Unhang(ENodeId id, ENodeId replacement);
 
     Point Origin() const { return OriginIn(m_rcObj); }

@@ -144,11 +144,12 @@ InnerDeletion COrganicObj::DeleteInner()
     return DeleteText();
 }
 
-// Nothing to delete at the caret: only a formula that holds nothing but its current node goes as a whole.
+// Nothing to delete at the caret. A formula that holds nothing but its current node stands at its very end, where the
+// command takes it whole and the key keeps it.
 InnerDeletion COrganicObj::NothingHere() const
 {
     const bool holdsMore = GetSequence().size() > 1 || GetSequence().front() != m_edit.m_nCurNode;
-    return holdsMore ? NothingAfterCaret() : InnerDeletion::Nothing;
+    return holdsMore ? NothingAfterCaret() : InnerDeletion::NothingAtCaret;
 }
 
 InnerDeletion COrganicObj::NothingAfterCaret() const

@@ -326,8 +326,7 @@ TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
     Click(*formula, oxygen);
     formula->InputChar(kEscape);
     EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted) << "the next H, beyond the emptied O";
-    EXPECT_EQ(content[hydrogen].m_strText, u""_s);
-    EXPECT_TRUE(content[oxygen].IsLinked(SIDE_RIGHT));
+    EXPECT_FALSE(content[oxygen].IsLinked(SIDE_RIGHT)) << "with its electrons";
     formula->Undo();
     formula->InputChar(u'O');
 
@@ -363,6 +362,156 @@ TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
     EXPECT_EQ(content.m_arrRoot[3], bracket);
 }
 
+// What a formula of one line reads along its middle, from left to right: the texts, the atoms whose symbols stand
+// level with the first atom of their structure, and the charges. Atoms above and below them stand off the line.
+struct tReading
+{
+    QString line;
+    int caret = -1; // in the line; -1 where the caret stands off it
+    bool inCharge = false;
+    QStringList offLine;
+};
+
+tReading ReadingOf(const CElectronFormulaObj& formula)
+{
+    const tElectronContent& content = formula.GetContent();
+    const tElectronLayout& layout = formula.Layout();
+    std::vector<const tElectronItem*> line;
+    tReading reading;
+    for (const ENodeId root : content.m_arrRoot) {
+        std::optional<int> middle;
+        for (const ENodeId id : content.Walk(root)) {
+            const tElectronItem* item = layout.Find(id);
+            const tElectronNode& node = content[id];
+            if (!item)
+                continue;
+            const Rect text = item->TextRect();
+            if (node.m_nKind == EN_ATOM && !middle)
+                middle = text.Center().y;
+            if (node.m_nKind == EN_TEXT || node.m_nKind == EN_BRACKET_SCRIPT ||
+                (node.m_nKind == EN_ATOM && text.top <= *middle && *middle < text.bottom))
+                line.push_back(item);
+            else if (node.m_nKind == EN_ATOM)
+                reading.offLine << node.m_strText;
+        }
+    }
+    std::ranges::stable_sort(line, {}, &tElectronItem::m_nTextX);
+    std::ranges::sort(reading.offLine);
+    const tElectronEditState& edit = formula.GetEditState();
+    for (const tElectronItem* item : line) {
+        if (item->m_nNode == edit.m_nSelNode) {
+            reading.caret = int(reading.line.size()) + edit.m_cursor.m_nCaretPos;
+            reading.inCharge = content[item->m_nNode].m_nKind == EN_BRACKET_SCRIPT;
+        }
+        reading.line += content[item->m_nNode].m_strText;
+    }
+    return reading;
+}
+
+// At every caret stop of every ready formula, Backspace takes the character just before the caret as the line reads,
+// and Delete the one just after, never a neighbour above or below the line; an atom whose symbol goes takes its
+// electrons with it, unless it holds two others together. A letter typed then stands where the caret showed.
+TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
+{
+    // The formula just placed, with the caret moved right from the start so many times; nothing past the last stop.
+    const auto atStop = [](int index, int stop) -> Formula {
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(index);
+        Click(*formula, formula->GetContent().m_arrRoot.front());
+        for (int step = 0; step < stop; ++step) {
+            if (!formula->MoveCaret(ArrowKey::Right))
+                return nullptr;
+        }
+        return formula;
+    };
+    for (int index = 0; index < kCommonElectronCount; ++index) {
+        for (int stop = 0; atStop(index, stop); ++stop) {
+            const tReading before = ReadingOf(*atStop(index, stop));
+            if (before.caret < 0)
+                continue;
+            for (const bool backspace : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "formula " << index << ", stop " << stop << ", " << (backspace ? "Backspace" : "Delete")
+                             << " in " << before.line.toStdString() << " at " << before.caret);
+                const Formula formula = atStop(index, stop);
+                ASSERT_EQ(ReadingOf(*formula).caret, before.caret);
+                // Nothing is taken out of a charge by a key at its edge.
+                const auto& content = formula->GetContent();
+                const tElectronNode& at = content[formula->GetEditState().m_nSelNode];
+                const int inText = formula->GetEditState().m_cursor.m_nCaretPos;
+                QString expected = before.line;
+                int caret = before.caret;
+                if (backspace) {
+                    if (formula->CanInputChar(kBackspace))
+                        formula->InputChar(kBackspace);
+                    if (caret > 0 && !(before.inCharge && inText == 0))
+                        expected.remove(--caret, 1);
+                } else {
+                    const bool takes =
+                        caret < before.line.size() && !(before.inCharge && inText == at.m_strText.size());
+                    EXPECT_EQ(formula->DeleteInner() == InnerDeletion::Deleted, takes);
+                    if (takes)
+                        expected.remove(caret, 1);
+                }
+                const tReading after = ReadingOf(*formula);
+                EXPECT_EQ(after.line, expected);
+                EXPECT_EQ(after.offLine, before.offLine);
+                for (const tElectronItem& item : formula->Layout().m_items) {
+                    const tElectronNode& node = formula->GetContent()[item.m_nNode];
+                    if (node.m_nKind == EN_ATOM && node.m_strText.isEmpty()) {
+                        EXPECT_GE(std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }), 2)
+                            << "an atom without its symbol shows only where it holds two others together";
+                    }
+                }
+                ASSERT_TRUE(formula->GetCaret()) << "the caret shows";
+                ASSERT_TRUE(formula->CanInputChar(u'x'));
+                formula->InputChar(u'x');
+                EXPECT_EQ(ReadingOf(*formula).line, expected.insert(caret, u'x')) << "typed where the caret shows";
+            }
+        }
+    }
+}
+
+// An atom typed into a style and emptied again goes with its electrons, and what is typed then is kept.
+TEST(ElectronFormulas, AnAtomTypedAndEmptiedLeavesACaretThatTypingGoesInto)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertAtomStyle(14);
+    for (const QChar character : u"Cl"_s)
+        formula->InputChar(character);
+    formula->InputChar(kBackspace);
+    formula->InputChar(kBackspace);
+    EXPECT_TRUE(std::ranges::none_of(formula->Layout().m_items, [&](const tElectronItem& item) {
+        return formula->GetContent()[item.m_nNode].m_nKind == EN_ATOM;
+    })) << "the dots go with the symbol";
+    ASSERT_TRUE(formula->GetCaret());
+    formula->InputChar(u'S');
+    EXPECT_EQ(ReadingOf(*formula).line, u"S"_s);
+    EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
+}
+
+// Inside a text of the line, such as 2H2, Enter breaks the line at the caret; inside a molecule, after it.
+TEST(ElectronFormulas, EnterBreaksATextAtTheCaretAndAMoleculeAfterIt)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertText(u"2H2"_s);
+    formula->MoveCaret(ArrowKey::Left);
+    formula->MoveCaret(ArrowKey::Left);
+    ExpectOneUndoStep(formula, [&] { formula->InputChar(kEnter); });
+    const tElectronContent& content = formula->GetContent();
+    ASSERT_EQ(content.m_arrRoot.size(), 3u);
+    EXPECT_EQ(content[content.m_arrRoot[0]].m_strText, u"2"_s);
+    EXPECT_EQ(content[content.m_arrRoot[1]].m_nKind, EN_LINE_BREAK);
+    EXPECT_EQ(content[content.m_arrRoot[2]].m_strText, u"H2"_s);
+    formula->InputChar(u'x');
+    EXPECT_EQ(content[content.m_arrRoot[2]].m_strText, u"xH2"_s) << "the caret starts the new line";
+
+    formula->InsertCommonFormula(3);
+    Click(*formula, content[content.m_arrRoot[3]].m_nLink[SIDE_LEFT]);
+    formula->InputChar(kEnter);
+    EXPECT_EQ(content[content.m_arrRoot[4]].m_nKind, EN_LINE_BREAK) << "after the water";
+}
+
 TEST(ElectronFormulas, EnterInAConditionBreaksTheLineAfterItsRoot)
 {
     const Formula formula = MakeFormula();
@@ -370,12 +519,13 @@ TEST(ElectronFormulas, EnterInAConditionBreaksTheLineAfterItsRoot)
     ASSERT_EQ(formula->GetEditState().m_nSelPart, EFP_CONDITION);
     formula->InputChar(kEnter);
     const std::vector roots = formula->GetContent().m_arrRoot;
-    ASSERT_EQ(roots.size(), 5u);
+    ASSERT_EQ(roots.size(), 4u) << "the empty text after the sign begins the new line";
     EXPECT_EQ(formula->GetContent()[roots[2]].m_nKind, EN_LINE_BREAK);
     EXPECT_EQ(formula->GetContent()[roots[1]].m_nKind, EN_SIGN_ARROW);
 }
 
-TEST(ElectronFormulas, BackspaceAtAnEmptyTextTakesTheStructureBeforeIt)
+// Where the caret shows after a molecule, Backspace takes its last atom, as at the end of that atom's symbol.
+TEST(ElectronFormulas, BackspaceAtAnEmptyTextTakesTheLastAtomBeforeIt)
 {
     const Formula formula = MakeFormula();
     formula->InsertText(u"2"_s);
@@ -383,9 +533,11 @@ TEST(ElectronFormulas, BackspaceAtAnEmptyTextTakesTheStructureBeforeIt)
     Click(*formula, formula->GetContent().m_arrRoot.back());
     ASSERT_TRUE(formula->CanInputChar(kBackspace));
     ExpectOneUndoStep(formula, [&] { formula->InputChar(kBackspace); });
-    EXPECT_EQ(formula->GetContent().m_arrRoot.size(), 1u);
+    EXPECT_EQ(ReadingOf(*formula).line, u"2H"_s);
+    formula->InputChar(kBackspace);
+    EXPECT_EQ(formula->GetContent().m_arrRoot.size(), 2u) << "the molecule is gone";
     formula->InputChar(u'H');
-    EXPECT_EQ(SelectedNode(*formula).m_strText, u"2H"_s) << "the caret is at the end of the text before";
+    EXPECT_EQ(ReadingOf(*formula).line, u"2H"_s) << "typed where the caret stayed";
 }
 
 TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
@@ -395,15 +547,13 @@ TEST(ElectronFormulas, DeleteTakesANodeOutAndNeverLeavesItSelected)
     const ENodeId bracket = formula->GetContent().m_arrRoot[1];
     const ENodeId oxygen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
     Click(*formula, oxygen);
-    formula->InputChar(kBackspace);
-    ExpectOneUndoStep(formula, [&] { EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted); });
+    ExpectOneUndoStep(formula, [&] { formula->InputChar(kBackspace); });
     const ENodeId hydrogen = formula->GetContent()[bracket].m_nLink[SIDE_RIGHT];
     EXPECT_EQ(formula->GetContent()[hydrogen].m_strText, u"H"_s) << "the bracket takes the neighbour";
 
     // The hydrogen alone: it goes, and nothing removed stays selected.
     Click(*formula, hydrogen);
     formula->InputChar(kBackspace);
-    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
     EXPECT_EQ(formula->GetContent()[bracket].m_nLink[SIDE_RIGHT], kNoENode);
     EXPECT_NE(formula->GetEditState().m_nSelNode, hydrogen);
 

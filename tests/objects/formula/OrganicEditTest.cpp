@@ -120,8 +120,8 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
         EXPECT_EQ(Outline(formula), c.result);
         EXPECT_EQ(formula->GetCommandIndex(), c.found == kDeleted) << c.result;
     }
-    // Where nothing else is left, the view takes the formula away.
-    EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::Nothing);
+    // Where nothing else is left, the caret stands at the very end: the command takes the formula, the key keeps it.
+    EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::NothingAtCaret);
 }
 
 // Backspace right after a sign, a mark, a line break or a group, and Delete right before it, take it with all that
