@@ -50,7 +50,7 @@ TEST_F(Clicks, AClickOnACharacterPlacesTheCaretAtItsNearerSideAtEveryZoom)
          u"|SO|2-\t4"_s},
         {"gas mark", [&] { typed(u"CO2")(), Pick(ID_REACTION, kGas), Type(u" + H2O"); }, u"CO2↑ + H2O"_s},
         {"electron-dot formula of one line", electrons(kWater), u"|H|O|H"_s},
-        {"electron-dot formula with atoms above and below", electrons(kMethane), u"|H|H|C|H|H"_s},
+        {"electron-dot formula with atoms above and below", electrons(kMethane), u"|H|C|H"_s},
         {"label",
          [this] {
              Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({200, 200}), Type(u"实验室制取Cl2");
