@@ -1,4 +1,5 @@
 #include "app/Printing.h"
+#include "dialogs/DialogDriver.h"
 #include "objects/ObjectFactory.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
@@ -774,5 +775,88 @@ TEST_F(Styles, EveryPickOfWhatADialogSetsChangesThePrintAsOneStep)
         }
         Command(ID_EDIT_UNDO);
         ASSERT_THAT(Page(), IsEmpty()) << name;
+    }
+}
+
+// After any font change the frame fits the text as after typing: it leaves as much room beyond the text as before, so
+// that a library equation's frame, fitted to its text, stays fitted when the text gets smaller.
+TEST_F(Styles, AfterAFontChangeTheFrameFitsTheText)
+{
+    // A skeletal structure's dialog has no page for the font of its texts.
+    const std::tuple<const char*, std::function<void()>, bool> texts[]{
+        {"library equation", [&] { Pick(ID_FORMULA, 2); }, true},
+        {"typed formula",
+         [&] {
+             Pick(ID_COMMONTEXT, kCopper), Click({200, 200});
+         },
+         true},
+        {"electron-dot formula",
+         [&] {
+             Pick(ID_ECOMMON, 3), Click({300, 300});
+         },
+         true},
+        {"label",
+         [&] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({200, 200}), Type(u"Cl2");
+         },
+         false},
+        {"atom text", [&] { View().AddAndSelect(BondAndAtom()); }, false},
+    };
+    const auto fromDialog = [&](int style) {
+        OnDialog([=](QDialog& dialog) {
+            ShowTab(dialog, u"字体");
+            PickRow(Labelled(dialog, u"字形"), style);
+            ClickButton(dialog, u"确定");
+        });
+        Keys("Ctrl+R");
+    };
+    // The rows of the dialog's list of styles.
+    constexpr int kRegular = 0;
+    constexpr int kBoldItalic = 3;
+    const auto shownFont = [this] { return dynamic_cast<const FontStyled&>(*Selection().back()).GetFontProp(); };
+    const auto shownHeight = [&] { return shownFont().m_lf.lfHeight; };
+    const std::tuple<const char*, std::function<void()>, bool> changes[]{
+        {"half the size", [&] { emit frame.Hub().FontSizeChanged(shownHeight() / 2); }, false},
+        {"twice the size", [&] { emit frame.Hub().FontSizeChanged(shownHeight() * 2); }, false},
+        {"face",
+         [&] {
+             const bool mono = shownFont().m_lf.lfFaceName == u"Liberation Mono"_s;
+             emit frame.Hub().FontFaceChanged(mono ? u"Liberation Sans"_s : u"Liberation Mono"_s);
+         },
+         false},
+        {"bold", [&] { Command(ID_FONT_BOLD); }, false},
+        {"italic", [&] { Command(ID_FONT_ITALIC); }, false},
+        {"bold and italic in the dialog",
+         [&] {
+             const LogFont& shown = shownFont().m_lf;
+             fromDialog(shown.lfWeight == kBoldWeight && shown.lfItalic ? kRegular : kBoldItalic);
+         },
+         true},
+    };
+    const auto room = [](const CLabBaseObj& object) {
+        const RectF outer = object.GetRect();
+        const RectF content = object.GetBounds();
+        return std::pair{outer.Right() - content.Right(), outer.Bottom() - content.Bottom()};
+    };
+    for (const auto& [text, place, dialogSetsFont] : texts) {
+        place();
+        const ObjectPtr object = Page().back();
+        const QByteArray placed = Contents();
+        for (const auto& [change, run, byDialog] : changes) {
+            if (byDialog && !dialogSetsFont)
+                continue;
+            SCOPED_TRACE(testing::Message() << text << ", " << change);
+            const auto before = room(*object);
+            run();
+            ASSERT_NE(Contents(), placed);
+            const auto after = room(*object);
+            EXPECT_NEAR(after.first, before.first, 0.01);
+            EXPECT_NEAR(after.second, before.second, 0.01);
+            EXPECT_TRUE(ShowsFreshDrawing());
+            Command(ID_EDIT_UNDO);
+            EXPECT_EQ(Contents(), placed);
+            View().SelectObject(object);
+        }
+        Keys("Ctrl+A"), Keys("Del");
     }
 }

@@ -194,6 +194,8 @@ tElectronFormulaProp CElectronFormulaObj::GetProperties() const
 void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
 {
     Push(EFCMD_PROPERTIES, CaptureGeometry().With(m_style, m_font, m_content));
+    const RectF frame = m_rcObj;
+    const RectF content = CalcBounds();
     m_style = properties.m_electron;
     m_style.m_strNodeText.clear();
     m_style.m_nElectronType = EM_NONE;
@@ -208,6 +210,7 @@ void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
         m_edit.m_cursor = tTextCursor::At(std::min(m_edit.m_cursor.m_nCaretPos, int(SelectedNode().m_strText.size())));
     }
     ApplyMarkType(properties.m_electron.m_nElectronType);
+    RefitFrameUnlessEdited(frame, content, properties.m_sizeRotate);
 }
 
 void CElectronFormulaObj::SetLineStyle(const tLineStyle& line)
