@@ -46,6 +46,13 @@ std::shared_ptr<Serializable> CreateObject(std::string_view className)
     return found == std::end(kClasses) ? nullptr : found->create();
 }
 
+std::vector<std::string_view> ObjectClassNames()
+{
+    std::vector<std::string_view> names;
+    std::ranges::transform(kClasses, std::back_inserter(names), &tObjectClass::name);
+    return names;
+}
+
 QByteArray WriteObjects(const ObjectList& objects)
 {
     CArchive ar;

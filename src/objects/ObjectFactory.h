@@ -6,6 +6,8 @@
 
 // An empty object of the named class; null for any other name.
 std::shared_ptr<Serializable> CreateObject(std::string_view className);
+// The names of all the classes that a document or the clipboard can hold, members of other objects among them.
+std::vector<std::string_view> ObjectClassNames();
 
 // The count, then each object.
 QByteArray WriteObjects(const ObjectList& objects);

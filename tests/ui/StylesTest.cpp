@@ -1,3 +1,5 @@
+#include "app/Printing.h"
+#include "dialogs/DialogDriver.h"
 #include "objects/ObjectFactory.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
@@ -9,6 +11,8 @@
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformNodes.h"
 #include "objects/shapes/UniformObj.h"
+#include "objects/skeletal/TextObj.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "objects/tubing/LinkerObj.h"
 #include "objects/tubing/PipeObj.h"
 #include "objects/vessel/ContainerObj.h"
@@ -19,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 using namespace testing;
@@ -153,7 +158,8 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         {"open free shape", Placed<CUniformObj>(USK_LINE), TAKES_LINE},
         {"skeletal structure", BondAndText, TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT},
-        {"model", Placed<CModelObj>(0), TAKES_FONT},
+        {"electron-dot formula", Placed<CElectronFormulaObj>(), TAKES_LINE | TAKES_FILL | TAKES_FONT},
+        {"model", Placed<CModelObj>(0), TAKES_LINE | TAKES_FONT},
         {"shell diagram", [] { return std::make_shared<CElectronStructObj>(11); },
          TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"group", TwoArrowGroup, 0},
@@ -601,6 +607,256 @@ TEST_F(Styles, LineAndFillPicksSetWhatTheDialogsOfAReactionCurveAndAShellDiagram
         EXPECT_TRUE(ShowsFreshDrawing());
         Command(ID_EDIT_UNDO);
         EXPECT_EQ(Contents(), placed) << "one undo takes the pick back";
+        Keys("Ctrl+A"), Keys("Del");
+    }
+}
+
+namespace {
+
+// What a class's property dialog sets that its print shows, of what the toolbars pick.
+struct tPrintedClass
+{
+    const char* name;
+    std::function<ObjectPtr()> make;
+    int shows;
+};
+
+// H:O:H with a dot and a cross in each pair, so that both the dots' fill and the crosses' line show.
+ObjectPtr DotsAndCrosses()
+{
+    const ObjectPtr object = Placed<CElectronFormulaObj>()();
+    auto& formula = dynamic_cast<CElectronFormulaObj&>(*object);
+    formula.InsertCommonFormula(3);
+    tElectronFormulaProp properties = formula.GetProperties();
+    properties.m_electron.m_nElectronType = EM_DOT_CROSS;
+    properties.m_electron.m_nApplyScope = SCOPE_OBJECT;
+    formula.SetProperties(properties);
+    return object;
+}
+
+// A beaker that holds a solid under its liquid.
+ObjectPtr BeakerWithSolid()
+{
+    const ObjectPtr object = Placed<CContainerObj>(CK_BEAKER)();
+    auto& beaker = dynamic_cast<CContainerObj&>(*object);
+    tContainerProp properties = beaker.GetProperties();
+    properties.m_fSolidLevel = 0.2f;
+    beaker.SetProperties(properties);
+    return object;
+}
+
+ObjectPtr Connector()
+{
+    auto connector = std::make_shared<CLinkerObj>();
+    connector->StartAt({100, 100});
+    connector->StretchTo({300, 200});
+    return connector;
+}
+
+ObjectPtr ClosedShape()
+{
+    auto shape = std::make_shared<CUniformObj>(USK_POLYGON);
+    shape->SetRect({100, 100, 160, 120});
+    shape->BuildShapeNodes();
+    return shape;
+}
+
+// A bond with a text at its end.
+ObjectPtr BondAndAtom()
+{
+    const auto structure = BondAndText();
+    structure->InsertText(u"OH"_s);
+    structure->Settle();
+    return structure;
+}
+
+ObjectPtr Label()
+{
+    auto structure = std::make_shared<CUniformOrganicObj>();
+    structure->ApplyProperties({});
+    structure->AddAtJoint({100, 100}, UO_TOOL_TEXT);
+    structure->InsertText(u"Cl2"_s);
+    structure->Settle();
+    return structure;
+}
+
+// Each class that a page can hold, by the name that its files give it. Bonds and texts stand in a skeletal structure.
+const std::map<std::string_view, tPrintedClass>& PrintedClasses()
+{
+    static const std::map<std::string_view, tPrintedClass> classes{
+        {CAdminicleObj::kClassName, {"apparatus", Placed<CAdminicleObj>(), TAKES_LINE | TAKES_FILL}},
+        {CArrowObj::kClassName, {"block arrow", Placed<CArrowObj>(), TAKES_LINE | TAKES_FILL}},
+        {CBondObj::kClassName, {"bond", BondAndAtom, TAKES_LINE}},
+        {CCompositeObj::kClassName, {"group", TwoArrowGroup, 0}},
+        {CContainerObj::kClassName, {"vessel", BeakerWithSolid, TAKES_LINE | TAKES_FILL | TAKES_CONTENTS}},
+        {CElectronFormulaObj::kClassName,
+         {"electron-dot formula", DotsAndCrosses, TAKES_LINE | TAKES_FILL | TAKES_FONT}},
+        {CElectronStructObj::kClassName, {"shell diagram", DottedShellDiagram, TAKES_LINE | TAKES_FILL | TAKES_FONT}},
+        {CHobDeskObj::kClassName, {"iron stand", Placed<CHobDeskObj>(), TAKES_LINE | TAKES_FILL}},
+        {CLinkerObj::kClassName, {"connector", Connector, TAKES_LINE}},
+        {CModelObj::kClassName, {"model", Placed<CModelObj>(0), TAKES_LINE}},
+        {COrganicObj::kClassName, {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT}},
+        {CPipeObj::kClassName, {"tube", Placed<CPipeObj>(), TAKES_LINE | TAKES_FILL}},
+        {CReverReactionObj::kClassName, {"reaction curve", Placed<CReverReactionObj>(), TAKES_LINE}},
+        {CTextObj::kClassName, {"label", Label, TAKES_FONT}},
+        {CUniformObj::kClassName, {"closed free shape", ClosedShape, TAKES_LINE | TAKES_FILL}},
+        {CUniformOrganicObj::kClassName, {"skeletal structure", BondAndAtom, TAKES_LINE | TAKES_FONT}},
+    };
+    return classes;
+}
+
+// The page as the printer gets it.
+QImage Printed(const ObjectList& page)
+{
+    QImage sheet(600, 500, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    DrawSheet(painter, page);
+    return sheet;
+}
+
+} // namespace
+
+// Every pick of the toolbars on every class: one that sets what the class's dialog sets under that name changes what
+// the print shows, and any pick that changes the page is one step, which undo takes back and redo brings back exactly.
+TEST_F(Styles, EveryPickOfWhatADialogSetsChangesThePrintAsOneStep)
+{
+    using F = tFillStyle;
+    const tFillStyle pattern{.m_nFillType = FILL_PATTERN, .m_nPattern = 5, .m_clrPatternFore = kRed};
+    const std::tuple<const char*, int, std::function<void()>> picks[]{
+        {"line colour", TAKES_LINE, [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }},
+        {"line width", TAKES_LINE, [&] { PickCell(Control(ID_LINEWIDTH), 4); }},
+        {"line type", TAKES_LINE, [&] { PickCell(Control(ID_LINESTYLE), 2); }},
+        {"fill colour", TAKES_FILL, [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); }},
+        {"fill pattern", TAKES_FILL,
+         [&] {
+             emit frame.Hub().FillChanged(
+                 pattern, FillFields::Of(&F::m_nFillType, &F::m_nPattern, &F::m_clrPatternFore, &F::m_clrPatternBack));
+         }},
+        {"liquid colour", TAKES_CONTENTS, [&] { PickItem(Control(ID_LIQUIDCOLOR), swatch_item::kRed); }},
+        {"solid", TAKES_CONTENTS, [&] { PickItem(Control(ID_SOLIDCOLOR), swatch_item::kGold); }},
+        {"font face", TAKES_FONT, [&] { emit frame.Hub().FontFaceChanged(u"Liberation Sans"_s); }},
+        {"font size", TAKES_FONT, [&] { Pick(ID_FONTSIZE, 12); }},
+        {"text colour", TAKES_FONT, [&] { PickItem(Control(ID_FONTCOLOR), swatch_item::kGold); }},
+        {"bold", TAKES_FONT, [&] { Command(ID_FONT_BOLD); }},
+        {"italic", TAKES_FONT, [&] { Command(ID_FONT_ITALIC); }},
+    };
+    for (const std::string_view className : ObjectClassNames()) {
+        const auto row = PrintedClasses().find(className);
+        if (row == PrintedClasses().end()) {
+            ADD_FAILURE() << "no row for " << className;
+            continue;
+        }
+        const auto& [name, make, shows] = row->second;
+        View().AddAndSelect(make());
+        const QByteArray placed = Contents();
+        const QImage printed = Printed(Page());
+        for (const auto& [pick, kind, run] : picks) {
+            SCOPED_TRACE(testing::Message() << name << ", " << pick);
+            run();
+            const QByteArray picked = Contents();
+            if ((shows & kind) != 0) {
+                EXPECT_TRUE(Printed(Page()) != printed) << "the print shows the pick";
+            }
+            if (picked == placed) {
+                Command(ID_EDIT_UNDO);
+                ASSERT_THAT(Page(), IsEmpty()) << "a pick that changed nothing is no step";
+            } else {
+                EXPECT_TRUE(ShowsFreshDrawing());
+                Command(ID_EDIT_UNDO);
+                EXPECT_EQ(Contents(), placed) << "one undo takes the pick back";
+                Command(ID_EDIT_REDO);
+                EXPECT_EQ(Contents(), picked) << "redo brings it back";
+                Command(ID_EDIT_UNDO);
+            }
+            if (Page().empty())
+                Command(ID_EDIT_REDO);
+            View().Select(Page());
+        }
+        Command(ID_EDIT_UNDO);
+        ASSERT_THAT(Page(), IsEmpty()) << name;
+    }
+}
+
+// After any font change the frame fits the text as after typing: it leaves as much room beyond the text as before, so
+// that a library equation's frame, fitted to its text, stays fitted when the text gets smaller.
+TEST_F(Styles, AfterAFontChangeTheFrameFitsTheText)
+{
+    // A skeletal structure's dialog has no page for the font of its texts.
+    const std::tuple<const char*, std::function<void()>, bool> texts[]{
+        {"library equation", [&] { Pick(ID_FORMULA, 2); }, true},
+        {"typed formula",
+         [&] {
+             Pick(ID_COMMONTEXT, kCopper), Click({200, 200});
+         },
+         true},
+        {"electron-dot formula",
+         [&] {
+             Pick(ID_ECOMMON, 3), Click({300, 300});
+         },
+         true},
+        {"label",
+         [&] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({200, 200}), Type(u"Cl2");
+         },
+         false},
+        {"atom text", [&] { View().AddAndSelect(BondAndAtom()); }, false},
+    };
+    const auto fromDialog = [&](int style) {
+        OnDialog([=](QDialog& dialog) {
+            ShowTab(dialog, u"字体");
+            PickRow(Labelled(dialog, u"字形"), style);
+            ClickButton(dialog, u"确定");
+        });
+        Keys("Ctrl+R");
+    };
+    // The rows of the dialog's list of styles.
+    constexpr int kRegular = 0;
+    constexpr int kBoldItalic = 3;
+    const auto shownFont = [this] { return dynamic_cast<const FontStyled&>(*Selection().back()).GetFontProp(); };
+    const auto shownHeight = [&] { return shownFont().m_lf.lfHeight; };
+    const std::tuple<const char*, std::function<void()>, bool> changes[]{
+        {"half the size", [&] { emit frame.Hub().FontSizeChanged(shownHeight() / 2); }, false},
+        {"twice the size", [&] { emit frame.Hub().FontSizeChanged(shownHeight() * 2); }, false},
+        {"face",
+         [&] {
+             const bool mono = shownFont().m_lf.lfFaceName == u"Liberation Mono"_s;
+             emit frame.Hub().FontFaceChanged(mono ? u"Liberation Sans"_s : u"Liberation Mono"_s);
+         },
+         false},
+        {"bold", [&] { Command(ID_FONT_BOLD); }, false},
+        {"italic", [&] { Command(ID_FONT_ITALIC); }, false},
+        {"bold and italic in the dialog",
+         [&] {
+             const LogFont& shown = shownFont().m_lf;
+             fromDialog(shown.lfWeight == kBoldWeight && shown.lfItalic ? kRegular : kBoldItalic);
+         },
+         true},
+    };
+    const auto room = [](const CLabBaseObj& object) {
+        const RectF outer = object.GetRect();
+        const RectF content = object.GetBounds();
+        return std::pair{outer.Right() - content.Right(), outer.Bottom() - content.Bottom()};
+    };
+    for (const auto& [text, place, dialogSetsFont] : texts) {
+        place();
+        const ObjectPtr object = Page().back();
+        const QByteArray placed = Contents();
+        for (const auto& [change, run, byDialog] : changes) {
+            if (byDialog && !dialogSetsFont)
+                continue;
+            SCOPED_TRACE(testing::Message() << text << ", " << change);
+            const auto before = room(*object);
+            run();
+            ASSERT_NE(Contents(), placed);
+            const auto after = room(*object);
+            EXPECT_NEAR(after.first, before.first, 0.01);
+            EXPECT_NEAR(after.second, before.second, 0.01);
+            EXPECT_TRUE(ShowsFreshDrawing());
+            Command(ID_EDIT_UNDO);
+            EXPECT_EQ(Contents(), placed);
+            View().SelectObject(object);
+        }
         Keys("Ctrl+A"), Keys("Del");
     }
 }

@@ -80,7 +80,7 @@ protected:
             {"formula", [](auto& t) { t.Pick(ID_COMMONTEXT, kCopper), t.Click(kPress); }, TAKES_FONT},
             {"skeletal structure", [](auto& t) { t.Pick(ID_UNIFORMORGANIC, BOND_SINGLE), t.Click(kPress); },
              TAKES_LINE | TAKES_FILL | TAKES_FONT},
-            {"model", [](auto& t) { t.Pick(ID_COMMONMODEL, 0); }, TAKES_FONT},
+            {"model", [](auto& t) { t.Pick(ID_COMMONMODEL, 0); }, TAKES_LINE | TAKES_FONT},
             {"shell diagram", [](auto& t) { t.View().AddAndSelect(ShellDiagram()); },
              TAKES_LINE | TAKES_FILL | TAKES_FONT},
             {"set-up", [](auto& t) { t.Pick(ID_COMPOSITELABS, 0), t.View().SelectObject(t.Page().back()); }, 0},

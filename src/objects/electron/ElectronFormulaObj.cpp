@@ -27,7 +27,7 @@ CElectronFormulaObj::CElectronFormulaObj() : CFormulaObj(LABOBJ_ELECTRONFORMULA)
 }
 
 CElectronFormulaObj::CElectronFormulaObj(const CElectronFormulaObj& other)
-    : CFormulaObj(other), m_style(other.m_style),
+    : CFormulaObj(other), LineStyled(other), FillStyled(other), m_style(other.m_style),
       m_content(other.m_content), m_edit{.m_nSelNode = other.m_edit.m_nSelNode, .m_nRootSel = other.m_edit.m_nRootSel}
 {}
 
@@ -194,6 +194,8 @@ tElectronFormulaProp CElectronFormulaObj::GetProperties() const
 void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
 {
     Push(EFCMD_PROPERTIES, CaptureGeometry().With(m_style, m_font, m_content));
+    const RectF frame = m_rcObj;
+    const RectF content = CalcBounds();
     m_style = properties.m_electron;
     m_style.m_strNodeText.clear();
     m_style.m_nElectronType = EM_NONE;
@@ -208,6 +210,19 @@ void CElectronFormulaObj::SetProperties(const tElectronFormulaProp& properties)
         m_edit.m_cursor = tTextCursor::At(std::min(m_edit.m_cursor.m_nCaretPos, int(SelectedNode().m_strText.size())));
     }
     ApplyMarkType(properties.m_electron.m_nElectronType);
+    RefitFrameUnlessEdited(frame, content, properties.m_sizeRotate);
+}
+
+void CElectronFormulaObj::SetLineStyle(const tLineStyle& line)
+{
+    Record(EFCMD_PROPERTIES, m_style.m_CrossLine);
+    m_style.m_CrossLine = line;
+}
+
+void CElectronFormulaObj::SetFillStyle(const tFillStyle& fill)
+{
+    Record(EFCMD_PROPERTIES, m_style.m_DotFill);
+    m_style.m_DotFill = fill;
 }
 
 // Mixed marks go only to sides with pairs; no type leaves the marks as they are.

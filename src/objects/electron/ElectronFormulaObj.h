@@ -55,7 +55,7 @@ struct tElectronFormulaProp
     bool operator==(const tElectronFormulaProp&) const = default;
 };
 
-class CElectronFormulaObj : public CFormulaObj
+class CElectronFormulaObj : public CFormulaObj, public LineStyled, public FillStyled
 {
 public:
     static constexpr std::string_view kClassName = "CElectronFormulaObj";
@@ -84,6 +84,13 @@ public:
 
     tElectronFormulaProp GetProperties() const;
     void SetProperties(const tElectronFormulaProp& properties);
+    // As in its dialog, its line is that of the crosses and its fill that of the dots. They are its own, and no
+    // default.
+    tLineStyle GetLineStyle() const override { return m_style.m_CrossLine; }
+    void SetLineStyle(const tLineStyle& line) override;
+    bool HasOwnStyles() const override { return true; }
+    tFillStyle GetFillStyle() const override { return m_style.m_DotFill; }
+    void SetFillStyle(const tFillStyle& fill) override;
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     Unseen GetUnseen() const override;

@@ -217,11 +217,11 @@ void CElectronStructObj::DrawKernel(Canvas& canvas, PointF center) const
 {
     const tElectronKernelProp& nucleus = m_prop.m_nucleus;
     const double r = nucleus.m_nKernelRadius;
-    canvas.DrawTextCentred(KernelBox(center), ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText.ToColor());
-
     const Path circle = Path().AddEllipse(RectF::Around(center, 2 * r, 2 * r));
     FillPath(canvas, circle, nucleus.m_KernelFill);
     StrokePath(canvas, circle, nucleus.m_KernelLine);
+    // Over the fill and the outline, which would otherwise hide it.
+    canvas.DrawTextCentred(KernelBox(center), ChargeText(), ChargeFont(), m_prop.m_nucleusFont.m_clrText.ToColor());
 }
 
 // The arc leaves a gap around the count.

@@ -26,8 +26,27 @@ std::optional<tHandleHit> CFormulaObj::HitHandle(PointF pt)
 void CFormulaObj::ChangeFont(const FontEdit& edit)
 {
     Record(OBJCMD_PROPERTIES, m_font, m_rcObj);
+    const RectF content = CalcBounds();
     edit(m_font);
-    GrowFrame();
+    RefitFrame(content);
+}
+
+void CFormulaObj::RefitFrame(const RectF& contentBefore)
+{
+    const RectF content = CalcBounds();
+    if (content == contentBefore)
+        return;
+    const RectF frame = m_rcObj.Normalized();
+    const float right = content.Right() + std::max(frame.Right() - contentBefore.Right(), 0.f);
+    const float bottom = content.Bottom() + std::max(frame.Bottom() - contentBefore.Bottom(), 0.f);
+    m_rcObj = {frame.x, frame.y, right - frame.x, bottom - frame.y};
+}
+
+void CFormulaObj::RefitFrameUnlessEdited(const RectF& frameBefore, const RectF& contentBefore,
+                                         const tSizeRotateProp& edited)
+{
+    if (edited.m_rcObj == frameBefore)
+        RefitFrame(contentBefore);
 }
 
 void CFormulaObj::GrowFrame(float spare)

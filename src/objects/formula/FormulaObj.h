@@ -31,6 +31,11 @@ protected:
     // Lets the frame take in the content, which can be clicked only inside it, with room to spare beyond it. It never
     // shrinks.
     void GrowFrame(float spare = 0);
+    // After a change of the font or the style, which can make the content smaller as well as larger: the frame keeps
+    // the room that it had beyond the content before, so that one fitted to its text stays fitted, as after typing.
+    void RefitFrame(const RectF& contentBefore);
+    // A dialog that left the frame as it was refits it to what its other pages changed.
+    void RefitFrameUnlessEdited(const RectF& frameBefore, const RectF& contentBefore, const tSizeRotateProp& edited);
     // The eight handles of the unturned frame.
     void DrawUprightHandles(Canvas& canvas) const;
     // Both kinds of formula store these first, after the base part. Not in the order of other classes' fonts:

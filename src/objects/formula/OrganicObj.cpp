@@ -82,11 +82,14 @@ tOrganicProp COrganicObj::GetProperties() const
 void COrganicObj::SetProperties(const tOrganicProp& properties)
 {
     Push(ORGCMD_PROPERTIES, CaptureGeometry().With(m_style, m_font, m_content));
+    const RectF frame = m_rcObj;
+    const RectF content = CalcBounds();
     m_style = properties;
     m_font = properties.m_font;
     ApplyEditedGeometry(properties.m_sizeRotate);
     if (const Port side = SelectedSide())
         Current().m_nBondLen[side] = properties.m_nSelBondLen;
+    RefitFrameUnlessEdited(frame, content, properties.m_sizeRotate);
 }
 
 void COrganicObj::Edit(OrganicCommand kind, const std::function<void()>& change)

@@ -33,7 +33,7 @@ struct tModelProp
     bool operator==(const tModelProp&) const = default;
 };
 
-class CModelObj : public CLabBaseObj, public FontStyled
+class CModelObj : public CLabBaseObj, public LineStyled, public FontStyled
 {
 public:
     static constexpr std::string_view kClassName = "CModelObj";
@@ -82,6 +82,12 @@ public:
     // Of the two ball styles, only the fields that were edited are applied, to the balls that m_nApplyTo names.
     void SetProperties(const tModelProp& properties);
     tFontProp GetFontProp() const override { return m_look.m_font; }
+    // Its line is that of its bonds, as in its dialog: the single bond's is shown, and a pick reaches all three, each
+    // keeping what the pick leaves. They are its own, and no default.
+    tLineStyle GetLineStyle() const override { return m_look.m_bonds.front().m_Line; }
+    void SetLineStyle(const tLineStyle& line) override { TakeLineFields(line, LineFields::All()); }
+    void TakeLineFields(const tLineStyle& picked, LineFields fields) override;
+    bool HasOwnStyles() const override { return true; }
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;

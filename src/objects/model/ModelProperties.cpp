@@ -1,4 +1,4 @@
-// What the property dialog and the font toolbar change in a model.
+// What the property dialog, the line pickers and the font toolbar change in a model.
 
 #include "objects/model/ModelObj.h"
 
@@ -110,6 +110,16 @@ void CModelObj::ApplyFont(const tFontProp& font)
     if (font.m_lf.lfHeight != m_look.m_font.m_lf.lfHeight)
         ForEachBallStyle([&](tAtomProp& ball) { ball.m_nTextSize = Trunc(std::abs(double(font.m_lf.lfHeight))); });
     m_look.m_font = font;
+}
+
+void CModelObj::TakeLineFields(const tLineStyle& picked, LineFields fields)
+{
+    Push(OBJCMD_LINE, CaptureState());
+    const RectF content = FittedContent();
+    for (tBondLineProp& bond : m_look.m_bonds)
+        bond.m_Line = fields.Merged(bond.m_Line, picked);
+    // A wider line sets the bonds of a double or triple bond further apart.
+    HoldBallsIfChanged(content);
 }
 
 void CModelObj::ChangeFont(const FontEdit& edit)

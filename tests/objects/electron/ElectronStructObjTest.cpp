@@ -105,6 +105,29 @@ TEST(ShellDiagram, APictureFillsTheNucleusOnly)
     EXPECT_EQ(drawn.At(100 - 13, 100 - 13), kWhite) << "in the corner of its bounds";
 }
 
+// The charge stands over the nucleus's fill and outline, whatever the fill.
+TEST(ShellDiagram, TheChargeShowsOverAFilledNucleus)
+{
+    constexpr Color kGold{0xFFFFD700};
+    for (const tFillStyle& fill :
+         {tFillStyle{.m_nFillType = FILL_SOLID, .m_clrSolid = kGold}, tFillStyle{.m_nFillType = FILL_GRADIENT}}) {
+        const auto diagram = MakeDiagram(11);
+        tElectronStructProp properties = diagram->GetProperties();
+        properties.m_nucleus.m_KernelFill = fill;
+        properties.m_nucleusFont.m_clrText = ColorRef::From(kRed);
+        diagram->SetProperties(properties);
+        const Picture drawn = Drawn(*diagram);
+        const int inner = properties.m_nucleus.m_nKernelRadius - 2;
+        int charge = 0;
+        // The letters are smoothed into what lies under them, but they stay far redder than the fill.
+        for (const Point pt : drawn.Ink()) {
+            const Color colour = drawn.At(pt.x, pt.y);
+            charge += std::hypot(pt.x - 100, pt.y - 100) < inner && colour.Red() - colour.Green() > 100;
+        }
+        EXPECT_GT(charge, 20) << "fill type " << fill.m_nFillType;
+    }
+}
+
 TEST(ShellDiagram, AChargeWiderThanTheNucleusStaysInsideTheInvalidRectangle)
 {
     for (const int charge : {37, 99999, std::numeric_limits<int>::max()})
