@@ -21,13 +21,17 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 20s;
 
-// Reports each stage with one word, and waits for a line before it pastes.
+// Reports each stage with one word, and waits for a line before it pastes; without one, the editor has given up.
+// The picture is taken from the clipboard and put into the text by the document's own calls, never by Writer's paste
+// command: that one acts on the selection as the window last showed it, so that a picture still chosen there was
+// replaced, and its layout of a paragraph that holds floating pictures can run without end.
 constexpr char kPasteScript[] = R"(
 import sys, time, uno
+from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
-def create(context, service):
-    return context.ServiceManager.createInstanceWithContext("com.sun.star." + service, context)
+def create(context, service, *arguments):
+    return context.ServiceManager.createInstanceWithArgumentsAndContext("com.sun.star." + service, arguments, context)
 
 def connect(pipe):
     resolver = create(uno.getComponentContext(), "bridge.UnoUrlResolver")
@@ -42,6 +46,65 @@ def is_service(component, name):
     return hasattr(component, "supportsService") and component.supportsService(name)
 
 AS_CHARACTER = uno.Enum("com.sun.star.text.TextContentAnchorType", "AS_CHARACTER")
+PARAGRAPH_BREAK = uno.getConstantByName("com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK")
+PIXELS_TO_HUNDREDTHS_MM = 2540 / 96
+
+# Where the page goes, after whatever is selected and never in its place, and whether it starts a paragraph there: a
+# picture or a frame that floats beside its paragraph has the page below that paragraph, one in the line right after it.
+def place_after(controller):
+    selected = controller.getSelection()
+    if is_service(selected, "com.sun.star.text.TextRanges") and selected.getCount():
+        last = selected.getByIndex(selected.getCount() - 1)
+        return last.getText().createTextCursorByRange(last.getEnd()), False
+    if not hasattr(selected, "getAnchor") and hasattr(selected, "getCount") and selected.getCount():
+        selected = selected.getByIndex(selected.getCount() - 1) # drawn shapes
+    anchor = selected.getAnchor() if hasattr(selected, "getAnchor") else None
+    if anchor is None: # cells of a table, or an object on the page itself
+        cursor = controller.getViewCursor()
+        return cursor.getText().createTextCursorByRange(cursor.getEnd()), False
+    after = anchor.getText().createTextCursorByRange(anchor.getStart())
+    if selected.AnchorType == AS_CHARACTER:
+        after.goRight(1, False)
+        return after, False
+    after.gotoEndOfParagraph(False)
+    return after, True
+
+def is_protected(place):
+    section = place.TextSection if place.getPropertySetInfo().hasPropertyByName("TextSection") else None
+    while section:
+        if section.IsProtected:
+            return True
+        section = section.ParentSection
+    return False
+
+def picture_on_clipboard(office):
+    contents = create(office, "datatransfer.clipboard.SystemClipboard").getContents()
+    for flavor in contents.getTransferDataFlavors():
+        if flavor.MimeType.startswith("image/png"):
+            stream = create(office, "io.SequenceInputStream", contents.getTransferData(flavor))
+            source = PropertyValue(Name="InputStream", Value=stream)
+            return create(office, "graphic.GraphicProvider").queryGraphic((source,))
+    return None
+
+def paste(office, document):
+    controller = document.getCurrentController()
+    place, paragraph = place_after(controller)
+    graphic = picture_on_clipboard(office)
+    if document.isReadonly() or is_protected(place) or graphic is None:
+        return False
+    # As pictures do in Word, in the line like a character, at the editor's size of one pixel to 1/96 inch.
+    picture = document.createInstance("com.sun.star.text.TextGraphicObject")
+    picture.Graphic = graphic
+    picture.Size = uno.createUnoStruct("com.sun.star.awt.Size", round(graphic.SizePixel.Width * PIXELS_TO_HUNDREDTHS_MM),
+                                       round(graphic.SizePixel.Height * PIXELS_TO_HUNDREDTHS_MM))
+    picture.AnchorType = AS_CHARACTER
+    if paragraph:
+        place.getText().insertControlCharacter(place, PARAGRAPH_BREAK, False)
+    place.getText().insertTextContent(place, picture, False)
+    # The cursor goes on after it, where the next one goes; chosen, since a selected picture holds no view cursor.
+    after = picture.getAnchor()
+    controller.select(after.getText().createTextCursorByRange(after.getEnd()))
+    return True
 
 office = connect(sys.argv[1])
 document = create(office, "frame.Desktop").getCurrentComponent()
@@ -49,31 +112,13 @@ if not is_service(document, "com.sun.star.text.TextDocument"):
     print("none", flush=True)
     sys.exit()
 print("ready", flush=True)
-sys.stdin.readline()
-controller = document.getCurrentController()
-# A picture that is selected, as the one pasted last is, would be replaced: the paste goes after it.
-selected = controller.getSelection()
-if hasattr(selected, "getAnchor"):
-    anchor = selected.getAnchor()
-    after = anchor.getText().createTextCursorByRange(anchor)
-    if selected.AnchorType == AS_CHARACTER:
-        after.goRight(1, False)
-    controller.select(after)
-cursor = controller.getViewCursor()
-place = cursor.getText().createTextCursorByRange(cursor.getStart())
-result = create(office, "frame.DispatchHelper").executeDispatch(controller.getFrame(), ".uno:Paste", "", 0, ())
-# Writer anchors a pasted picture at the start of the paragraph, where the next one would cover it. It goes where the
-# cursor stood instead, in the line like a character, as pictures do in Word, and the cursor goes on after it.
-pasted = controller.getSelection()
-if result and result.State and is_service(pasted, "com.sun.star.text.TextGraphicObject"):
-    picture = document.createInstance("com.sun.star.text.TextGraphicObject")
-    picture.Graphic = pasted.Graphic
-    picture.Size = pasted.Size
-    picture.AnchorType = AS_CHARACTER
-    pasted.dispose()
-    place.getText().insertTextContent(place, picture, False)
-    cursor.gotoRange(place, False)
-print("pasted" if result and result.State else "refused", flush=True)
+if not sys.stdin.readline():
+    sys.exit()
+try:
+    pasted = paste(office, document)
+except Exception:
+    pasted = False
+print("pasted" if pasted else "refused", flush=True)
 )";
 
 // The interpreter whose modules hold the office's bindings.
@@ -116,20 +161,35 @@ QStringList LauncherArguments(const QString& option, const QString& pipe)
     return {u"--%1=pipe,name=%2;urp;"_s.arg(option, pipe), u"--nodefault"_s, u"--nologo"_s};
 }
 
+// What we started is stopped when we give up, so that it leaves nothing waiting for the office, nor the office busy
+// with it once it recovers.
+void Stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
 bool OpenPipe(const QString& pipe)
 {
     QProcess launcher;
     launcher.setStandardOutputFile(QProcess::nullDevice());
     launcher.start(u"soffice"_s, LauncherArguments(u"accept"_s, pipe));
-    return AwaitLineOrEnd(launcher);
+    if (AwaitLineOrEnd(launcher))
+        return true;
+    Stop(launcher);
+    return false;
 }
 
 WordResult RunPasteScript(const QString& pipe, const std::function<void()>& copy)
 {
     QProcess script;
+    const auto giveUp = [&script] {
+        Stop(script);
+        return WordResult::TimedOut;
+    };
     script.start(QString::fromLatin1(kInterpreter), {u"-I"_s, u"-c"_s, QString::fromLatin1(kPasteScript), pipe});
     if (!AwaitLineOrEnd(script))
-        return WordResult::TimedOut;
+        return giveUp();
 
     WordResult result = WordResult::NoInterface;
     if (const QByteArray stage = script.readLine(); stage == "none\n") {
@@ -138,10 +198,11 @@ WordResult RunPasteScript(const QString& pipe, const std::function<void()>& copy
         copy();
         script.write("\n");
         if (!AwaitLineOrEnd(script))
-            return WordResult::TimedOut;
+            return giveUp();
         result = script.readLine() == "pasted\n" ? WordResult::Pasted : WordResult::PasteFailed;
     }
-    AwaitLineOrEnd(script);
+    if (!AwaitLineOrEnd(script))
+        Stop(script);
     return result;
 }
 

@@ -13,6 +13,8 @@
 #include <QUuid>
 
 #include <csignal>
+#include <functional>
+#include <utility>
 
 using namespace testing;
 
@@ -23,21 +25,54 @@ const QString kControlPipe = QUuid::createUuid().toString(QUuid::Id128);
 
 // Asks the office, through the pipe that the first argument names, the question that the second one names.
 constexpr char kControlScript[] = R"(
-import sys, uno
+import functools, sys, uno
 
 context = uno.getComponentContext()
 resolver = context.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", context)
 office = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % sys.argv[1])
 desktop = office.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", office)
+document = desktop.getCurrentComponent()
+
+def reading_order(pictures):
+    body = document.getText()
+    before = lambda one, other: -body.compareRegionStarts(one.getAnchor(), other.getAnchor())
+    return sorted((pictures.getByIndex(i) for i in range(pictures.getCount())), key=functools.cmp_to_key(before))
+
 if sys.argv[2] == "open":
-    desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+    # Alone, so that it is the one being edited.
+    for other in desktop.getComponents():
+        other.setModified(False)
+        other.close(True)
+    opened = desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+    opened.getCurrentController().getFrame().activate()
     print("opened")
 elif sys.argv[2] == "pictures":
-    document = desktop.getCurrentComponent()
     print(document.getGraphicObjects().getCount() if document else "none")
 elif sys.argv[2] == "anchors":
-    pictures = desktop.getCurrentComponent().getGraphicObjects()
+    pictures = document.getGraphicObjects()
     print(" ".join(pictures.getByIndex(i).AnchorType.value for i in range(pictures.getCount())))
+elif sys.argv[2] == "order":
+    print(" ".join(picture.Name for picture in reading_order(document.getGraphicObjects())))
+elif sys.argv[2] == "paste":
+    # What Ctrl+V does in Writer: the picture goes in and stays selected.
+    controller = document.getCurrentController()
+    dispatcher = office.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", office)
+    dispatcher.executeDispatch(controller.getFrame(), ".uno:Paste", "", 0, ())
+    print(controller.getSelection().Name)
+elif sys.argv[2] == "select":
+    controller = document.getCurrentController()
+    controller.select(document.getGraphicObjects().getByName(sys.argv[3]))
+    print(controller.getSelection().Name)
+elif sys.argv[2] == "protect":
+    # A section that takes no changes, with the cursor in its text.
+    cursor = document.getCurrentController().getViewCursor()
+    section = document.createInstance("com.sun.star.text.TextSection")
+    cursor.getText().insertString(cursor, "protected", True)
+    cursor.getText().insertTextContent(cursor, section, True)
+    section.IsProtected = True
+    cursor.collapseToEnd()
+    cursor.goLeft(1, False)
+    print(cursor.TextSection.IsProtected)
 elif sys.argv[2] == "quit":
     for document in desktop.getComponents():
         document.setModified(False)
@@ -131,16 +166,26 @@ protected:
         ASSERT_TRUE(IsReady()) << "Writer did not start";
     }
 
-    static bool IsReady() { return IsWordProcessorRunning() && !Ask("pictures").isEmpty(); }
+    static bool IsReady() { return IsWordProcessorRunning() && Answers(); }
 
-    static QByteArray Ask(const char* question)
+    // With `serving`, the editor's events are served meanwhile, as a paste in Writer asks it for the clipboard.
+    static QByteArray Ask(const char* question, const QByteArray& about = {}, bool serving = false)
     {
         QProcess script;
         script.start(u"/usr/bin/python3"_s, {u"-I"_s, u"-c"_s, QString::fromLatin1(kControlScript), kControlPipe,
-                                             QString::fromLatin1(question)});
+                                             QString::fromLatin1(question), QString::fromLatin1(about)});
+        if (serving) {
+            for (QDeadlineTimer patience(30'000); !patience.hasExpired() && !script.waitForFinished(10);)
+                QCoreApplication::processEvents();
+        }
         script.waitForFinished(30'000);
         return script.readAllStandardOutput().trimmed();
     }
+
+    // Whether the office still answers, and has not been left busy.
+    static bool Answers() { return !Ask("pictures").isEmpty(); }
+
+    static QList<QByteArray> ReadingOrder() { return Ask("order").split(' '); }
 
     inline static QProcess* s_office = nullptr;
 };
@@ -184,4 +229,65 @@ TEST_F(WordProcessor, GivesUpWithAMessageWhenTheWordProcessorHangs)
     Keys("Ctrl+W");
     kill(office, SIGCONT);
     EXPECT_THAT(messages, ElementsAre(u"文字处理程序没有响应。"_s));
+}
+
+// A picture selected in Writer, whether Writer's own paste left it so or the user clicked one that the editor put
+// there, is kept: the page goes after it, and the next one after that.
+TEST_F(WordProcessor, PutsThePageAfterTheSelectedPicture)
+{
+    const std::pair<const char*, std::function<QByteArray()>> selections[]{
+        {"pasted by Writer",
+         [&] {
+             Keys("Ctrl+C");
+             return Ask("paste", {}, true);
+         }},
+        {"inserted by the editor",
+         [&] {
+             Keys("Ctrl+W");
+             return Ask("select", ReadingOrder().last());
+         }},
+    };
+    DrawArrow(kFirst);
+    for (const auto& [how, select] : selections) {
+        SCOPED_TRACE(how);
+        ASSERT_EQ(Ask("open"), "opened");
+        const QByteArray selected = select();
+        ASSERT_FALSE(selected.isEmpty());
+        for (int inserted = 1; inserted <= 2; ++inserted) {
+            Keys("Ctrl+W");
+            const QList<QByteArray> order = ReadingOrder();
+            ASSERT_THAT(order, SizeIs(1 + inserted));
+            EXPECT_EQ(order.first(), selected);
+        }
+        EXPECT_TRUE(Answers());
+    }
+}
+
+// The teacher pastes the page in Writer and inserts it from the editor, by turns: every page goes in, and Writer is
+// never left busy.
+TEST_F(WordProcessor, KeepsWriterAnsweringWhenPastesAndInsertionsAlternate)
+{
+    DrawArrow(kFirst);
+    ASSERT_EQ(Ask("open"), "opened");
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        Keys("Ctrl+C");
+        ASSERT_FALSE(Ask("paste", {}, true).isEmpty());
+        Keys("Ctrl+W");
+        ASSERT_TRUE(Answers());
+        EXPECT_EQ(Ask("pictures").toInt(), 2 * round);
+    }
+}
+
+// Where the cursor stands in text that takes no changes, Writer takes no picture, and the editor says so.
+TEST_F(WordProcessor, SaysSoWhenWriterRefusesThePicture)
+{
+    DrawArrow(kFirst);
+    OnMessage();
+    ASSERT_EQ(Ask("open"), "opened");
+    ASSERT_EQ(Ask("protect"), "True");
+    Keys("Ctrl+W");
+    EXPECT_THAT(messages, ElementsAre(u"未能把图形插入正在编辑的文档。"_s));
+    EXPECT_EQ(Ask("pictures"), "0");
+    EXPECT_TRUE(Answers());
 }
