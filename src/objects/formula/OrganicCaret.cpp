@@ -305,6 +305,12 @@ bool COrganicObj::JumpCaret(CaretJump jump)
     return false;
 }
 
+QString COrganicObj::SelectedCharacters() const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    return node ? m_edit.m_cursor.Selected(node->m_strText) : QString();
+}
+
 void COrganicObj::DragTextSelection(Point pt)
 {
     const tLayoutItem* item = Layout().Find(m_edit.m_nCurNode);
