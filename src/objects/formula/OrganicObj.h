@@ -200,6 +200,12 @@ private:
     void PlaceAtEnd();
     // False when the caret stands there already.
     bool MoveCaretTo(NodeId id, bool atEnd);
+    // One stop on, which may be drawn where the caret stands already.
+    bool StepCaret(ArrowKey key);
+    // Of two stops drawn at one place, puts the caret at the one that stands for both.
+    void SettleCaret();
+    // Where the caret is drawn at the index of that text.
+    std::optional<tCaret> CaretIn(NodeId id, qsizetype index) const;
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
