@@ -326,7 +326,16 @@ private:
     void BindExchangeCommands();
     // The selection's data and picture, as the clipboard and a drag offer them.
     std::unique_ptr<QMimeData> SelectionOffered() const;
+    // What Copy and Cut take.
+    enum class Offer
+    {
+        Nothing,
+        Objects,
+        Characters,
+    };
+    Offer Offered() const;
     void OnEditCopy();
+    void OnEditCut();
     void OnEditPaste();
     void OnInsertWord();
     void CarrySelectionOut();

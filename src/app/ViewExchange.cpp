@@ -62,13 +62,9 @@ QString DescribeFailure(WordResult result)
 void CStelvarionView::BindExchangeCommands()
 {
     const auto hasSelection = [this] { return !m_selLabObj.IsEmpty(); };
-    // Whatever the caret, the objects that were copied go, whole.
-    const auto cut = [this] {
-        OnEditCopy();
-        RemoveSelection();
-    };
-    OnCommand(ID_EDIT_COPY, {[this] { OnEditCopy(); }, hasSelection});
-    OnCommand(ID_EDIT_CUT, {cut, hasSelection});
+    const auto offers = [this] { return Offered() != Offer::Nothing; };
+    OnCommand(ID_EDIT_COPY, {[this] { OnEditCopy(); }, offers});
+    OnCommand(ID_EDIT_CUT, {[this] { OnEditCut(); }, offers});
     OnCommand(ID_EDIT_PASTE, {[this] { OnEditPaste(); }, [this] { return m_bCanPaste; }});
     OnCommand(ID_INSERT_WORD, {[this] { OnInsertWord(); }, [=, this] { return hasSelection() && m_bWordRunning; }});
 
@@ -86,10 +82,36 @@ std::unique_ptr<QMimeData> CStelvarionView::SelectionOffered() const
     return CStelvarionSrvrItem(CSelLabObj(SelectionInDrawingOrder())).OnGetClipboardData();
 }
 
+// Where the keys reach inside an object, the clipboard takes what they would act on: the characters marked, or, at
+// a caret, nothing.
+CStelvarionView::Offer CStelvarionView::Offered() const
+{
+    if (const TextEditable* text = EditedText())
+        return text->HasTextSelection() ? Offer::Characters : Offer::Nothing;
+    return m_selLabObj.IsEmpty() ? Offer::Nothing : Offer::Objects;
+}
+
 void CStelvarionView::OnEditCopy()
 {
-    if (!m_selLabObj.IsEmpty())
-        QApplication::clipboard()->setMimeData(SelectionOffered().release());
+    switch (Offered()) {
+    case Offer::Objects:
+        return QApplication::clipboard()->setMimeData(SelectionOffered().release());
+    case Offer::Characters:
+        return QApplication::clipboard()->setText(EditedText()->SelectedCharacters());
+    case Offer::Nothing:
+        return;
+    }
+}
+
+// The characters go as the Delete key takes them, the objects whole.
+void CStelvarionView::OnEditCut()
+{
+    const Offer offered = Offered();
+    OnEditCopy();
+    if (offered == Offer::Characters)
+        DeleteInside();
+    else if (offered == Offer::Objects)
+        RemoveSelection();
 }
 
 void CStelvarionView::OnEditPaste()
@@ -126,7 +148,8 @@ void CStelvarionView::OnInsertWord()
     if (m_selLabObj.IsEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WordResult result = PasteIntoWordProcessor([this] { OnEditCopy(); });
+    const WordResult result =
+        PasteIntoWordProcessor([this] { QApplication::clipboard()->setMimeData(SelectionOffered().release()); });
     QApplication::restoreOverrideCursor();
     if (const QString failure = DescribeFailure(result); !failure.isEmpty())
         ShowError(this, failure);

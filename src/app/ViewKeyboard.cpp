@@ -165,11 +165,13 @@ void CStelvarionView::JumpCaret(CaretJump jump)
         AfterCaretMove();
 }
 
-// The marks of what is being edited move with the caret.
+// The marks of what is being edited move with the caret, and a selection of characters that the move ends takes
+// Cut and Copy with it.
 void CStelvarionView::AfterCaretMove()
 {
     m_document.Refresh(m_selLabObj.Objects());
     PlaceCaret();
+    m_commands.Update();
 }
 
 void CStelvarionView::PlaceCaret()

@@ -601,8 +601,8 @@ TEST_F(Editing, AFormulaOpenedAndSelectedWholeIsDeletedWholeAndEscapeLeavesIt)
 
 // Where the caret or the text selection has something to delete, the Delete key and the Delete command delete it.
 // Where nothing is left to delete, the key keeps the object and the command takes it. Escape empties the text at the
-// caret. Cut takes the object whole wherever the caret is, and Paste gives it back as it was. An object selected
-// whole, where no caret shows, goes whole by every route, and Escape leaves it.
+// caret. Cut takes the characters selected, and at a caret with none selected nothing; Paste gives back what it took.
+// An object selected whole, where no caret shows, goes whole by every route, Cut included, and Escape leaves it.
 TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
 {
     enum Outcome
@@ -721,20 +721,31 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
             const ObjectPtr pasted = Reopened(Page().back());
             pasted->Offset({6, 6});
             const bool stepBefore = IsEnabled(ID_EDIT_UNDO);
+            const auto* text = View().Selected<TextEditable>();
+            const QString marked = text ? text->SelectedCharacters() : QString();
+            const Outcome byCut = !marked.isEmpty() ? EDITED : View().GetCaret() ? KEPT : REMOVED;
+            QApplication::clipboard()->setText(u"kept"_s);
 
             take();
             const Outcome outcome = route == KEY       ? byKey
                                     : route == COMMAND ? byCommand
                                     : route == ESCAPE  ? byEscape
-                                                       : REMOVED;
+                                                       : byCut;
             EXPECT_EQ(Page().size(), outcome == REMOVED ? 0u : 1u);
             EXPECT_EQ(Contents() == before, outcome == KEPT);
-            if (route == CUT) {
+            if (route == CUT && outcome == REMOVED) {
                 EXPECT_EQ(QApplication::clipboard()->mimeData()->data(CF_Stelvarion), before);
                 Keys("Ctrl+V");
                 ASSERT_EQ(Page().size(), 1u);
                 EXPECT_EQ(Saved(Page().back()), Saved(pasted));
                 Keys("Ctrl+Z");
+            } else if (route == CUT) {
+                EXPECT_EQ(QApplication::clipboard()->text(), outcome == EDITED ? marked : u"kept"_s);
+                if (outcome == EDITED) {
+                    Keys("Ctrl+V");
+                    EXPECT_EQ(Contents(), before) << "the characters come back where they were";
+                    Keys("Ctrl+Z");
+                }
             }
             Keys("Ctrl+Z");
             EXPECT_EQ(Contents() == before, outcome != KEPT || !stepBefore) << "one step, or none";

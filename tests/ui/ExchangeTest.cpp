@@ -152,7 +152,8 @@ TEST_F(Exchange, BondLengthsOfFormulasTravelBesideTheObjects)
     Pick(ID_FORMULA, 116);
     const QByteArray lengths = WriteBondLengths(Page());
     ASSERT_FALSE(lengths.isEmpty());
-    Keys("Ctrl+C");
+    // Chosen whole: at the caret that the pick left, Copy would have nothing to take.
+    Keys("Ctrl+A"), Keys("Ctrl+C");
     EXPECT_EQ(Clipboard().data(CF_Stelvarion), Contents());
     EXPECT_EQ(Clipboard().data(CF_StelvarionBondLengths), lengths);
 

@@ -147,7 +147,8 @@ TEST_F(Formulas, AMarkPickedInsideARunGoesInAtTheCaretAndTheKeysTakeItOut)
 }
 
 // Delete takes what follows the caret and Backspace what precedes it, across the edge of a run or of a group's base as
-// in one typed run; a sign or a group goes whole. At the end of a box with more after it, neither the key nor the
+// in one typed run; a sign goes whole, and so does a group from the side of its scripts, while from the side of its
+// base the base's nearest character goes. At the end of a box with more after it, neither the key nor the
 // Delete command deletes anything: only where nothing follows does the command take the formula. Enter at the start
 // of a group's base breaks the line before the group.
 TEST_F(Formulas, TheKeysAndTheCommandAgreeAtEveryStop)
@@ -179,8 +180,8 @@ TEST_F(Formulas, TheKeysAndTheCommandAgreeAtEveryStop)
     const Case cases[]{
         {"end of 点燃", burning, "Del", kBurning},
         {"end of 点燃", burning, "Ctrl+D", kBurning},
-        {"end of 2SO3", sulphate(4), "Del", "2SO3 + X"},
-        {"end of 2SO3", sulphate(4), "Ctrl+D", "2SO3 + X"},
+        {"end of 2SO3", sulphate(4), "Del", "2SO3|O 2- 4| + X"},
+        {"end of 2SO3", sulphate(4), "Ctrl+D", "2SO3|O 2- 4| + X"},
         {"end of the base SO", sulphate(7), "Del", "2SO3|SO - 4| + X"},
         {"end of the base SO", sulphate(7), "Ctrl+D", "2SO3|SO - 4| + X"},
         {"start of the base SO", sulphate(5), "Backspace", "2SO|SO 2- 4| + X"},

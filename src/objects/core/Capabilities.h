@@ -138,6 +138,8 @@ public:
 
     virtual void DragTextSelection(Point pt) = 0;
     virtual bool HasTextSelection() const = 0;
+    // What the selection marks, as plain text: the characters in order, a line break as a line end.
+    virtual QString SelectedCharacters() const = 0;
     virtual void CollapseTextSelection() = 0;
 
     virtual bool CanInputChar(QChar character) const = 0;

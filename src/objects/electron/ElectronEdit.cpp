@@ -175,6 +175,12 @@ bool CElectronFormulaObj::JumpCaret(CaretJump jump)
     return m_edit != shown;
 }
 
+QString CElectronFormulaObj::SelectedCharacters() const
+{
+    const tElectronNode* node = Selected();
+    return node ? m_edit.m_cursor.Selected(node->m_strText) : QString();
+}
+
 void CElectronFormulaObj::DragTextSelection(Point pt)
 {
     const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;

@@ -105,6 +105,7 @@ public:
     bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    QString SelectedCharacters() const override;
     void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
 
     bool CanInputChar(QChar character) const override;

@@ -102,6 +102,23 @@ bool StandsInLine(int kind)
     return kind == ORG_TEXT || kind == ORG_SCRIPT_BASE || kind == ORG_VALENCE_BASE || kind == ORG_ISOTOPE;
 }
 
+// The base of the element at that index of the sequence, where it is the element's text nearest to a caret on that
+// side of it and has characters.
+std::optional<NodeId> BaseFacing(const std::vector<tCaretColumn>& columns, const NodeGraph& nodes, int element,
+                                 ArrowKey side)
+{
+    const auto own = [element](const tCaretColumn& column) { return column.m_nSeqIndex == element; };
+    const auto first = std::ranges::find_if(columns, own);
+    if (first == columns.end())
+        return {};
+    const auto last = std::find_if(columns.rbegin(), columns.rend(), own);
+    const NodeId nearest = side == ArrowKey::Left ? last->First() : first->First();
+    const tOrganicNode& node = nodes[nearest];
+    if (node.m_nKind == ORG_TEXT || !StandsInLine(node.m_nKind) || node.m_strText.isEmpty())
+        return {};
+    return nearest;
+}
+
 bool IsTakenWhole(const tOrganicNode& node)
 {
     return node.IsSign() || IsMark(node) || node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE ||
@@ -139,6 +156,10 @@ std::optional<COrganicObj::tReach> COrganicObj::ReachBesideCaret(ArrowKey side) 
             continue;
         if (beside.m_nKind == ORG_TEXT)
             return tReach{.m_nText = sequence[index]};
+        // A group whose base stands next to the caret, as a valence group's does on both sides and a script group's
+        // on its left, gives up the base's nearest character, as the next run would: that is what the caret touches.
+        if (const std::optional<NodeId> base = BaseFacing(columns, GetNodes(), index, side))
+            return tReach{.m_nText = *base};
         if (IsTakenWhole(beside) || (before && node->m_nKind == ORG_TEXT && node->m_strText.isEmpty()))
             return tReach{.m_nElement = index};
         return {};
@@ -156,7 +177,13 @@ bool COrganicObj::HasMoreAfterCaret() const
     const std::vector<tCaretColumn> columns = CaretColumns(m_content);
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
     const int element = place ? columns[place->column].m_nSeqIndex : TopLevelIndexOf(m_edit.m_nCurNode);
+    // The texts under the caret's own in its column follow it, as Tab and a reading take them: a group's lower
+    // script after its upper one, a sign's lower condition after its upper one.
     if (place) {
+        const std::vector<NodeId>& below = columns[place->column].m_texts;
+        if (std::any_of(below.begin() + std::ptrdiff_t(place->row) + 1, below.end(),
+                        [this](NodeId text) { return !IsBlankText(GetNodes()[text].m_strText); }))
+            return true;
         for (auto column = columns.begin() + std::ptrdiff_t(place->column) + 1;
              column != columns.end() && column->m_nSeqIndex == element; ++column) {
             for (const NodeId text : column->m_texts) {
@@ -187,7 +214,7 @@ void COrganicObj::SetCaretFromPoint(Point pt)
     const Point inLayout = pt - OriginIn(m_rcObj);
     for (const tLayoutItem& item : items) {
         if (item.m_frame.Contains(inLayout) && ClickItem(item, inLayout))
-            return;
+            return SettleCaret();
     }
     if (ClickBesideTexts(inLayout))
         return;
@@ -295,8 +322,45 @@ bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 }
 
 // Left and Right go on into the next column at the end of a text, Up and Down to the text above or below in the
-// column. At the ends of the formula they do nothing, and the view moves the formula instead.
+// column. At the ends of the formula they do nothing, and the view moves the formula instead. Left and Right pass
+// over a stop that is drawn where the caret stands already.
 bool COrganicObj::MoveCaret(ArrowKey key)
+{
+    if (key == ArrowKey::Up || key == ArrowKey::Down)
+        return StepCaret(key);
+    const tOrganicEditState start = m_edit;
+    while (StepCaret(key)) {
+        const tOrganicEditState stepped = m_edit;
+        SettleCaret();
+        if (m_edit != start)
+            return true;
+        m_edit = stepped;
+    }
+    m_edit = start;
+    return false;
+}
+
+// Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen
+// would be two stops that Backspace, Delete and typing take differently. The caret stands at the end of the text
+// on the left, as it does after typing it: so a digit typed there is still its subscript, and Delete takes a group
+// whole from the run before it. An empty text keeps the caret: it is there to be typed into.
+void COrganicObj::SettleCaret()
+{
+    const tOrganicNode* node = GetCurrentNode();
+    if (!node || !IsEditable() || HasTextSelection() || m_edit.m_cursor.m_nCaretPos != 0 ||
+        !StandsInLine(node->m_nKind) || (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()))
+        return;
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
+    if (!place || place->column == 0)
+        return;
+    const NodeId left = columns[place->column - 1].First();
+    const qsizetype leftEnd = GetNodes()[left].m_strText.size();
+    if (StandsInLine(GetNodes()[left].m_nKind) && CaretIn(left, leftEnd) == GetCaret())
+        MakeCurrent(left, leftEnd);
+}
+
+bool COrganicObj::StepCaret(ArrowKey key)
 {
     const std::vector<tCaretColumn> columns = CaretColumns(m_content);
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
@@ -347,6 +411,12 @@ bool COrganicObj::JumpCaret(CaretJump jump)
     return false;
 }
 
+QString COrganicObj::SelectedCharacters() const
+{
+    const tOrganicNode* node = GetCurrentNode();
+    return node ? m_edit.m_cursor.Selected(node->m_strText) : QString();
+}
+
 void COrganicObj::DragTextSelection(Point pt)
 {
     const tLayoutItem* item = Layout().Find(m_edit.m_nCurNode);
@@ -357,9 +427,16 @@ void COrganicObj::DragTextSelection(Point pt)
 
 std::optional<tCaret> COrganicObj::GetCaret() const
 {
-    const tLayoutItem* item = Layout().Find(m_edit.m_nCurNode);
-    if (!item || !IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE)
+    if (!IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE)
         return {};
-    return NodeText(*GetCurrentNode(), m_font.m_lf)
-        .CaretAt(OriginIn(m_rcObj) + item->m_body.TopLeft(), m_edit.m_cursor.m_nCaretPos);
+    return CaretIn(m_edit.m_nCurNode, m_edit.m_cursor.m_nCaretPos);
+}
+
+std::optional<tCaret> COrganicObj::CaretIn(NodeId id, qsizetype index) const
+{
+    const tLayoutItem* item = Layout().Find(id);
+    if (!item)
+        return {};
+    return NodeText(GetNodes()[id], m_font.m_lf)
+        .CaretAt(OriginIn(m_rcObj) + item->m_body.TopLeft(), static_cast<int>(index));
 }

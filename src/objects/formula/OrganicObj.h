@@ -124,6 +124,7 @@ public:
     bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    QString SelectedCharacters() const override;
     void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
 
     bool CanInputChar(QChar character) const override;
@@ -204,6 +205,12 @@ private:
     void PlaceAtEnd();
     // False when the caret stands there already.
     bool MoveCaretTo(NodeId id, bool atEnd);
+    // One stop on, which may be drawn where the caret stands already.
+    bool StepCaret(ArrowKey key);
+    // Of two stops drawn at one place, puts the caret at the one that stands for both.
+    void SettleCaret();
+    // Where the caret is drawn at the index of that text.
+    std::optional<tCaret> CaretIn(NodeId id, qsizetype index) const;
     void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 

@@ -119,6 +119,14 @@ void CTextObj::ExtendSelectionTo(Point pt)
         m_cursor.m_nSelEnd = IndexAt(pt).value_or(m_cursor.m_nSelEnd);
 }
 
+QString CTextObj::SelectedCharacters() const
+{
+    QString characters;
+    for (int node = SelectionStart(); node < SelectionEnd(); ++node)
+        characters += m_text.m_arrNodes[node].m_nType == TEXT_LINE_BREAK ? u"\n"_s : m_text.CharToString(node);
+    return characters;
+}
+
 void CTextObj::Erase(int start, int end)
 {
     m_text.m_arrNodes.erase(m_text.m_arrNodes.begin() + start, m_text.m_arrNodes.begin() + end);

@@ -52,6 +52,8 @@ public:
     bool JumpCaret(CaretJump jump);
     void ExtendSelectionTo(Point pt);
     bool HasSelection() const { return m_cursor.m_nCaret != m_cursor.m_nSelEnd; }
+    // Its characters as plain text, a line break as a line end.
+    QString SelectedCharacters() const;
     void CollapseSelection() { PlaceCaret(m_cursor.m_nCaret); }
 
     // Editing.

@@ -180,6 +180,12 @@ bool CUniformOrganicObj::HasTextSelection() const
     return text && text->HasSelection();
 }
 
+QString CUniformOrganicObj::SelectedCharacters() const
+{
+    const CTextObj* text = GetSelectedText();
+    return text ? text->SelectedCharacters() : QString();
+}
+
 void CUniformOrganicObj::CollapseTextSelection()
 {
     for (CTextObj* text : All<CTextObj>())

@@ -109,6 +109,7 @@ public:
     bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override;
+    QString SelectedCharacters() const override;
     void CollapseTextSelection() override;
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;

@@ -124,12 +124,29 @@ TEST(OrganicEdit, DeleteWorksInsideOrLeavesItToTheView)
     EXPECT_EQ(std::make_shared<COrganicObj>()->DeleteInner(), InnerDeletion::NothingAtCaret);
 }
 
+// The text under the caret's in a group or under a sign follows it: at the end of the upper one there is more
+// after the caret, at the end of the lower one nothing.
+TEST(OrganicEdit, TheTextUnderTheCaretsFollowsIt)
+{
+    for (const NodeGraph& fragment : {Group(ORG_SCRIPT_BASE, u"X"_s, ORG_SCRIPT), Sign()}) {
+        const Formula formula = FormulaOf(fragment);
+        const std::string shown = Outline(formula);
+        PlaceCaret(formula, u"above"_s, 5);
+        EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingInside) << shown;
+        PlaceCaret(formula, u"92"_s, 2);
+        EXPECT_EQ(formula->DeleteInner(), InnerDeletion::NothingAtCaret) << shown;
+        EXPECT_EQ(Outline(formula), shown);
+    }
+}
+
 // Backspace right after a sign, a mark, a line break or a group, and Delete right before it, take it with all that
 // hangs on it in one step, and the runs on its two sides become one, with the caret between them; Y is typed there.
+// Where a group's base stands next to the caret, the key takes the base's nearest character instead, as in a run.
 // Other structures are taken only from an empty run after them.
 TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
 {
     const NodeGraph script = Group(ORG_SCRIPT_BASE, u"X"_s, ORG_SCRIPT);
+    const NodeGraph valence = Group(ORG_VALENCE_BASE, u"Fe"_s, ORG_VALENCE);
     // As the library's equations have it.
     const NodeGraph precipitate =
         MakeGroup({ORG_PRECIPITATE, kPrecipitateText}, tOrganicNode{ORG_CONDITION}, tOrganicNode{ORG_CONDITION});
@@ -150,8 +167,10 @@ TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'b', "CO2Y + H2O"},
         {NodeGraph({ORG_LINE_BREAK, u"R"_s}), u" + H2O"_s, 'd', "CO2Y + H2O"},
         {script, u" + H2O"_s, 'b', "CO2Y + H2O"},
-        {script, u" + H2O"_s, 'd', "CO2Y + H2O"},
+        {script, u" + H2O"_s, 'd', "CO2Y| above 92| + H2O"},
         {script, {}, 'b', "CO2Y"},
+        {valence, u" + H2O"_s, 'b', "CO2|F above 92|Y + H2O"},
+        {valence, u" + H2O"_s, 'd', "CO2Y|e above 92| + H2O"},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(u"CO2"_s);
@@ -212,6 +231,9 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
         {Sign(), u"above"_s, 2, "t", true, "ab|== above Y92|"},
         {Sign(), u"above"_s, 2, "tt", true, "ab|== above 92|Y"},
         {Sign(), u"92"_s, 1, "b", true, "ab|== aboveY 92|"},
+        // The end of the run and the start of the base after it are drawn at one place, and are one stop.
+        {script, u"ab"_s, 2, "r", true, "ab|XY above 92|"},
+        {script, u"X"_s, 1, "l", true, "abY|X above 92|"},
         {script, u"X"_s, 1, "r", true, "ab|X Yabove 92|"},
         {script, u"above"_s, 5, "r", true, "ab|X above 92|Y"},
         {script, u"92"_s, 0, "lu", false, "ab|XY above 92|"},

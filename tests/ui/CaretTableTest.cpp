@@ -1,0 +1,327 @@
+// Every text that takes a caret, crossed with every stop of its caret and every key and command that edits or moves
+// it: the key and its command agree, each acts next to the caret where it is drawn, and a click on either half of a
+// character puts the caret on that side, at 100 % and at 200 %.
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/formula/OrganicObj.h"
+#include "objects/skeletal/BondObj.h"
+#include "objects/skeletal/TextObj.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
+#include "support/ObjectChecks.h"
+#include "ui/EditorDriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+constexpr int kCopper = 42;       // Cu, in 常用文本
+constexpr int kCarbonBurning = 2; // C + O2 ═点燃═ CO2
+constexpr int kBothScripts = 6;   // a base with a script over and under it
+constexpr int kWater = 3;         // H:O:H
+constexpr int kMethane = 6;       // CH4, with an H over and under the C
+constexpr int kMostStops = 40;    // more than any row has
+constexpr char16_t kLineEnd = u'¶';
+
+// What a text reads, in order, with a line break as kLineEnd; what shows nothing is left out.
+QString Reading(const CLabBaseObj& object)
+{
+    QString reading;
+    if (const auto* formula = dynamic_cast<const COrganicObj*>(&object)) {
+        for (const NodeId root : formula->GetSequence()) {
+            for (const NodeId id : formula->GetNodes().Walk(root)) {
+                const tOrganicNode& node = formula->GetNodes()[id];
+                reading += node.m_nKind == ORG_LINE_BREAK ? QString(kLineEnd) : node.m_strText;
+            }
+        }
+    } else if (const auto* electrons = dynamic_cast<const CElectronFormulaObj*>(&object)) {
+        for (const ENodeId root : electrons->GetContent().m_arrRoot) {
+            for (const ENodeId id : electrons->GetContent().Walk(root)) {
+                const tElectronNode& node = electrons->GetContent()[id];
+                reading += node.m_nKind == EN_LINE_BREAK ? QString(kLineEnd) : node.m_strText;
+            }
+        }
+    } else if (const auto* structure = dynamic_cast<const CUniformOrganicObj*>(&object)) {
+        for (const auto& child : structure->GetChildren()) {
+            if (const auto* text = dynamic_cast<const CTextObj*>(child.get())) {
+                for (int node = 0; node < text->GetText().Count(); ++node) {
+                    reading += text->GetText().m_arrNodes[node].m_nType == TEXT_LINE_BREAK
+                                   ? QString(kLineEnd)
+                                   : text->GetText().CharToString(node);
+                }
+            }
+        }
+    }
+    return reading.remove(u' ');
+}
+
+// Where the text was put into the reading, or -1 where the edit did something else.
+qsizetype InsertedAt(const QString& before, const QString& after, const QString& inserted)
+{
+    for (qsizetype index = 0; index <= before.size(); ++index) {
+        if (QString(before).insert(index, inserted) == after)
+            return index;
+    }
+    return -1;
+}
+
+struct tText
+{
+    const char* name;
+    std::function<void(EditorDriver&)> make; // Leaves it alone on the page, with its caret shown.
+    // Whether every stop lies in a run of text where the line can break. In a box, a condition or a script, Enter
+    // breaks the line beside the box.
+    bool breaksAtEveryStop = true;
+};
+
+// A single bond with a text at its end, being typed into.
+void TypeAtomText(EditorDriver& editor)
+{
+    editor.Pick(ID_UNIFORMORGANIC, BOND_SINGLE), editor.Click({300, 300});
+    const auto& bond = dynamic_cast<const CBondObj&>(*editor.Top<CUniformOrganicObj>().GetChildren().at(0));
+    editor.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), editor.Click(bond.GetShape().m_ptEnd);
+    editor.Type(u"CH2OH");
+}
+
+const tText kTexts[]{
+    {"typed formula",
+     [](EditorDriver& e) {
+         e.Command(ID_ORGANIC_AREA), e.Drag({200, 200}, {500, 300}), e.Type(u"CO2 + H2O");
+     }},
+    {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonBurning); }, false},
+    {"ion with scripts",
+     [](EditorDriver& e) {
+         e.Pick(ID_COMMONTEXT, 0), e.Click({200, 200}), e.Keys("Backspace"), e.Type(u"Ba");
+         e.Pick(ID_REACTION, kBothScripts), e.Type(u"SO"), e.Keys("Tab"), e.Type(u"2-"), e.Keys("Tab"), e.Type(u"4");
+         e.Keys("Right");
+     },
+     false},
+    {"electron-dot formula of one line",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+     },
+     false},
+    {"electron-dot formula with atoms over and under the line",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kMethane), e.Click({300, 300});
+     },
+     false},
+    {"label",
+     [](EditorDriver& e) {
+         e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 300}), e.Type(u"HCl");
+     }},
+    {"atom text", TypeAtomText},
+};
+
+// What an edit left: the object as a file keeps it, or nothing where it is gone, and the text on the clipboard.
+struct tResult
+{
+    QByteArray saved;
+    QString reading;
+    QString clipboard;
+    std::optional<tCaret> caret;
+
+    bool operator==(const tResult& other) const { return saved == other.saved && clipboard == other.clipboard; }
+};
+
+void PrintTo(const tResult& result, std::ostream* os)
+{
+    *os << (result.saved.isEmpty() ? "gone" : result.reading.toStdString()) << " / clipboard "
+        << result.clipboard.toStdString();
+}
+
+class CaretTable : public EditorTest
+{
+protected:
+    static constexpr auto kUntouched = "untouched";
+
+    void Make(const tText& text)
+    {
+        View().Select({});
+        frame.Document().RemoveObjects(ObjectList(Page()));
+        text.make(*this);
+        ASSERT_THAT(Page(), SizeIs(1));
+        ASSERT_TRUE(View().GetCaret());
+        m_object = Page().back();
+    }
+
+    // The caret at the stop that so many Rights from the start of the line reach.
+    void MakeAtStop(const tText& text, int stop)
+    {
+        Make(text);
+        Keys("Home"), Keys("Right", stop);
+    }
+
+    // The stops from the start of the line on, until Right would move the object, with the caret as drawn at each.
+    std::vector<tCaret> Stops(const tText& text)
+    {
+        MakeAtStop(text, 0);
+        std::vector<tCaret> stops;
+        while (stops.size() < kMostStops) {
+            stops.push_back(*View().GetCaret());
+            const QByteArray before = Contents();
+            Keys("Right");
+            if (Contents() != before)
+                break;
+        }
+        return stops;
+    }
+
+    tResult Result()
+    {
+        const bool kept = std::ranges::count(Page(), m_object) == 1;
+        return {kept ? Saved(m_object) : QByteArray(), kept ? Reading(*m_object) : QString(),
+                QApplication::clipboard()->text(), View().GetCaret()};
+    }
+
+    ObjectPtr m_object;
+};
+
+// The last stop before this one that draws the caret elsewhere on its line, if this is the first stop drawn here.
+int PreviousPlace(const std::vector<tCaret>& stops, int stop)
+{
+    if (std::ranges::find(stops, stops[stop]) - stops.begin() != stop)
+        return -1;
+    for (int previous = stop - 1; previous >= 0; --previous) {
+        if (stops[previous] != stops[stop])
+            return stops[previous].m_ptTop.y == stops[stop].m_ptTop.y ? previous : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Delete and Backspace take one unit next to the caret, and the stops that draw the caret at the same place act alike;
+// the Delete command takes what the key takes, and the object only where nothing at all follows the caret; Cut and
+// Copy at a caret take nothing, by any route; a letter and Enter go in at the caret, a letter typed and one picked
+// alike; Home and End go to the first and the last stop.
+TEST_F(CaretTable, EveryKeyAndCommandActsNextToTheCaretAsDrawn)
+{
+    const std::pair<const char*, std::function<void(EditorDriver&)>> actions[]{
+        {"Backspace", [](EditorDriver& t) { t.Keys("Backspace"); }},
+        {"Del", [](EditorDriver& t) { t.Keys("Del"); }},
+        {"Ctrl+D", [](EditorDriver& t) { t.Keys("Ctrl+D"); }},
+        {"删除", [](EditorDriver& t) { t.Command(ID_EDIT_DELETE); }},
+        {"Ctrl+X", [](EditorDriver& t) { t.Keys("Ctrl+X"); }},
+        {"Shift+Del", [](EditorDriver& t) { t.Keys("Shift+Del"); }},
+        {"剪切", [](EditorDriver& t) { t.Command(ID_EDIT_CUT); }},
+        {"Ctrl+C", [](EditorDriver& t) { t.Keys("Ctrl+C"); }},
+        {"Ctrl+Ins", [](EditorDriver& t) { t.Keys("Ctrl+Ins"); }},
+        {"复制", [](EditorDriver& t) { t.Command(ID_EDIT_COPY); }},
+        {"Return", [](EditorDriver& t) { t.Keys("Return"); }},
+        {"Return x", [](EditorDriver& t) { t.Keys("Return"), t.Type(u"x"); }},
+        {"Return Backspace", [](EditorDriver& t) { t.Keys("Return"), t.Keys("Backspace"); }},
+        {"Home", [](EditorDriver& t) { t.Keys("Home"); }},
+        {"End", [](EditorDriver& t) { t.Keys("End"); }},
+        {"x", [](EditorDriver& t) { t.Type(u"x"); }},
+        {"Cu", [](EditorDriver& t) { t.Type(u"Cu"); }},
+        {"Cu picked", [](EditorDriver& t) { t.Pick(ID_COMMONTEXT, kCopper); }},
+    };
+    for (const tText& text : kTexts) {
+        SCOPED_TRACE(text.name);
+        const std::vector<tCaret> stops = Stops(text);
+        const int last = static_cast<int>(stops.size()) - 1;
+        std::vector<std::map<std::string, tResult>> results(stops.size());
+        for (int stop = 0; stop <= last; ++stop) {
+            for (const auto& [name, act] : actions) {
+                MakeAtStop(text, stop);
+                QApplication::clipboard()->setText(QString::fromLatin1(kUntouched));
+                act(*this);
+                results[stop][name] = Result();
+            }
+            MakeAtStop(text, stop);
+            results[stop][kUntouched] = Result();
+        }
+
+        for (int stop = 0; stop <= last; ++stop) {
+            SCOPED_TRACE("stop " + std::to_string(stop) + ", reading " +
+                         results[stop][kUntouched].reading.toStdString());
+            auto& at = results[stop];
+            const tResult& before = at[kUntouched];
+            EXPECT_EQ(before.caret, stops[stop]) << "the same stop again";
+            for (const char* key : {"Backspace", "Del"})
+                EXPECT_FALSE(at[key].saved.isEmpty()) << key << " never takes the object";
+            EXPECT_EQ(at["Ctrl+D"], at["删除"]);
+            if (at["Del"] != before) {
+                EXPECT_EQ(at["删除"], at["Del"]) << "the command takes what the key takes";
+            } else if (at["删除"] != before) {
+                EXPECT_TRUE(at["删除"].saved.isEmpty() && stops[stop] == stops[last])
+                    << "only at the very end does the command take the object";
+            }
+            for (const char* route : {"Ctrl+X", "Shift+Del", "剪切", "Ctrl+C", "Ctrl+Ins", "复制"})
+                EXPECT_EQ(at[route], before) << route << " at a caret with nothing selected";
+            EXPECT_EQ(at["Cu picked"], at["Cu"]) << "a pick goes in as the letters typed";
+            EXPECT_EQ(at["Home"].caret, stops[0]);
+            EXPECT_EQ(at["End"].caret, stops[last]);
+            const qsizetype typedAt = InsertedAt(before.reading, at["x"].reading, u"x"_s);
+            EXPECT_GE(typedAt, 0) << "a letter goes in";
+            EXPECT_EQ(InsertedAt(before.reading, at["Cu"].reading, u"Cu"_s), typedAt);
+            if (at["Return"] != before) {
+                EXPECT_EQ(at["Return Backspace"].reading, before.reading)
+                    << "Backspace takes the line break that Enter made";
+                if (text.breaksAtEveryStop) {
+                    EXPECT_EQ(QString(at["Return x"].reading).remove(kLineEnd), at["x"].reading)
+                        << "the line breaks at the caret";
+                }
+            }
+            if (stop == 0) {
+                EXPECT_EQ(at["Backspace"], before) << "nothing before the first stop";
+            }
+            if (stops[stop] == stops[last]) {
+                EXPECT_EQ(at["Del"], before) << "nothing after the last stop";
+            }
+
+            for (int other = 0; other < stop; ++other) {
+                if (stops[other] == stops[stop]) {
+                    SCOPED_TRACE("drawn where stop " + std::to_string(other) + " is");
+                    for (const char* key : {"Backspace", "Del", "x", "Return"})
+                        EXPECT_EQ(at[key], results[other][key]) << key;
+                }
+            }
+            // Between this place and the one drawn before it lies one unit, which Backspace here and Delete there
+            // take alike.
+            if (const int previous = PreviousPlace(stops, stop); previous >= 0) {
+                EXPECT_EQ(at["Backspace"], results[previous]["Del"]) << "Delete at stop " << previous;
+                EXPECT_GE(typedAt, InsertedAt(before.reading, results[previous]["x"].reading, u"x"_s))
+                    << "a letter typed here goes in after one typed at stop " << previous;
+            }
+        }
+    }
+}
+
+// A click on the left half of a character puts the caret before it, on the right half after it, at 100 % and at
+// 200 %. The characters are found between the stops where Backspace takes one character.
+TEST_F(CaretTable, AClickOnEitherHalfOfACharacterPlacesTheCaretOnThatSide)
+{
+    for (const tText& text : kTexts) {
+        SCOPED_TRACE(text.name);
+        const std::vector<tCaret> stops = Stops(text);
+        for (int stop = 1; stop < std::ssize(stops); ++stop) {
+            const tCaret left = stops[stop - 1];
+            const tCaret right = stops[stop];
+            if (left.m_ptTop.y != right.m_ptTop.y || left.m_ptTop.x >= right.m_ptTop.x)
+                continue;
+            MakeAtStop(text, stop);
+            const QString before = Reading(*m_object);
+            Keys("Backspace");
+            if (Reading(*m_object).size() + 1 != before.size())
+                continue; // No single character lies between them.
+            for (const char* zoom : {"Ctrl+1", "Ctrl+2"}) {
+                for (const auto& [half, expected] : {std::pair{0.25, left}, {0.75, right}}) {
+                    SCOPED_TRACE(std::string(zoom) + ", stop " + std::to_string(stop) + " of " + before.toStdString() +
+                                 (half < 0.5 ? ", left half" : ", right half"));
+                    MakeAtStop(text, 0);
+                    Keys(zoom);
+                    const float x = left.m_ptTop.x + half * (right.m_ptTop.x - left.m_ptTop.x);
+                    const float y = right.m_ptTop.y + right.m_nHeight * 0.5f;
+                    Click({x, y});
+                    EXPECT_EQ(View().GetCaret(), expected);
+                    Keys("Ctrl+1");
+                }
+            }
+        }
+    }
+}
