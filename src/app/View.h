@@ -287,18 +287,19 @@ private:
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
     // The user moves on: what nobody would see goes, with no undo step of its own. What was held unfilled is taken
-    // back; an object that the newest step left unseen goes with that step, and so do the parts of it that show
-    // nothing.
+    // back; an object that a step left unseen goes with that step, and so do the parts of it that show nothing.
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
+    // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
+    // when no record after it names the object.
+    std::optional<int> LeftoverRecord();
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.
     std::optional<std::vector<int>> RecordsOf(const ObjectPtr& object, int historyIndex);
     void JoinRecordsOf(const ObjectPtr& object, int historyIndex);
     // Whether the records could be taken.
     bool TakeBackRecordsOf(const ObjectPtr& object, int historyIndex);
-    void ForgetUndone();
 
     // ViewCommands.cpp
     void BindEditCommands();

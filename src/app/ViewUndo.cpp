@@ -314,13 +314,26 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
+std::optional<int> CStelvarionView::LeftoverRecord()
+{
+    for (const ObjectPtr& object : m_document.Objects()) {
+        if (object->GetUnseen() == Unseen::Nothing)
+            continue;
+        int last = m_history.Size() - 1;
+        while (last >= 0 && !Mentions(m_history.At(last).m_data, object))
+            --last;
+        if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
+            return last;
+    }
+    return std::nullopt;
+}
+
 ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto* newest = m_history.Newest();
-    const ObjectPtr changed = newest ? ChangedBy(newest->m_data) : nullptr;
-    return changed && changed->GetUnseen() != Unseen::Nothing ? changed : nullptr;
+    const auto record = LeftoverRecord();
+    return record ? ChangedBy(m_history.At(*record).m_data) : nullptr;
 }
 
 void CStelvarionView::DropLeftovers()
@@ -330,32 +343,30 @@ void CStelvarionView::DropLeftovers()
     if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
 
-    auto* const newest = m_history.Newest();
-    const ObjectPtr object = newest ? ChangedBy(newest->m_data) : nullptr;
-    if (!object || std::ranges::count(m_document.Objects(), object) == 0)
+    const auto record = LeftoverRecord();
+    if (!record)
         return;
+    // No later record names the object, so the newest steps of its own are those of this record.
+    auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
+    const ObjectPtr object = steps.m_pObject;
     if (const Unseen unseen = object->GetUnseen(); unseen == Unseen::Parts) {
         // The parts go in the step that left them, as if that step had taken them.
-        std::get<tObjectSteps>(newest->m_data).m_nSteps +=
-            RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
+        steps.m_nSteps += RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
         m_document.Refresh({object});
-        OnHistoryMoved();
-    } else if (unseen == Unseen::Whole) {
-        // The step that left it unseen becomes the one that takes it away, as it stood before.
-        OnEditUndo();
+    } else {
+        // The step that left it unseen becomes the one that takes it away, as it stood before, in its place among
+        // the steps of other objects.
+        ReplaySteps(steps, true);
         if (object->GetUnseen() == Unseen::Whole)
-            return OnEditRedo();
-        ForgetUndone();
-        Exchange(VIEWCMD_DELETE, {.m_leaving = {object}});
+            return ReplaySteps(steps, false);
+        tExchange deletion{.m_leaving = {object}};
+        Apply(deletion);
+        m_history.At(*record) = {VIEWCMD_DELETE, std::move(deletion)};
+        // The saved page held it, unseen, and no step leads back there.
+        if (m_nSavedIndex > *record)
+            m_nSavedIndex.reset();
     }
-}
-
-// Where the file was saved among the records dropped, no step leads back to it.
-void CStelvarionView::ForgetUndone()
-{
-    m_history.DropUndone();
-    if (m_nSavedIndex > m_history.Index())
-        m_nSavedIndex.reset();
+    OnHistoryMoved();
 }
 
 void CStelvarionView::OnHistoryMoved()

@@ -1034,8 +1034,8 @@ TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
     }
 }
 
-// A text typed and emptied again goes as one step once the user moves on: undo brings it back as it last showed, redo
-// takes it again, and an earlier label stays as it was throughout.
+// A text typed and emptied again goes as one step once the user moves on, also when other work came after it: undo
+// brings it back as it last showed, redo takes it again, and an earlier label and the later work stay as they were.
 TEST_F(MovingOn, ATextTypedAndEmptiedGoesAsOneStep)
 {
     const auto dragAcross = [this] {
@@ -1089,32 +1089,47 @@ TEST_F(MovingOn, ATextTypedAndEmptiedGoesAsOneStep)
                        }},
                       {"Ctrl+P", [this] { OnDialog([](QDialog& dialog) { dialog.reject(); }), Keys("Ctrl+P"); }},
                   });
+    // Each is a step of its own, on top of the text.
+    const std::pair<const char*, std::function<void()>> laterWork[]{
+        {"nothing", [] {}},
+        {"an equation picked", [this] { Pick(ID_FORMULA, 1); }},
+    };
     for (const auto& [text, type, marking] : texts) {
         markAll = marking;
         for (const auto& [emptying, empty] : emptyings) {
-            for (const Route& leave : leaves) {
-                if (emptying == emptyings[2].first && !markAll)
-                    continue;
-                SCOPED_TRACE(testing::Message() << text << ", " << emptying << ", then " << leave.first);
-                StartAfresh();
-                Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(earlier), Type(u"x"), Click({700, 600});
-                const QByteArray before = Contents();
-                type();
-                ASSERT_EQ(Page().size(), 2u);
-                const QByteArray typed = empty();
-                ASSERT_NE(Page().back()->GetUnseen(), Unseen::Nothing);
-                leave.second();
-                View().ArmTool(ID_NONE);
-                EXPECT_EQ(Contents(), before);
-                EXPECT_EQ(IsModified(), !Saved(leave));
-                Keys("Ctrl+Z");
-                EXPECT_EQ(Contents(), typed);
-                EXPECT_TRUE(IsModified());
-                Keys("Ctrl+Y");
-                EXPECT_EQ(Contents(), before);
-                EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
-                EXPECT_EQ(IsModified(), !Saved(leave));
-                ExpectNewAsksWhenModified();
+            for (const auto& [later, work] : laterWork) {
+                for (const Route& leave : leaves) {
+                    if (emptying == emptyings[2].first && !markAll)
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << text << ", " << emptying << ", " << later << ", then " << leave.first);
+                    StartAfresh();
+                    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(earlier), Type(u"x"), Click({700, 600});
+                    const QByteArray before = Contents();
+                    type();
+                    ASSERT_EQ(Page().size(), 2u);
+                    const QByteArray typed = empty();
+                    ASSERT_NE(Page().back()->GetUnseen(), Unseen::Nothing);
+                    work();
+                    const auto steps = Page().size() - 2;
+                    leave.second();
+                    View().ArmTool(ID_NONE);
+                    EXPECT_EQ(Page().size(), 1 + steps);
+                    const QByteArray left = Contents();
+                    EXPECT_EQ(IsModified(), !Saved(leave));
+                    for (auto undo = steps; undo > 0; --undo)
+                        Keys("Ctrl+Z");
+                    EXPECT_EQ(Contents(), before);
+                    Keys("Ctrl+Z");
+                    EXPECT_EQ(Contents(), typed);
+                    EXPECT_TRUE(IsModified());
+                    for (auto redo = steps + 1; redo > 0; --redo)
+                        Keys("Ctrl+Y");
+                    EXPECT_EQ(Contents(), left);
+                    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+                    EXPECT_EQ(IsModified(), !Saved(leave));
+                    ExpectNewAsksWhenModified();
+                }
             }
         }
     }
