@@ -142,9 +142,10 @@ public:
     // The same for a member of a group on the page.
     bool Change(const ObjectPtr& owner, const ObjectPtr& member, const std::function<void()>& edit);
     // What a tool or a pick began in an object and the user has not filled in, such as an empty text. When the user
-    // moves on, by a press elsewhere, another tool or a command, while it is still unfilled, the records made since
-    // the history index are taken back and forgotten, so that it leaves neither an object nor an undo step. The step
-    // that fills it joins those records, so that undo never brings it back unfilled.
+    // moves on, by a press elsewhere, another tool or a command, while it is still unfilled, its own records since the
+    // history index are taken back and out of the history, so that it leaves neither an object nor an undo step; the
+    // records of other objects stay. The step that fills it joins its records, so that undo never brings it back
+    // unfilled, and ends the hold: what has once shown something is kept like any other work.
     void HoldUnfilled(int historyIndex, ObjectPtr owner, std::function<bool()> unfilled);
     // The same while the object, added or changed since the history index, is not seen, or its parts are not, such as
     // a connector of no length or a group picked into a formula. It holds nothing when the object is seen otherwise.
@@ -292,13 +293,19 @@ private:
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
     // The user moves on: what nobody would see goes, with no undo step of its own. What was held unfilled is taken
-    // back; an object that the newest step left unseen goes with that step, and so do the parts of it that show
-    // nothing.
+    // back; an object that a step left unseen goes with that step, and so do the parts of it that show nothing.
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
-    bool JoinRecordsSince(int historyIndex);
-    void ForgetUndone();
+    // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
+    // when no record after it names the object.
+    std::optional<int> LeftoverRecord();
+    // The indices of the records since the history index, done or undone, that are about the object alone, or
+    // nothing where a record names it together with others.
+    std::optional<std::vector<int>> RecordsOf(const ObjectPtr& object, int historyIndex);
+    void JoinRecordsOf(const ObjectPtr& object, int historyIndex);
+    // Whether the records could be taken.
+    bool TakeBackRecordsOf(const ObjectPtr& object, int historyIndex);
 
     // ViewCommands.cpp
     void BindEditCommands();
@@ -368,7 +375,6 @@ private:
         int m_nHistoryIndex = 0;
         ObjectPtr m_pOwner;
         std::function<bool()> m_unfilled;
-        bool m_bFilled = false; // Its records have become one step.
     } m_unfilled;
 
     std::unique_ptr<Gesture> m_pGesture;

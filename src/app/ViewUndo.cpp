@@ -2,6 +2,8 @@
 #include "app/View.h"
 #include "objects/core/CompositeObj.h"
 
+#include <ranges>
+
 namespace {
 
 void SettleAll(const ObjectList& objects)
@@ -55,6 +57,23 @@ bool IsOnlyAbout(const tViewRecord& record, const ObjectPtr& object)
         return placement->m_objects == ObjectList{object} && placement->m_joined.m_leaving.empty();
     const auto* steps = std::get_if<tObjectSteps>(&record);
     return steps && steps->m_pOwner == object;
+}
+
+// Whether the record names the object at all, alone or with others.
+bool Mentions(const tViewRecord& record, const ObjectPtr& object)
+{
+    const auto names = [&](const ObjectList& objects) { return std::ranges::count(objects, object) != 0; };
+    const auto namesSteps = [&](const tObjectSteps& steps) {
+        return steps.m_pObject == object || steps.m_pOwner == object;
+    };
+    if (const auto* exchange = std::get_if<tExchange>(&record))
+        return names(exchange->m_leaving) || names(exchange->m_entering);
+    if (const auto* placement = std::get_if<tPlacement>(&record))
+        return names(placement->m_objects) || names(placement->m_joined.m_leaving) ||
+               names(placement->m_joined.m_entering);
+    if (const auto* many = std::get_if<tManySteps>(&record))
+        return std::ranges::any_of(*many, namesSteps);
+    return namesSteps(std::get<tObjectSteps>(record));
 }
 
 // Whether the later record can become part of the earlier one. An object comes back as it was when it left, so
@@ -156,24 +175,69 @@ void CStelvarionView::AddCommand(ViewCommand kind, tViewRecord record)
     if (m_nSavedIndex > m_history.Index())
         m_nSavedIndex.reset();
     m_history.Push(kind, std::move(record));
-    if (auto& held = m_unfilled;
-        held.m_unfilled && !held.m_bFilled && m_history.Index() > held.m_nHistoryIndex + 1 && !held.m_unfilled())
-        held.m_bFilled = JoinRecordsSince(held.m_nHistoryIndex);
+    // Once it shows something, what was held is work like any other, whatever happens to it later.
+    if (m_unfilled.m_unfilled && !m_unfilled.m_unfilled()) {
+        const tUnfilled filled = std::exchange(m_unfilled, {});
+        JoinRecordsOf(filled.m_pOwner, filled.m_nHistoryIndex);
+    }
     OnHistoryMoved();
 }
 
-bool CStelvarionView::JoinRecordsSince(int historyIndex)
+std::optional<std::vector<int>> CStelvarionView::RecordsOf(const ObjectPtr& object, int historyIndex)
 {
-    auto& first = m_history.At(historyIndex).m_data;
+    std::vector<int> own;
+    for (int index = historyIndex; index < m_history.Size(); ++index) {
+        const tViewRecord& record = m_history.At(index).m_data;
+        if (AddedBy(record) == object || IsOnlyAbout(record, object))
+            own.push_back(index);
+        else if (Mentions(record, object))
+            return std::nullopt;
+    }
+    return own;
+}
+
+void CStelvarionView::JoinRecordsOf(const ObjectPtr& object, int historyIndex)
+{
+    const auto own = RecordsOf(object, historyIndex);
+    // The step that filled it is the newest; the user may have added other objects in between.
+    if (!own || own->size() < 2 || own->back() != m_history.Index() - 1)
+        return;
+    auto& first = m_history.At(own->front()).m_data;
     for (const bool apply : {false, true}) {
-        for (int later = historyIndex + 1; later < m_history.Index(); ++later) {
+        for (const int later : *own | std::views::drop(1)) {
             if (!Absorbs(first, m_history.At(later).m_data, apply))
-                return false;
+                return;
         }
     }
-    if (m_nSavedIndex > historyIndex)
+    // The joined step goes where the one that filled it stood, at the end; the records of other objects keep their
+    // order, and none of them needs the object, which showed nothing while they were made.
+    if (m_nSavedIndex > own->front())
         m_nSavedIndex.reset();
-    m_history.DropNewestFrom(historyIndex + 1);
+    for (const int later : *own | std::views::drop(1) | std::views::reverse)
+        m_history.Take(later);
+    auto joined = m_history.Take(own->front());
+    m_history.Push(joined.m_nKind, std::move(joined.m_data));
+}
+
+bool CStelvarionView::TakeBackRecordsOf(const ObjectPtr& object, int historyIndex)
+{
+    const auto own = RecordsOf(object, historyIndex);
+    if (!own || own->empty())
+        return own.has_value();
+    // An object that stood on the page before keeps its own history in step with the view's only while no later
+    // record of it is taken with the one that began the part.
+    if (AddedBy(m_history.At(own->front()).m_data) != object && own->size() != 1)
+        return false;
+    for (const int index : *own | std::views::reverse) {
+        const bool done = index < m_history.Index();
+        auto taken = m_history.Take(index);
+        if (done)
+            Replay(taken.m_data, true);
+        // The saved page had nothing of it that shows, so it stands one record nearer.
+        if (m_nSavedIndex > index)
+            --*m_nSavedIndex;
+    }
+    OnHistoryMoved();
     return true;
 }
 
@@ -250,55 +314,59 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
+std::optional<int> CStelvarionView::LeftoverRecord()
+{
+    for (const ObjectPtr& object : m_document.Objects()) {
+        if (object->GetUnseen() == Unseen::Nothing)
+            continue;
+        int last = m_history.Size() - 1;
+        while (last >= 0 && !Mentions(m_history.At(last).m_data, object))
+            --last;
+        if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
+            return last;
+    }
+    return std::nullopt;
+}
+
 ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto* newest = m_history.Newest();
-    const ObjectPtr changed = newest ? ChangedBy(newest->m_data) : nullptr;
-    return changed && changed->GetUnseen() != Unseen::Nothing ? changed : nullptr;
+    const auto record = LeftoverRecord();
+    return record ? ChangedBy(m_history.At(*record).m_data) : nullptr;
 }
 
 void CStelvarionView::DropLeftovers()
 {
     // Taking the records back changes the selection, which comes here again.
     const tUnfilled held = std::exchange(m_unfilled, {});
-    const bool taken = held.m_unfilled && m_history.Index() > held.m_nHistoryIndex && held.m_unfilled();
-    // A part begun in an object that the user went on to change elsewhere goes alone, as below.
-    if (taken && (held.m_pOwner->GetUnseen() == Unseen::Whole || m_history.Index() == held.m_nHistoryIndex + 1)) {
-        while (m_history.Index() > held.m_nHistoryIndex)
-            OnEditUndo();
-        ForgetUndone();
-        OnHistoryMoved();
+    if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
-    }
 
-    auto* const newest = m_history.Newest();
-    const ObjectPtr object = newest ? ChangedBy(newest->m_data) : nullptr;
-    if (!object || std::ranges::count(m_document.Objects(), object) == 0)
+    const auto record = LeftoverRecord();
+    if (!record)
         return;
+    // No later record names the object, so the newest steps of its own are those of this record.
+    auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
+    const ObjectPtr object = steps.m_pObject;
     if (const Unseen unseen = object->GetUnseen(); unseen == Unseen::Parts) {
         // The parts go in the step that left them, as if that step had taken them.
-        std::get<tObjectSteps>(newest->m_data).m_nSteps +=
-            RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
+        steps.m_nSteps += RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
         m_document.Refresh({object});
-        OnHistoryMoved();
-    } else if (unseen == Unseen::Whole) {
-        // The step that left it unseen becomes the one that takes it away, as it stood before.
-        OnEditUndo();
+    } else {
+        // The step that left it unseen becomes the one that takes it away, as it stood before, in its place among
+        // the steps of other objects.
+        ReplaySteps(steps, true);
         if (object->GetUnseen() == Unseen::Whole)
-            return OnEditRedo();
-        ForgetUndone();
-        Exchange(VIEWCMD_DELETE, {.m_leaving = {object}});
+            return ReplaySteps(steps, false);
+        tExchange deletion{.m_leaving = {object}};
+        Apply(deletion);
+        m_history.At(*record) = {VIEWCMD_DELETE, std::move(deletion)};
+        // The saved page held it, unseen, and no step leads back there.
+        if (m_nSavedIndex > *record)
+            m_nSavedIndex.reset();
     }
-}
-
-// Where the file was saved among the records dropped, no step leads back to it.
-void CStelvarionView::ForgetUndone()
-{
-    m_history.DropUndone();
-    if (m_nSavedIndex > m_history.Index())
-        m_nSavedIndex.reset();
+    OnHistoryMoved();
 }
 
 void CStelvarionView::OnHistoryMoved()

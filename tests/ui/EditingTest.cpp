@@ -934,6 +934,218 @@ TEST_F(Editing, WhatShowsNothingIsNotKeptOnceTheUserMovesOn)
     }
 }
 
+// Ways of moving on from what was begun, as a teacher does: each ends the hold on what shows nothing.
+class MovingOn : public EditorTest
+{
+protected:
+    using Route = std::pair<const char*, std::function<void()>>;
+
+    std::vector<Route> Leaves(PointF other)
+    {
+        return {
+            {"a click on paper",
+             [this] {
+                 Click({700, 600});
+             }},
+            {"a click on another object", [this, other] { Click(other); }},
+            {"a tool", [this] { Command(ID_ORGANIC_AREA); }},
+            {"a palette pick", [this] { Pick(ID_LINKER, LK_STRAIGHT); }},
+            {"a save",
+             [this] {
+                 if (frame.Document().GetPath().isEmpty())
+                     OnFileDialog(m_folder.filePath(u"page%1.lbd"_s.arg(++m_nSaves)));
+                 Keys("Ctrl+S");
+                 // The file holds what shows, and nothing empty.
+                 QFile saved(frame.Document().GetPath());
+                 ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                 EXPECT_EQ(ReadDocument(saved.readAll()).size(), Page().size());
+             }},
+        };
+    }
+
+    bool Saved(const Route& leave) { return leave.first == std::string_view("a save"); }
+    bool IsModified() { return frame.Document().IsModified(); }
+
+    // A fresh page, asking nothing whatever the page before was.
+    void StartAfresh()
+    {
+        if (IsModified())
+            OnMessage(QMessageBox::No);
+        Command(ID_FILE_NEW);
+        ASSERT_THAT(Page(), IsEmpty());
+    }
+
+    // Ctrl+N asks to save exactly when the page is modified.
+    void ExpectNewAsksWhenModified()
+    {
+        const bool modified = IsModified();
+        const auto asked = messages.size();
+        if (modified)
+            OnMessage(QMessageBox::No);
+        Keys("Ctrl+N");
+        EXPECT_EQ(messages.size(), asked + (modified ? 1 : 0));
+        EXPECT_THAT(Page(), IsEmpty());
+    }
+
+    QTemporaryDir m_folder;
+    int m_nSaves = 0;
+};
+
+// An empty object just begun leaves with its own records alone: what was added after it stays, and undo and redo
+// reach it, whichever way the user moves on.
+TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
+{
+    // A beaker on the clipboard, from a page that is left again.
+    Pick(ID_CONTAINER, CK_BEAKER), Drag({100, 100}, {250, 300}), Keys("Ctrl+A"), Keys("Ctrl+C");
+    const std::pair<const char*, std::function<void()>> empties[]{
+        {"a text of the T tool",
+         [this] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
+         }},
+        {"a beaker clicked without a drag",
+         [this] {
+             Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
+         }},
+        {"an atom of a style clicked once",
+         [this] {
+             Pick(ID_ESTYLE, 2), Click({300, 300});
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> additions[]{
+        {"an equation", [this] { Pick(ID_FORMULA, 1); }},
+        {"a set-up", [this] { Pick(ID_COMPOSITELABS, 0); }},
+        {"a model", [this] { Pick(ID_COMMONMODEL, 0); }},
+        {"a pasted beaker", [this] { Keys("Ctrl+V"); }},
+    };
+    for (const auto& [empty, begin] : empties) {
+        for (const auto& [addition, add] : additions) {
+            StartAfresh();
+            begin(), add();
+            ASSERT_EQ(Page().size(), 2u);
+            const ObjectPtr added = Page().back();
+            for (const Route& leave : Leaves(added->GetRect().Center())) {
+                SCOPED_TRACE(testing::Message() << empty << ", " << addition << ", then " << leave.first);
+                StartAfresh();
+                begin(), add();
+                leave.second();
+                View().ArmTool(ID_NONE);
+                ASSERT_EQ(Page().size(), 1u);
+                const QByteArray shown = Contents();
+                EXPECT_EQ(IsModified(), !Saved(leave));
+                Keys("Ctrl+Z");
+                EXPECT_THAT(Page(), IsEmpty());
+                EXPECT_EQ(IsModified(), Saved(leave));
+                EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
+                Keys("Ctrl+Y");
+                EXPECT_EQ(Contents(), shown);
+                EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+                ExpectNewAsksWhenModified();
+            }
+        }
+    }
+}
+
+// A text typed and emptied again goes as one step once the user moves on, also when other work came after it: undo
+// brings it back as it last showed, redo takes it again, and an earlier label and the later work stay as they were.
+TEST_F(MovingOn, ATextTypedAndEmptiedGoesAsOneStep)
+{
+    const auto dragAcross = [this] {
+        const RectF text = Page().back()->GetRect();
+        Drag(text.At(0.95f, 0.5f), text.At(0.05f, 0.5f));
+    };
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> texts[]{
+        {"a label",
+         [this] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"实验室制取氯气");
+         },
+         dragAcross},
+        {"an electron formula",
+         [this] {
+             Pick(ID_ESTYLE, 2), Click({300, 300}), Type(u"Cl");
+         },
+         // Marked whole, its dots stay behind the letters, which is a fault of its own.
+         nullptr},
+    };
+    std::function<void()> markAll; // the text's own way
+    // Each empties the text, and returns the page as it showed last before.
+    const std::pair<const char*, std::function<QByteArray()>> emptyings[]{
+        {"Escape",
+         [this] {
+             const QByteArray shown = Contents();
+             Keys("Esc");
+             return shown;
+         }},
+        {"Backspace until empty",
+         [this] {
+             QByteArray shown;
+             while (Page().back()->GetUnseen() == Unseen::Nothing)
+                 shown = Contents(), Keys("Backspace");
+             return shown;
+         }},
+        {"marked and deleted",
+         [this, &markAll] {
+             const QByteArray shown = Contents();
+             markAll(), Keys("Del");
+             return shown;
+         }},
+    };
+    const PointF earlier{120, 120};
+    std::vector<Route> leaves = Leaves(earlier);
+    leaves.insert(leaves.end(),
+                  {
+                      {"Ctrl+A", [this] { Keys("Ctrl+A"); }},
+                      {"a zoom",
+                       [this] {
+                           Pick(ID_ZOOMFACTOR, 5), Click({700, 600});
+                       }},
+                      {"Ctrl+P", [this] { OnDialog([](QDialog& dialog) { dialog.reject(); }), Keys("Ctrl+P"); }},
+                  });
+    // Each is a step of its own, on top of the text.
+    const std::pair<const char*, std::function<void()>> laterWork[]{
+        {"nothing", [] {}},
+        {"an equation picked", [this] { Pick(ID_FORMULA, 1); }},
+    };
+    for (const auto& [text, type, marking] : texts) {
+        markAll = marking;
+        for (const auto& [emptying, empty] : emptyings) {
+            for (const auto& [later, work] : laterWork) {
+                for (const Route& leave : leaves) {
+                    if (emptying == emptyings[2].first && !markAll)
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << text << ", " << emptying << ", " << later << ", then " << leave.first);
+                    StartAfresh();
+                    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(earlier), Type(u"x"), Click({700, 600});
+                    const QByteArray before = Contents();
+                    type();
+                    ASSERT_EQ(Page().size(), 2u);
+                    const QByteArray typed = empty();
+                    ASSERT_NE(Page().back()->GetUnseen(), Unseen::Nothing);
+                    work();
+                    const auto steps = Page().size() - 2;
+                    leave.second();
+                    View().ArmTool(ID_NONE);
+                    EXPECT_EQ(Page().size(), 1 + steps);
+                    const QByteArray left = Contents();
+                    EXPECT_EQ(IsModified(), !Saved(leave));
+                    for (auto undo = steps; undo > 0; --undo)
+                        Keys("Ctrl+Z");
+                    EXPECT_EQ(Contents(), before);
+                    Keys("Ctrl+Z");
+                    EXPECT_EQ(Contents(), typed);
+                    EXPECT_TRUE(IsModified());
+                    for (auto redo = steps + 1; redo > 0; --redo)
+                        Keys("Ctrl+Y");
+                    EXPECT_EQ(Contents(), left);
+                    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+                    EXPECT_EQ(IsModified(), !Saved(leave));
+                    ExpectNewAsksWhenModified();
+                }
+            }
+        }
+    }
+}
+
 namespace {
 
 // A text as it reads, with '|' between the texts or the top-level nodes of an object.

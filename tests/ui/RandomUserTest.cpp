@@ -2,7 +2,8 @@
 // dialogs that these open, in an order drawn from a seeded generator. Between the steps it checks what no scenario may
 // break: the window shows a fresh drawing of the page, no stored number is infinite, a saved page reopens as the same
 // bytes, only a click that brings an object to the front changes the drawing order of what a step leaves on the page,
-// and undoing everything leaves the page where its history began, which redoing everything undoes again.
+// undoing everything leaves the page where its history began, which redoing everything undoes again, and every page
+// that a step showed stays within reach of undo and redo until a new step after an undo cuts it off.
 //
 // A short fixed set of seeds runs with the tests. docs/testing.md tells how to run many more and how to replay a
 // failure, which names its seed and step.
@@ -11,11 +12,13 @@
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/BondLengthStream.h"
+#include "objects/skeletal/Tools.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -235,6 +238,40 @@ std::string Difference(const QByteArray& shown, const QByteArray& expected)
            "\n  expected: " + classes(expected);
 }
 
+// What the page shows, as a digest of its objects' bytes with nothing in them that draws nothing: an object just begun
+// and still empty looks like the page without it. The drawing order is left out, since a click brings an object to the
+// front with no undo record; the order is checked on its own.
+QByteArray ShownDigest(const ObjectList& page)
+{
+    std::vector<QByteArray> shown;
+    for (ObjectPtr object : page) {
+        if (object->GetUnseen() == Unseen::Parts) {
+            object = ReadObjects(WriteObjects({object})).front();
+            object->DropUnseenParts();
+        }
+        if (object->GetUnseen() == Unseen::Nothing)
+            shown.push_back(WriteObjects({object}) + WriteBondLengths({object}));
+    }
+    std::ranges::sort(shown);
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QByteArray& bytes : shown)
+        digest.addData(QByteArray::number(bytes.size()) + ':' + bytes);
+    return digest.result();
+}
+
+// Whether the pages are found in the walk in their order, perhaps with others between.
+bool Within(const std::vector<QByteArray>& pages, const std::vector<QByteArray>& walk)
+{
+    auto found = walk.begin();
+    for (const QByteArray& page : pages) {
+        found = std::find(found, walk.end(), page);
+        if (found == walk.end())
+            return false;
+        ++found;
+    }
+    return true;
+}
+
 class RandomUser : public EditorDriver
 {
 public:
@@ -267,12 +304,7 @@ public:
             Tell("%d:", m_nStep);
             ++g_steps;
             SCOPED_TRACE(Replay());
-            const ObjectList before = Page();
-            const auto membersBefore = MembersOf(before);
-            m_frontedInStep.clear();
-            Step();
-            CheckOrder(before, membersBefore);
-            CheckOneKeyOneUnit();
+            Take([this] { Step(); });
             if (g_bCheckEachStep || m_nStep % kStepsBetweenPageChecks == 0)
                 CheckPage();
             if (m_nStep % kStepsBetweenHistoryChecks == 0 || m_nStep == m_nSteps)
@@ -280,6 +312,18 @@ public:
             if (HasFailure())
                 return;
         }
+    }
+
+    // Takes the steps given instead of those drawn, with the same checks after each and at the end.
+    void Run(std::span<const std::function<void()>> steps)
+    {
+        for (const auto& step : steps) {
+            ++m_nStep;
+            SCOPED_TRACE("scripted step " + std::to_string(m_nStep));
+            Take(step);
+            CheckPage();
+        }
+        CheckHistory();
     }
 
     // Whether this seed has failed, though an earlier one may have too.
@@ -293,11 +337,74 @@ private:
                " STELVARION_RANDOM_STEPS=" + std::to_string(m_nStep);
     }
 
+    // Takes the step, and checks what each step keeps.
+    void Take(const std::function<void()>& step)
+    {
+        const ObjectList before = Page();
+        const auto membersBefore = MembersOf(before);
+        m_frontedInStep.clear();
+        step();
+        CheckOrder(before, membersBefore);
+        TrackReach();
+        // The keys tried there are undone at once, and would take the place of the steps undone.
+        if (!IsEnabled(ID_EDIT_REDO))
+            CheckOneKeyOneUnit();
+    }
+
     void BeginHistory()
     {
         m_start = Contents();
         m_startObjects = ObjectsOf(Page());
         m_fronted.clear();
+        m_reach = {ShownDigest(Page())};
+        m_nHere = 0;
+    }
+
+    // Follows where the step left the history among the pages shown so far, one entry for each page that looks unlike
+    // the one before: an undo or a redo moves to a neighbour, a new step cuts off what was undone and adds its page.
+    void TrackReach()
+    {
+        const QByteArray shown = ShownDigest(Page());
+        const bool redoable = IsEnabled(ID_EDIT_REDO);
+        const bool undone = m_nHere + 1 < std::ssize(m_reach);
+        const auto cutOff = [&] { m_reach.erase(m_reach.begin() + m_nHere + 1, m_reach.end()); };
+        if (undone && m_reach[m_nHere + 1] == shown) {
+            // A redo, or a new step that shows what the step undone showed.
+            if (++m_nHere; !redoable)
+                cutOff();
+        } else if (m_nHere > 0 && m_reach[m_nHere - 1] == shown && redoable) {
+            --m_nHere;
+        } else if (!redoable) {
+            // Only a new step forgets the steps undone: one that shows something, or begins an object still empty.
+            const bool beginsEmpty = std::ranges::any_of(
+                Page(), [](const ObjectPtr& object) { return object->GetUnseen() != Unseen::Nothing; });
+            EXPECT_TRUE(!undone || shown != m_reach[m_nHere] || beginsEmpty)
+                << "the steps undone were forgotten, with no new step";
+            cutOff();
+            if (shown != m_reach.back())
+                m_reach.push_back(shown), ++m_nHere;
+        } else if (shown != m_reach[m_nHere]) {
+            // An undo to a page that no step ended on; the walk at the end tells whether one was passed over.
+            m_reach.insert(m_reach.begin() + m_nHere, shown);
+        }
+    }
+
+    // Undoes everything and redoes everything, and finds every page shown so far on the way, in its order.
+    void CheckReach()
+    {
+        QAction* undo = frame.Commands().Action(ID_EDIT_UNDO);
+        QAction* redo = frame.Commands().Action(ID_EDIT_REDO);
+        for (int steps = 0; undo->isEnabled() && steps < kMostUndoSteps; ++steps)
+            undo->trigger();
+        std::vector<QByteArray> walk{ShownDigest(Page())};
+        for (int steps = 0; redo->isEnabled() && steps < kMostUndoSteps; ++steps) {
+            redo->trigger();
+            if (QByteArray shown = ShownDigest(Page()); shown != walk.back())
+                walk.push_back(std::move(shown));
+        }
+        EXPECT_TRUE(Within(m_reach, walk)) << "a page shown before is out of reach of undo and redo";
+        m_reach = std::move(walk);
+        m_nHere = std::ssize(m_reach) - 1;
     }
 
     bool IsLeftAlone(QWidget* control)
@@ -735,6 +842,7 @@ private:
     void CheckHistory()
     {
         View().EndGesture();
+        CheckReach();
         // Without waiting for the window in between: the page is drawn when it is shown.
         const auto step = [this](tCommandId command) {
             int steps = 0;
@@ -773,6 +881,9 @@ private:
     PageObjects m_startObjects;
     ObjectList m_fronted; // brought to the front by a click since the history began
     ObjectList m_frontedInStep;
+    // The pages that undo and redo are to reach, each unlike the one before, and the one that shows now.
+    std::vector<QByteArray> m_reach;
+    int m_nHere = 0;
 };
 
 } // namespace
@@ -797,4 +908,37 @@ TEST(RandomUser, BreaksNothing)
             failed += std::to_string(seed) + ' ';
     }
     EXPECT_THAT(failed, IsEmpty()) << "the seeds that failed";
+}
+
+// What the random user meets only now and then: an object left empty while other work goes on, a heading typed and
+// emptied again, an empty text begun over steps that were undone.
+TEST(RandomUser, KeepsThePagesShownAroundALeftoverWithinReach)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const auto textTool = [&] { user.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT); };
+    const auto onPaper = [&] { user.Click({700, 600}); };
+    const std::function<void()> steps[]{
+        textTool,
+        [&] {
+            user.Click({300, 300});
+        },
+        [&] { user.Pick(ID_FORMULA, 1); },
+        onPaper,
+        textTool,
+        [&] {
+            user.Click({200, 500});
+        },
+        [&] { user.Type(u"实验室制取氯气"); },
+        [&] { user.Keys("Esc"); },
+        onPaper,
+        textTool,
+        [&] {
+            user.Click({300, 700});
+        },
+        [&] { user.Pick(ID_COMPOSITELABS, 0); },
+        [&] { user.Keys("Ctrl+Z"); },
+        onPaper,
+    };
+    user.Run(steps);
 }

@@ -37,18 +37,22 @@ public:
     // Forgets the records that were undone.
     void DropUndone() { m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end()); }
 
-    // The record at the index, which is done.
+    // The record at the index, done or undone.
     tCommand& At(int index) { return m_arrCommands[index]; }
-    // Forgets the records from the index on, which are the newest and all done.
-    void DropNewestFrom(int index)
+    // Takes the record at the index out, wherever it stands; those after it come one place nearer.
+    tCommand Take(int index)
     {
-        m_arrCommands.erase(m_arrCommands.begin() + index, m_arrCommands.end());
-        m_nCommandIndex = index;
+        tCommand taken = std::move(m_arrCommands[index]);
+        m_arrCommands.erase(m_arrCommands.begin() + index);
+        if (index < m_nCommandIndex)
+            --m_nCommandIndex;
+        return taken;
     }
 
     bool CanUndo() const { return m_nCommandIndex > 0; }
     bool CanRedo() const { return m_nCommandIndex < std::ssize(m_arrCommands); }
     int Index() const { return m_nCommandIndex; }
+    int Size() const { return static_cast<int>(m_arrCommands.size()); }
     void Clear() { *this = {}; }
 
 private:
