@@ -82,9 +82,7 @@ using TakeStyle = void (*)(T& object, const Style& picked, StyleFields<Style> fi
 constexpr TakeStyle<LineStyled, tLineStyle> kLine = [](LineStyled& object, const tLineStyle& picked,
                                                        LineFields fields) { object.TakeLineFields(picked, fields); };
 constexpr TakeStyle<FillStyled, tFillStyle> kFill = [](FillStyled& object, const tFillStyle& picked,
-                                                       FillFields fields) {
-    object.SetFillStyle(fields.Merged(object.GetFillStyle(), picked));
-};
+                                                       FillFields fields) { object.TakeFillFields(picked, fields); };
 constexpr TakeStyle<ContentsHolder, tFillStyle> kLiquidFill = [](ContentsHolder& object, const tFillStyle& picked,
                                                                  FillFields fields) {
     object.SetLiquidFill(fields.Merged(object.GetLiquidFill(), picked));

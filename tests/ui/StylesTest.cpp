@@ -1,5 +1,6 @@
 #include "app/Printing.h"
 #include "dialogs/DialogDriver.h"
+#include "dialogs/properties/PropertyPages.h"
 #include "objects/ObjectFactory.h"
 #include "objects/apparatus/AdminicleObj.h"
 #include "objects/apparatus/HobDeskObj.h"
@@ -7,6 +8,7 @@
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/electron/ElectronStructObj.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/library/Library.h"
 #include "objects/model/ModelObj.h"
 #include "objects/shapes/ReverReactionObj.h"
 #include "objects/shapes/UniformNodes.h"
@@ -157,9 +159,9 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
         {"closed free shape", Placed<CUniformObj>(USK_POLYGON), TAKES_LINE | TAKES_FILL | TAKES_CONTENTS},
         {"open free shape", Placed<CUniformObj>(USK_LINE), TAKES_LINE},
         {"skeletal structure", BondAndText, TAKES_LINE | TAKES_FILL | TAKES_FONT},
-        {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT},
+        {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_LINE | TAKES_FONT},
         {"electron-dot formula", Placed<CElectronFormulaObj>(), TAKES_LINE | TAKES_FILL | TAKES_FONT},
-        {"model", Placed<CModelObj>(0), TAKES_LINE | TAKES_FONT},
+        {"model", Placed<CModelObj>(0), TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"shell diagram", [] { return std::make_shared<CElectronStructObj>(11); },
          TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"group", TwoArrowGroup, 0},
@@ -546,6 +548,20 @@ auto PropertiesOf(const ObjectPtr& object)
     return dynamic_cast<const T&>(*object).GetProperties();
 }
 
+using Check = std::function<void(const ObjectPtr&, const std::function<void()>&)>;
+
+// Runs the pick and expects the object's dialog to show what `change` makes of what it showed before.
+template <class T, class Change>
+Check Sets(Change change)
+{
+    return [=](const ObjectPtr& object, const std::function<void()>& pick) {
+        auto expected = PropertiesOf<T>(object);
+        pick();
+        change(expected);
+        EXPECT_EQ(PropertiesOf<T>(object), expected);
+    };
+}
+
 // A shell diagram whose shells are dotted, so that a pick on its lines must keep what each line has of its own.
 ObjectPtr DottedShellDiagram()
 {
@@ -557,53 +573,88 @@ ObjectPtr DottedShellDiagram()
     return diagram;
 }
 
+// C + O2 ═点燃═ CO2, whose sign is drawn in the formula's line.
+std::shared_ptr<COrganicObj> CarbonBurning()
+{
+    constexpr int kCarbonBurning = 2;
+    const auto equation = MakeLibraryItem(kCarbonBurning);
+    equation->SetRect({100, 100, 200, 100});
+    equation->SetRect(equation->CalcBounds());
+    return equation;
+}
+
+// The same with a dotted sign, so that a pick on its lines must keep what each line has of its own.
+ObjectPtr DottedSignEquation()
+{
+    const auto equation = CarbonBurning();
+    tOrganicProp properties = equation->GetProperties();
+    properties.m_signStyle.m_line.m_nDashStyle = DASH_DOT;
+    equation->SetProperties(properties);
+    return equation;
+}
+
 } // namespace
 
-// The line and fill picks set on a reaction curve and a shell diagram what their property dialogs set, as one step.
-TEST_F(Styles, LineAndFillPicksSetWhatTheDialogsOfAReactionCurveAndAShellDiagramSet)
+// The line and fill picks set on an object with several lines or fills what its property dialog sets under that name,
+// each line or fill keeping what the pick leaves, as one step.
+TEST_F(Styles, LineAndFillPicksSetWhatTheDialogSetsUnderThatName)
 {
     const auto pickedWidth = [this] {
         return dynamic_cast<LineButton&>(*Control(ID_LINEWIDTH)).GetLineStyle().m_fWidth;
     };
+    const auto red = [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); };
+    const auto wide = [&] { PickCell(Control(ID_LINEWIDTH), 4); };
+    const auto gold = [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); };
+    const auto goldFill = [](tFillStyle& fill) {
+        fill.m_nFillType = FILL_SOLID;
+        fill.m_clrSolid = kGold;
+    };
+    const auto formulaLines = [](tOrganicProp& p) {
+        return std::array{&p.m_singleBond.m_Line, &p.m_doubleBond.m_Line, &p.m_tripleBond.m_Line, &p.m_ringStyle.m_line,
+                          &p.m_signStyle.m_line};
+    };
+    const auto modelBonds = [](tModelProp& p) {
+        return std::array{&p.m_singleBond.m_Line, &p.m_doubleBond.m_Line, &p.m_tripleBond.m_Line};
+    };
     using Curve = tLinkerProp;
     using Diagram = tElectronStructProp;
-    const std::tuple<const char*, std::function<ObjectPtr()>, std::function<void()>, std::function<void(Curve&)>,
-                     std::function<void(Diagram&)>>
-        rows[]{
-            {"a red line on a reaction curve", Placed<CReverReactionObj>(),
-             [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }, [](Curve& p) { p.m_line.m_clrLine = kRed; },
-             nullptr},
-            {"a wide line on a reaction curve", Placed<CReverReactionObj>(RRK_MEETING),
-             [&] { PickCell(Control(ID_LINEWIDTH), 4); }, [&](Curve& p) { p.m_line.m_fWidth = pickedWidth(); },
-             nullptr},
-            {"gold on a shell diagram", DottedShellDiagram,
-             [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); }, nullptr,
-             [](Diagram& p) {
-                 p.m_nucleus.m_KernelFill.m_nFillType = FILL_SOLID;
-                 p.m_nucleus.m_KernelFill.m_clrSolid = kGold;
-             }},
-            {"a red line on a shell diagram", DottedShellDiagram,
-             [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }, nullptr,
-             [](Diagram& p) { p.m_nucleus.m_KernelLine.m_clrLine = p.m_shell.m_LayerLine.m_clrLine = kRed; }},
-            {"a wide line on a shell diagram", DottedShellDiagram, [&] { PickCell(Control(ID_LINEWIDTH), 4); }, nullptr,
-             [&](Diagram& p) { p.m_nucleus.m_KernelLine.m_fWidth = p.m_shell.m_LayerLine.m_fWidth = pickedWidth(); }},
-        };
-    for (const auto& [name, make, pick, curveChange, diagramChange] : rows) {
+    const std::tuple<const char*, std::function<ObjectPtr()>, std::function<void()>, Check> rows[]{
+        {"a red line on a reaction curve", Placed<CReverReactionObj>(), red,
+         Sets<CReverReactionObj>([](Curve& p) { p.m_line.m_clrLine = kRed; })},
+        {"a wide line on a reaction curve", Placed<CReverReactionObj>(RRK_MEETING), wide,
+         Sets<CReverReactionObj>([&](Curve& p) { p.m_line.m_fWidth = pickedWidth(); })},
+        {"gold on a shell diagram", DottedShellDiagram, gold,
+         Sets<CElectronStructObj>([&](Diagram& p) { goldFill(p.m_nucleus.m_KernelFill); })},
+        {"a red line on a shell diagram", DottedShellDiagram, red, Sets<CElectronStructObj>([](Diagram& p) {
+             p.m_nucleus.m_KernelLine.m_clrLine = p.m_shell.m_LayerLine.m_clrLine = kRed;
+         })},
+        {"a wide line on a shell diagram", DottedShellDiagram, wide, Sets<CElectronStructObj>([&](Diagram& p) {
+             p.m_nucleus.m_KernelLine.m_fWidth = p.m_shell.m_LayerLine.m_fWidth = pickedWidth();
+         })},
+        {"a red line on an equation", DottedSignEquation, red, Sets<COrganicObj>([&](tOrganicProp& p) {
+             for (tLineStyle* line : formulaLines(p))
+                 line->m_clrLine = kRed;
+         })},
+        {"a wide line on a typed formula", Placed<COrganicObj>(u"H2O"_s), wide, Sets<COrganicObj>([&](tOrganicProp& p) {
+             for (tLineStyle* line : formulaLines(p))
+                 line->m_fWidth = pickedWidth();
+         })},
+        {"a red line on a model", Placed<CModelObj>(0), red, Sets<CModelObj>([&](tModelProp& p) {
+             for (tLineStyle* line : modelBonds(p))
+                 line->m_clrLine = kRed;
+         })},
+        // Carbon and hydrogen each keep the shading of their own colour.
+        {"gold on a model", Placed<CModelObj>(0), gold, Sets<CModelObj>([&](tModelProp& p) {
+             goldFill(p.m_centerAtom.m_fill);
+             goldFill(p.m_vertexAtom.m_fill);
+         })},
+    };
+    for (const auto& [name, make, pick, check] : rows) {
         SCOPED_TRACE(name);
         const ObjectPtr object = make();
         View().AddAndSelect(object);
         const QByteArray placed = Contents();
-        if (curveChange) {
-            Curve expected = PropertiesOf<CReverReactionObj>(object);
-            pick();
-            curveChange(expected);
-            EXPECT_EQ(PropertiesOf<CReverReactionObj>(object), expected);
-        } else {
-            Diagram expected = PropertiesOf<CElectronStructObj>(object);
-            pick();
-            diagramChange(expected);
-            EXPECT_EQ(PropertiesOf<CElectronStructObj>(object), expected);
-        }
+        check(object, pick);
         EXPECT_TRUE(ShowsFreshDrawing());
         Command(ID_EDIT_UNDO);
         EXPECT_EQ(Contents(), placed) << "one undo takes the pick back";
@@ -613,12 +664,13 @@ TEST_F(Styles, LineAndFillPicksSetWhatTheDialogsOfAReactionCurveAndAShellDiagram
 
 namespace {
 
-// What a class's property dialog sets that its print shows, of what the toolbars pick.
+// An object of a class that shows every style that its property dialog sets, but those that the class keeps and draws
+// nowhere.
 struct tPrintedClass
 {
     const char* name;
     std::function<ObjectPtr()> make;
-    int shows;
+    int undrawn = 0;
 };
 
 // H:O:H with a dot and a cross in each pair, so that both the dots' fill and the crosses' line show.
@@ -670,6 +722,18 @@ ObjectPtr BondAndAtom()
     return structure;
 }
 
+// A wedge with a text at its end, so that the fill shows as well as the line and the font.
+ObjectPtr WedgeAndAtom()
+{
+    auto structure = std::make_shared<CUniformOrganicObj>();
+    structure->ApplyProperties({});
+    structure->AddAtJoint({100, 100}, BOND_WEDGE);
+    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
+    structure->InsertText(u"OH"_s);
+    structure->Settle();
+    return structure;
+}
+
 ObjectPtr Label()
 {
     auto structure = std::make_shared<CUniformOrganicObj>();
@@ -680,27 +744,28 @@ ObjectPtr Label()
     return structure;
 }
 
-// Each class that a page can hold, by the name that its files give it. Bonds and texts stand in a skeletal structure.
+// Each class that a page can hold, by the name that its files give it. Bonds and texts stand in a skeletal structure. A
+// vessel keeps a font that it draws nowhere, and a free shape a liquid and a solid; a label is a structure of a text
+// alone, which keeps the line and the fill of its dialog for the bonds drawn on to it.
 const std::map<std::string_view, tPrintedClass>& PrintedClasses()
 {
     static const std::map<std::string_view, tPrintedClass> classes{
-        {CAdminicleObj::kClassName, {"apparatus", Placed<CAdminicleObj>(), TAKES_LINE | TAKES_FILL}},
-        {CArrowObj::kClassName, {"block arrow", Placed<CArrowObj>(), TAKES_LINE | TAKES_FILL}},
-        {CBondObj::kClassName, {"bond", BondAndAtom, TAKES_LINE}},
-        {CCompositeObj::kClassName, {"group", TwoArrowGroup, 0}},
-        {CContainerObj::kClassName, {"vessel", BeakerWithSolid, TAKES_LINE | TAKES_FILL | TAKES_CONTENTS}},
-        {CElectronFormulaObj::kClassName,
-         {"electron-dot formula", DotsAndCrosses, TAKES_LINE | TAKES_FILL | TAKES_FONT}},
-        {CElectronStructObj::kClassName, {"shell diagram", DottedShellDiagram, TAKES_LINE | TAKES_FILL | TAKES_FONT}},
-        {CHobDeskObj::kClassName, {"iron stand", Placed<CHobDeskObj>(), TAKES_LINE | TAKES_FILL}},
-        {CLinkerObj::kClassName, {"connector", Connector, TAKES_LINE}},
-        {CModelObj::kClassName, {"model", Placed<CModelObj>(0), TAKES_LINE}},
-        {COrganicObj::kClassName, {"formula", Placed<COrganicObj>(u"H2O"_s), TAKES_FONT}},
-        {CPipeObj::kClassName, {"tube", Placed<CPipeObj>(), TAKES_LINE | TAKES_FILL}},
-        {CReverReactionObj::kClassName, {"reaction curve", Placed<CReverReactionObj>(), TAKES_LINE}},
-        {CTextObj::kClassName, {"label", Label, TAKES_FONT}},
-        {CUniformObj::kClassName, {"closed free shape", ClosedShape, TAKES_LINE | TAKES_FILL}},
-        {CUniformOrganicObj::kClassName, {"skeletal structure", BondAndAtom, TAKES_LINE | TAKES_FONT}},
+        {CAdminicleObj::kClassName, {"apparatus", Placed<CAdminicleObj>()}},
+        {CArrowObj::kClassName, {"block arrow", Placed<CArrowObj>()}},
+        {CBondObj::kClassName, {"bond", WedgeAndAtom}},
+        {CCompositeObj::kClassName, {"group", TwoArrowGroup}},
+        {CContainerObj::kClassName, {"vessel", BeakerWithSolid, TAKES_FONT}},
+        {CElectronFormulaObj::kClassName, {"electron-dot formula", DotsAndCrosses}},
+        {CElectronStructObj::kClassName, {"shell diagram", DottedShellDiagram}},
+        {CHobDeskObj::kClassName, {"iron stand", Placed<CHobDeskObj>()}},
+        {CLinkerObj::kClassName, {"connector", Connector}},
+        {CModelObj::kClassName, {"model", Placed<CModelObj>(0)}},
+        {COrganicObj::kClassName, {"formula", CarbonBurning}},
+        {CPipeObj::kClassName, {"tube", Placed<CPipeObj>()}},
+        {CReverReactionObj::kClassName, {"reaction curve", Placed<CReverReactionObj>()}},
+        {CTextObj::kClassName, {"label", Label, TAKES_LINE | TAKES_FILL}},
+        {CUniformObj::kClassName, {"closed free shape", ClosedShape, TAKES_CONTENTS}},
+        {CUniformOrganicObj::kClassName, {"skeletal structure", WedgeAndAtom}},
     };
     return classes;
 }
@@ -741,14 +806,36 @@ TEST_F(Styles, EveryPickOfWhatADialogSetsChangesThePrintAsOneStep)
         {"bold", TAKES_FONT, [&] { Command(ID_FONT_BOLD); }},
         {"italic", TAKES_FONT, [&] { Command(ID_FONT_ITALIC); }},
     };
+    // What the selected object's dialog sets: a font page its font, a liquid or a solid page its contents, and the
+    // line and fill pickers of any other page its line and fill.
+    const auto StylesTheDialogSets = [this] {
+        int sets = 0;
+        if (!IsEnabled(ID_EDIT_PROPERTIES))
+            return sets;
+        OnDialog([&](QDialog& dialog) {
+            for (const Form* page : dialog.findChildren<Form*>()) {
+                if (dynamic_cast<const CFontPropertyPage*>(page))
+                    sets |= TAKES_FONT;
+                else if (dynamic_cast<const CLiquidPropertyPage*>(page) ||
+                         dynamic_cast<const CSolidPropertyPage*>(page))
+                    sets |= TAKES_CONTENTS;
+                else
+                    sets |= (page->findChild<LineButton*>() ? TAKES_LINE : 0) |
+                            (page->findChild<CBrushColorButton*>() ? TAKES_FILL : 0);
+            }
+        });
+        Command(ID_EDIT_PROPERTIES);
+        return sets;
+    };
     for (const std::string_view className : ObjectClassNames()) {
         const auto row = PrintedClasses().find(className);
         if (row == PrintedClasses().end()) {
             ADD_FAILURE() << "no row for " << className;
             continue;
         }
-        const auto& [name, make, shows] = row->second;
+        const auto& [name, make, undrawn] = row->second;
         View().AddAndSelect(make());
+        const int shows = StylesTheDialogSets() & ~undrawn;
         const QByteArray placed = Contents();
         const QImage printed = Printed(Page());
         for (const auto& [pick, kind, run] : picks) {

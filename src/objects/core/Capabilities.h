@@ -34,6 +34,12 @@ class FillStyled
 public:
     virtual tFillStyle GetFillStyle() const = 0;
     virtual void SetFillStyle(const tFillStyle& fill) = 0;
+    // Takes the fields of a pick and keeps the rest of its own. A kind with several fills gives them to each, which
+    // keeps the rest of its own too.
+    virtual void TakeFillFields(const tFillStyle& picked, FillFields fields)
+    {
+        SetFillStyle(fields.Merged(GetFillStyle(), picked));
+    }
     // An open path takes no fill and no contents.
     virtual bool CanBeFilled() const { return true; }
 

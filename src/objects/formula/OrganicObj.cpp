@@ -42,7 +42,7 @@ COrganicObj::COrganicObj(const NodeGraph& structure) : CFormulaObj(LABOBJ_ORGANI
 }
 
 COrganicObj::COrganicObj(const COrganicObj& other)
-    : CFormulaObj(other), m_style(other.m_style),
+    : CFormulaObj(other), LineStyled(other), m_style(other.m_style),
       m_content(other.m_content), m_edit{.m_nCurNode = other.m_edit.m_nCurNode, .m_nSeqPos = other.m_edit.m_nSeqPos}
 {}
 
@@ -90,6 +90,16 @@ void COrganicObj::SetProperties(const tOrganicProp& properties)
     if (const Port side = SelectedSide())
         Current().m_nBondLen[side] = properties.m_nSelBondLen;
     RefitFrameUnlessEdited(frame, content, properties.m_sizeRotate);
+}
+
+void COrganicObj::TakeLineFields(const tLineStyle& picked, LineFields fields)
+{
+    Record(ORGCMD_PROPERTIES, m_style, m_rcObj);
+    const RectF content = CalcBounds();
+    for (tLineStyle* line : {&m_style.m_singleBond.m_Line, &m_style.m_doubleBond.m_Line, &m_style.m_tripleBond.m_Line,
+                             &m_style.m_ringStyle.m_line, &m_style.m_signStyle.m_line})
+        *line = fields.Merged(*line, picked);
+    RefitFrame(content);
 }
 
 void COrganicObj::Edit(OrganicCommand kind, const std::function<void()>& change)

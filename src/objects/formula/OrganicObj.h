@@ -48,7 +48,7 @@ struct tOrganicEditState
     bool operator==(const tOrganicEditState&) const = default;
 };
 
-class COrganicObj : public CFormulaObj
+class COrganicObj : public CFormulaObj, public LineStyled
 {
 public:
     static constexpr std::string_view kClassName = "COrganicObj";
@@ -73,6 +73,12 @@ public:
 
     tOrganicProp GetProperties() const;
     void SetProperties(const tOrganicProp& properties);
+    // Its line is that of its bonds, rings and signs, as in its dialog: the single bond's is shown, and a pick reaches
+    // all five, each keeping what the pick leaves. They are its own, and no default.
+    tLineStyle GetLineStyle() const override { return m_style.m_singleBond.m_Line; }
+    void SetLineStyle(const tLineStyle& line) override { TakeLineFields(line, LineFields::All()); }
+    void TakeLineFields(const tLineStyle& picked, LineFields fields) override;
+    bool HasOwnStyles() const override { return true; }
     // Without a record: for loading what is kept beside the formula's own record.
     void SetBondLength(NodeId id, Port side, int length) { m_content.m_nodes[id].m_nBondLen[side] = length; }
 

@@ -39,8 +39,8 @@ void TurnAxis(double& axisAngle, double step, const char* traceFile)
 CModelObj::CModelObj(int commonModel) : CLabBaseObj(LABOBJ_MODEL), m_molecule(BuildCommonModel(commonModel)) {}
 
 CModelObj::CModelObj(const CModelObj& other)
-    : CLabBaseObj(other), LineStyled(other), FontStyled(other), m_molecule(other.m_molecule), m_look(other.m_look),
-      m_defaults(other.m_defaults), m_bAutoFit(other.m_bAutoFit)
+    : CLabBaseObj(other), LineStyled(other), FillStyled(other), FontStyled(other), m_molecule(other.m_molecule),
+      m_look(other.m_look), m_defaults(other.m_defaults), m_bAutoFit(other.m_bAutoFit)
 {}
 
 void CModelObj::Serialize(CArchive& ar)

@@ -33,7 +33,7 @@ struct tModelProp
     bool operator==(const tModelProp&) const = default;
 };
 
-class CModelObj : public CLabBaseObj, public LineStyled, public FontStyled
+class CModelObj : public CLabBaseObj, public LineStyled, public FillStyled, public FontStyled
 {
 public:
     static constexpr std::string_view kClassName = "CModelObj";
@@ -88,6 +88,11 @@ public:
     void SetLineStyle(const tLineStyle& line) override { TakeLineFields(line, LineFields::All()); }
     void TakeLineFields(const tLineStyle& picked, LineFields fields) override;
     bool HasOwnStyles() const override { return true; }
+    // Its fill is that of its balls, as on its atom pages: the centre atom's is shown, and a pick reaches every ball,
+    // and those of pieces yet to come, each keeping what the pick leaves.
+    tFillStyle GetFillStyle() const override { return ShownAtom(ROLE_CENTER).m_fill; }
+    void SetFillStyle(const tFillStyle& fill) override { TakeFillFields(fill, FillFields::All()); }
+    void TakeFillFields(const tFillStyle& picked, FillFields fields) override;
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
     void DrawDragOutlineAt(Canvas& canvas, const RectF& rc) const override;

@@ -1,4 +1,4 @@
-// What the property dialog, the line pickers and the font toolbar change in a model.
+// What the property dialog, the line and fill pickers and the font toolbar change in a model.
 
 #include "objects/model/ModelObj.h"
 
@@ -120,6 +120,12 @@ void CModelObj::TakeLineFields(const tLineStyle& picked, LineFields fields)
         bond.m_Line = fields.Merged(bond.m_Line, picked);
     // A wider line sets the bonds of a double or triple bond further apart.
     HoldBallsIfChanged(content);
+}
+
+void CModelObj::TakeFillFields(const tFillStyle& picked, FillFields fields)
+{
+    Push(OBJCMD_FILL, CaptureState());
+    ForEachBallStyle([&](tAtomProp& ball) { ball.m_fill = fields.Merged(ball.m_fill, picked); });
 }
 
 void CModelObj::ChangeFont(const FontEdit& edit)
