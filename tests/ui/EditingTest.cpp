@@ -667,6 +667,11 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
         {"structure's text, caret at the start", [&] { typeIntoChain(), Keys("Left", 2); }, EDITED, EDITED, EDITED},
         {"structure's text selected", [&] { typeIntoChain(), selectAcross(chainText()); }, EDITED, EDITED, EDITED},
         {"empty structure's text", [&] { PlaceChainText(*this); }, KEPT, REMOVED, KEPT},
+        {"empty label",
+         [&] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
+         },
+         KEPT, REMOVED, KEPT},
         {"rich text on its own", richText, REMOVED, REMOVED, KEPT},
         {"formula typed, caret at the start", typeFormula, EDITED, EDITED, EDITED},
     };
