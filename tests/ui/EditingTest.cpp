@@ -830,6 +830,33 @@ TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
     EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2H");
 }
 
+// Picked from 常用文本 at a caret, a text goes in as the same letters typed there would, the frame growing alike.
+TEST_F(Editing, ATextPickedAtACaretGoesInAsTypedLetters)
+{
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"electron-dot formula", [this] { Place(*this, ID_ECOMMON, 6); }}, // methane
+        {"formula", [this] { TypeFormula(*this); }},
+    };
+    for (const auto& [name, make] : cases) {
+        for (int stop = 0; stop < 4; ++stop) {
+            SCOPED_TRACE(testing::Message() << name << ", stop " << stop);
+            QByteArray results[2];
+            for (QByteArray& result : results) {
+                View().Select({});
+                frame.Document().RemoveObjects(ObjectList(Page()));
+                make();
+                Keys("Home"), Keys("Right", stop);
+                if (&result == results)
+                    Type(u"Cu");
+                else
+                    Pick(ID_COMMONTEXT, kCopper);
+                result = Saved(Page().back());
+            }
+            EXPECT_EQ(results[1], results[0]);
+        }
+    }
+}
+
 // With no window manager to do it, the window takes the keyboard back itself when a dialog has closed.
 TEST_F(Editing, TheWindowTakesTheKeysBackWhenADialogHasClosed)
 {
