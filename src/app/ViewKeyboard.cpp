@@ -136,12 +136,16 @@ void CStelvarionView::OnChars(const QString& characters)
             if ((character < u' ' && !EditedText()) || !text->CanInputChar(character))
                 continue;
             text->InputChar(character);
-            // A formula's frame grows with its text, and never shrinks with it.
-            if (object->HasObjFlag(LABOBJ_ORGANIC | LABOBJ_ELECTRONFORMULA))
-                object->SetRect(object->GetRect().United(object->GetBounds()));
+            GrowWithText(*object);
             PlaceCaret();
         }
     });
+}
+
+void CStelvarionView::GrowWithText(CLabBaseObj& object)
+{
+    if (object.HasObjFlag(LABOBJ_ORGANIC | LABOBJ_ELECTRONFORMULA))
+        object.SetRect(object.GetRect().United(object.GetBounds()));
 }
 
 void CStelvarionView::NudgeSelection(ArrowKey key)

@@ -138,7 +138,12 @@ void CStelvarionView::BindPaletteMessages()
 
 void CStelvarionView::OnCommonTextMsg(const QString& text)
 {
-    if (ChangeSelected<TextEditable>([&](TextEditable& object) { object.InsertText(text); })) {
+    // The text goes in as if it were typed.
+    const auto insert = [&](TextEditable& object) {
+        if (object.InsertText(text))
+            GrowWithText(*m_selLabObj.GetLast());
+    };
+    if (ChangeSelected<TextEditable>(insert)) {
         PlaceCaret();
     } else {
         m_strToolText = text;

@@ -667,6 +667,11 @@ TEST_F(Editing, DeleteAndCutTakeWhatTheCaretReachesOrTheWholeObject)
         {"structure's text, caret at the start", [&] { typeIntoChain(), Keys("Left", 2); }, EDITED, EDITED, EDITED},
         {"structure's text selected", [&] { typeIntoChain(), selectAcross(chainText()); }, EDITED, EDITED, EDITED},
         {"empty structure's text", [&] { PlaceChainText(*this); }, KEPT, REMOVED, KEPT},
+        {"empty label",
+         [&] {
+             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
+         },
+         KEPT, REMOVED, KEPT},
         {"rich text on its own", richText, REMOVED, REMOVED, KEPT},
         {"formula typed, caret at the start", typeFormula, EDITED, EDITED, EDITED},
     };
@@ -834,6 +839,33 @@ TEST_F(Editing, TypingAfterAPickGoesIntoTheSelectedText)
     EXPECT_TRUE(View().hasFocus());
     EXPECT_EQ(formula.GetFontProp().m_lf.lfHeight, 28);
     EXPECT_EQ(formula.GetCurrentNode()->m_strText, u"点燃2H");
+}
+
+// Picked from 常用文本 at a caret, a text goes in as the same letters typed there would, the frame growing alike.
+TEST_F(Editing, ATextPickedAtACaretGoesInAsTypedLetters)
+{
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"electron-dot formula", [this] { Place(*this, ID_ECOMMON, 6); }}, // methane
+        {"formula", [this] { TypeFormula(*this); }},
+    };
+    for (const auto& [name, make] : cases) {
+        for (int stop = 0; stop < 4; ++stop) {
+            SCOPED_TRACE(testing::Message() << name << ", stop " << stop);
+            QByteArray results[2];
+            for (QByteArray& result : results) {
+                View().Select({});
+                frame.Document().RemoveObjects(ObjectList(Page()));
+                make();
+                Keys("Home"), Keys("Right", stop);
+                if (&result == results)
+                    Type(u"Cu");
+                else
+                    Pick(ID_COMMONTEXT, kCopper);
+                result = Saved(Page().back());
+            }
+            EXPECT_EQ(results[1], results[0]);
+        }
+    }
 }
 
 // With no window manager to do it, the window takes the keyboard back itself when a dialog has closed.

@@ -801,6 +801,13 @@ private:
             ++sameAtEnd;
         int units = 0;
         const qsizetype changed = after.size() - same - sameAtEnd;
+        // A sign or a mark that went from between two runs leaves them one.
+        const qsizetype lastChanged = before.size() - 1 - sameAtEnd;
+        if (changed == 1 && lastChanged > same && after[same] == before[same] + before[lastChanged]) {
+            const auto between = before.mid(same + 1, lastChanged - same - 1);
+            const auto gone = std::ranges::count_if(between, [](const QString& text) { return !text.isEmpty(); });
+            return showsNothing ? int(gone) : int(std::min<qsizetype>(gone, 1));
+        }
         for (qsizetype at = same; at < same + changed; ++at) {
             const QString& was = before[at];
             const bool oneLess = std::ranges::any_of(std::views::iota(qsizetype(0), was.size()), [&](qsizetype index) {

@@ -122,7 +122,12 @@ Unseen CElectronFormulaObj::GetUnseen() const
 {
     const bool drawn = std::ranges::any_of(
         Layout().m_items, [this](const tElectronItem& item) { return IsDrawn(m_content[item.m_nNode]); });
-    return drawn ? Unseen::Nothing : Unseen::Whole;
+    if (!drawn)
+        return Unseen::Whole;
+    return std::ranges::any_of(Layout().m_items,
+                               [this](const tElectronItem& item) { return IsEmptyJoint(item.m_nNode); })
+               ? Unseen::Parts
+               : Unseen::Nothing;
 }
 
 void CElectronFormulaObj::DrawAt(Canvas& canvas, const RectF& rc) const

@@ -343,6 +343,48 @@ bool CElectronFormulaObj::IsEmptiedPart() const
     return std::ranges::count_if(kAllSides, [this](Side side) { return Selected()->IsLinked(side); }) <= 1;
 }
 
+bool CElectronFormulaObj::IsEmptyJoint(ENodeId id) const
+{
+    const tElectronNode& node = m_content[id];
+    return node.m_nKind == EN_ATOM && node.m_strText.isEmpty() &&
+           std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }) > 1;
+}
+
+void CElectronFormulaObj::DropUnseenParts()
+{
+    const auto joints = [this] {
+        std::vector<ENodeId> found;
+        for (const ENodeId root : m_content.m_arrRoot)
+            std::ranges::copy_if(m_content.Walk(root), std::back_inserter(found),
+                                 [this](ENodeId id) { return IsEmptyJoint(id); });
+        return found;
+    };
+    Edit(EFCMD_REMOVE_NODES, [&] {
+        for (std::vector<ENodeId> found = joints(); !found.empty(); found = joints()) {
+            const ENodeId joint = found.front();
+            const int root = m_content.RootIndexOf(joint);
+            std::vector<ENodeId> parts;
+            for (const Side side : kAllSides) {
+                if (const ENodeId neighbour = m_content[joint].m_nLink[side]; neighbour != kNoENode) {
+                    m_content[neighbour].m_nLink[Facing(side)] = kNoENode;
+                    m_content[joint].m_nLink[side] = kNoENode;
+                    parts.push_back(neighbour);
+                }
+            }
+            // The part on the way to the root stays where it hangs. Where the joint is the root, or is held by a
+            // bracket or a base, the first part takes its place there.
+            std::erase_if(parts, [this](ENodeId part) { return m_content.RootIndexOf(part) >= 0; });
+            if (m_content.RootIndexOf(joint) >= 0) {
+                Unhang(joint, parts.front());
+                parts.erase(parts.begin());
+            }
+            auto& roots = m_content.m_arrRoot;
+            roots.insert(roots.begin() + root + 1, parts.begin(), parts.end());
+        }
+        m_edit = {.m_nRootSel = 0, .m_nRootSelEnd = 0};
+    });
+}
+
 bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
 {
     if (!SelectedIs({EN_TEXT}) || !Selected()->m_strText.isEmpty())

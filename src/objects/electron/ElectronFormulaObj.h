@@ -93,7 +93,12 @@ public:
     void SetFillStyle(const tFillStyle& fill) override;
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
+    // Parts: an atom emptied of its symbol that holds others together, which the caret may still fill in, but which
+    // is no atom to keep.
     Unseen GetUnseen() const override;
+    // Each such atom goes with its electrons, and what hung on it stands on in the line in its place, in the order of
+    // its sides.
+    void DropUnseenParts() override;
     void DrawSelection(Canvas& canvas) const override;
     RectF GetBounds() const override;
     Rect GetInvalidRect() const override;
@@ -157,6 +162,7 @@ private:
     bool IsEmptyTextAfterStructure() const;
     // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
     bool IsEmptiedPart() const;
+    bool IsEmptyJoint(ENodeId id) const;
     void Backspace();
     // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: the nearest
     // character of the next text that shows, such as the next atom's symbol or a bracket's charge, or a sign, an arrow

@@ -160,11 +160,30 @@ std::optional<COrganicObj::tReach> COrganicObj::ReachBesideCaret(ArrowKey side) 
         // on its left, gives up the base's nearest character, as the next run would: that is what the caret touches.
         if (const std::optional<NodeId> base = BaseFacing(columns, GetNodes(), index, side))
             return tReach{.m_nText = *base};
-        if (IsTakenWhole(beside) || (before && node->m_nKind == ORG_TEXT && node->m_strText.isEmpty()))
+        if (IsTakenWhole(beside))
             return tReach{.m_nElement = index};
+        if (before && node->m_nKind == ORG_TEXT && node->m_strText.isEmpty())
+            return tReach{.m_nElement = index, .m_nAtom = LastEndOf(sequence[index])};
         return {};
     }
     return {};
+}
+
+NodeId COrganicObj::LastEndOf(NodeId root) const
+{
+    const std::vector<NodeId> structure = GetNodes().Walk(root);
+    NodeId last = kNoNode;
+    int right = std::numeric_limits<int>::min();
+    for (const NodeId id : structure) {
+        const tOrganicNode& node = GetNodes()[id];
+        const tLayoutItem* item = Layout().Find(id);
+        const auto links = std::ranges::count_if(node.m_nLink, [](NodeId link) { return link != kNoNode; });
+        if (structure.size() > 1 && node.IsAtomOrRing() && links == 1 && item && item->m_body.right >= right) {
+            last = id;
+            right = item->m_body.right;
+        }
+    }
+    return last;
 }
 
 bool COrganicObj::HasMoreAfterCaret() const

@@ -108,9 +108,18 @@ void COrganicObj::DropUnseenParts()
     });
 }
 
-// The caret stays where it stood.
+// The caret stays where it stood. An atom leaves its neighbour the bond that it hung on.
 void COrganicObj::Take(const tReach& reach, ArrowKey side)
 {
+    if (reach.m_nAtom != kNoNode) {
+        return Edit(ORGCMD_DETACH_NODE, [&] {
+            const NodeId atom = reach.m_nAtom;
+            const NodeId neighbour = std::ranges::max(GetNodes()[atom].m_nLink);
+            m_content.m_nodes.Unlink(atom, GetNodes()[atom].PortTo(neighbour));
+            std::ranges::replace(m_content.m_arrSequence, atom, neighbour);
+            MakeCurrent(m_edit.m_nCurNode, m_edit.m_cursor.m_nCaretPos);
+        });
+    }
     if (reach.m_nElement)
         return Edit(ORGCMD_REMOVE_NODES, [&] { RemoveElement(*reach.m_nElement); });
     Edit(ORGCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content.m_nodes[reach.m_nText].m_strText, side); });

@@ -175,15 +175,19 @@ private:
     // The same in that text, where the caret moves first.
     bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
     // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: a top-level
-    // node whole, such as a sign, a mark, a line break or a group (and, from the start of an empty run, a structure),
-    // or the nearest character of the text beside, such as a group's script beside its base. Nothing is taken out of
-    // a box, such as a condition or a script, by a key at its edge.
+    // node whole, such as a sign, a mark, a line break or a group (and, from the start of an empty run, a structure,
+    // atom by atom), or the nearest character of the text beside, such as a group's script beside its base. Nothing is
+    // taken out of a box, such as a condition or a script, by a key at its edge.
     struct tReach
     {
         std::optional<int> m_nElement; // Its index in the sequence.
         NodeId m_nText = kNoNode;
+        NodeId m_nAtom = kNoNode; // Of the structure at the element, which keeps the rest.
     };
     std::optional<tReach> ReachBesideCaret(ArrowKey side) const;
+    // Of the structure's atoms and rings that hang on one bond, the one that is drawn furthest to the right, nearest to
+    // the caret after it; none where the structure is one node.
+    NodeId LastEndOf(NodeId root) const;
     void Take(const tReach& reach, ArrowKey side);
     // Whether anything that shows follows the caret.
     bool HasMoreAfterCaret() const;

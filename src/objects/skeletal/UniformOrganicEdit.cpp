@@ -262,10 +262,10 @@ InnerDeletion CUniformOrganicObj::DeleteInner()
     };
     if (EditSelectedText(UOCMD_TEXT_EDIT, deleteInText))
         return InnerDeletion::Deleted;
-    // A caret at the end of a text has nothing to delete. Only an empty text goes: as a child in part mode, or with
-    // the structure when it is all that is left.
+    // A caret at the end of a text has nothing to delete. Only an empty text goes: as a child in part mode; the last
+    // one stays against the key, as any text with a caret does, and the command takes the structure with it.
     if (inText == InnerDeletion::NothingAtCaret &&
-        (GetSelectedText()->GetText().Count() > 0 || (!IsPartMode() && m_arrChildren.size() > 1)))
+        (GetSelectedText()->GetText().Count() > 0 || !IsPartMode() || m_arrChildren.size() == 1))
         return InnerDeletion::NothingAtCaret;
     // Without its last child the structure would stay on the page unseen; the view deletes it whole instead.
     if (!IsPartMode() || !m_pSelChild || m_arrChildren.size() == 1)

@@ -472,6 +472,43 @@ TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
     }
 }
 
+// An atom emptied of its symbol that holds others together keeps the caret, and what is typed fills it in. Left so, it
+// is no atom to keep: it goes with its electrons, in one step, and what hung on it stands on in the line.
+TEST(ElectronFormulas, AJointEmptiedOfItsSymbolIsFilledInByTypingOrGoesWhenLeft)
+{
+    const std::tuple<int, QStringView> cases[]{
+        {3, u"HH"},    // water
+        {6, u"HHHH"},  // methane, with the hydrogens above and below
+        {9, u"H+HHH"}, // ammonium: its bracket holds the first
+        {14, u"HOH"},  // hydrogen peroxide, by its first oxygen
+    };
+    for (const auto& [index, left] : cases) {
+        SCOPED_TRACE(index);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(index);
+        const tElectronContent& content = formula->GetContent();
+        const auto joint = std::ranges::find_if(formula->Layout().m_items, [&](const tElectronItem& item) {
+            const tElectronNode& node = content[item.m_nNode];
+            return node.m_nKind == EN_ATOM &&
+                   std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }) > 1;
+        });
+        ASSERT_NE(joint, formula->Layout().m_items.end());
+        Click(*formula, joint->m_nNode);
+        formula->InputChar(kEscape);
+        EXPECT_EQ(formula->GetUnseen(), Unseen::Parts);
+        ASSERT_TRUE(formula->GetCaret());
+        formula->InputChar(u'S');
+        EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing) << "typed in";
+        formula->Undo();
+
+        ExpectOneUndoStep(formula, [&] { formula->DropUnseenParts(); });
+        EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
+        EXPECT_EQ(ReadingOf(*formula).line, left);
+        EXPECT_THAT(ReadingOf(*formula).offLine, testing::IsEmpty());
+        ExpectSoundObject(formula);
+    }
+}
+
 // An atom typed into a style and emptied again goes with its electrons, and what is typed then is kept.
 TEST(ElectronFormulas, AnAtomTypedAndEmptiedLeavesACaretThatTypingGoesInto)
 {

@@ -198,6 +198,37 @@ TEST(OrganicEdit, BackspaceAfterAndDeleteBeforeTakeASignOrAMarkWhole)
     }
 }
 
+// From the empty run after a structure, Backspace takes the atom drawn nearest to the caret among those at its ends,
+// with the bond it hangs on, and the last atom with the structure: never more than one atom's symbol at a time, also
+// where the structure is all that the formula holds. Each is one step.
+TEST(OrganicEdit, BackspaceAfterAStructureTakesItAtomByAtom)
+{
+    // An aldehyde group, the oxygen above the carbon and the hydrogen on its right, as the palette has it.
+    NodeGraph aldehyde = Atom(u"C"_s, {1, 2, 1, 0});
+    aldehyde.AddAt(NodeGraph::kRoot, PORT_UP, {ORG_ATOM, u"O"_s}, 2);
+    aldehyde.AddAt(NodeGraph::kRoot, PORT_RIGHT, {ORG_ATOM, u"H"_s});
+    const Formula alone = FormulaOf(aldehyde);
+    const Formula afterRun = FormulaOf(u"CH3"_s);
+    afterRun->AddFragment(aldehyde);
+    afterRun->AddEmptyText();
+    const std::pair<Formula, std::array<const char*, 3>> cases[]{
+        {alone, {"C O|", "C|", ""}},
+        {afterRun, {"CH3|C O|", "CH3|C|", "CH3"}},
+    };
+    for (const auto& [formula, results] : cases) {
+        const std::string whole = Outline(formula);
+        PlaceCaret(formula, {}, 0);
+        for (const char* result : results) {
+            Type(formula, u"\b");
+            EXPECT_EQ(Outline(formula), result);
+        }
+        EXPECT_EQ(formula->GetCommandIndex(), 3);
+        for (int step = 0; step < 3; ++step)
+            formula->Undo();
+        EXPECT_EQ(Outline(formula), whole);
+    }
+}
+
 // Each key leads the caret to a text, where Y is typed; at the ends of the formula the keys leave the caret and the
 // view moves the formula instead.
 TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
