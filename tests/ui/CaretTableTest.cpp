@@ -18,12 +18,13 @@ using namespace testing;
 
 namespace {
 
-constexpr int kCopper = 42;       // Cu, in 常用文本
-constexpr int kCarbonBurning = 2; // C + O2 ═点燃═ CO2
-constexpr int kBothScripts = 6;   // a base with a script over and under it
-constexpr int kWater = 3;         // H:O:H
-constexpr int kMethane = 6;       // CH4, with an H over and under the C
-constexpr int kMostStops = 40;    // more than any row has
+constexpr int kCopper = 42;               // Cu, in 常用文本
+constexpr int kCarbonMonoxideBurning = 5; // 2CO + O2 ═点燃═ 2CO2, a narrow digit at either edge
+constexpr int kBothScripts = 6;           // a base with a script over and under it
+constexpr int kGas = 15;                  // ↑
+constexpr int kWater = 3;                 // H:O:H
+constexpr int kMethane = 6;               // CH4, with an H over and under the C
+constexpr int kMostStops = 40;            // more than any row has
 constexpr char16_t kLineEnd = u'¶';
 
 // What a text reads, in order, with a line break as kLineEnd; what shows nothing is left out.
@@ -74,7 +75,10 @@ struct tText
     std::function<void(EditorDriver&)> make; // Leaves it alone on the page, with its caret shown.
     // Whether every stop lies in a run of text where the line can break. In a box, a condition or a script, Enter
     // breaks the line beside the box.
-    bool breaksAtEveryStop = true;
+    bool breaksAtEveryStop;
+    // From the start of the line, one press of Right for each character that it crosses, or for a '|' where it
+    // crosses none, or of Tab for a tab. A text written in brackets is clicked just beside it too, in its row.
+    QString walk;
 };
 
 // A single bond with a text at its end, being typed into.
@@ -86,34 +90,42 @@ void TypeAtomText(EditorDriver& editor)
     editor.Type(u"CH2OH");
 }
 
+// A formula typed into a small frame, which grows to fit it closely.
+void TypeFormula(EditorDriver& editor, QStringView text)
+{
+    editor.Command(ID_ORGANIC_AREA), editor.Drag({200, 200}, {240, 230}), editor.Type(text);
+}
+
 const tText kTexts[]{
-    {"typed formula",
-     [](EditorDriver& e) {
-         e.Command(ID_ORGANIC_AREA), e.Drag({200, 200}, {500, 300}), e.Type(u"CO2 + H2O");
-     }},
-    {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonBurning); }, false},
+    {"typed formula", [](EditorDriver& e) { TypeFormula(e, u"H2O + CO2"); }, true, u"H2O + CO2"_s},
+    {"typed formula with a gas mark",
+     [](EditorDriver& e) { TypeFormula(e, u"CO2"), e.Pick(ID_REACTION, kGas), e.Type(u" + H2O"); }, true,
+     u"CO2↑ + H2O"_s},
+    {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonMonoxideBurning); }, false,
+     u"2CO + O2 |[点燃]| 2CO2"_s},
     {"ion with scripts",
      [](EditorDriver& e) {
          e.Pick(ID_COMMONTEXT, 0), e.Click({200, 200}), e.Keys("Backspace"), e.Type(u"Ba");
          e.Pick(ID_REACTION, kBothScripts), e.Type(u"SO"), e.Keys("Tab"), e.Type(u"2-"), e.Keys("Tab"), e.Type(u"4");
          e.Keys("Right");
      },
-     false},
+     false, u"BaSO|2-\t4"_s},
     {"electron-dot formula of one line",
      [](EditorDriver& e) {
          e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
      },
-     false},
+     false, u"|H|O|H"_s},
     {"electron-dot formula with atoms over and under the line",
      [](EditorDriver& e) {
          e.Pick(ID_ECOMMON, kMethane), e.Click({300, 300});
      },
-     false},
+     false, u"|H|C|H"_s},
     {"label",
      [](EditorDriver& e) {
-         e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 300}), e.Type(u"HCl");
-     }},
-    {"atom text", TypeAtomText},
+         e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 300}), e.Type(u"实验室制取HCl");
+     },
+     true, u"实验室制取HCl"_s},
+    {"atom text", TypeAtomText, true, u"CH2OH"_s},
 };
 
 // What an edit left: the object as a file keeps it, or nothing where it is gone, and the text on the clipboard.
@@ -193,6 +205,11 @@ int PreviousPlace(const std::vector<tCaret>& stops, int stop)
 }
 
 } // namespace
+
+void PrintTo(const tCaret& caret, std::ostream* out)
+{
+    *out << "caret at " << caret.m_ptTop.x << ", " << caret.m_ptTop.y << " of height " << caret.m_nHeight;
+}
 
 // Delete and Backspace take one unit next to the caret, and the stops that draw the caret at the same place act alike;
 // the Delete command takes what the key takes, and the object only where nothing at all follows the caret; Cut and
@@ -293,35 +310,59 @@ TEST_F(CaretTable, EveryKeyAndCommandActsNextToTheCaretAsDrawn)
 }
 
 // A click on the left half of a character puts the caret before it, on the right half after it, at 100 % and at
-// 200 %. The characters are found between the stops where Backspace takes one character.
+// 200 %, and a click just beside a text in its row lands at that end of it. The characters lie between the stops that
+// the walk gives.
 TEST_F(CaretTable, AClickOnEitherHalfOfACharacterPlacesTheCaretOnThatSide)
 {
     for (const tText& text : kTexts) {
         SCOPED_TRACE(text.name);
-        const std::vector<tCaret> stops = Stops(text);
-        for (int stop = 1; stop < std::ssize(stops); ++stop) {
-            const tCaret left = stops[stop - 1];
-            const tCaret right = stops[stop];
-            if (left.m_ptTop.y != right.m_ptTop.y || left.m_ptTop.x >= right.m_ptTop.x)
+        MakeAtStop(text, 0);
+        struct tCharacter
+        {
+            QChar character;
+            tCaret before;
+            tCaret after;
+        };
+        std::vector<tCharacter> characters;
+        std::vector<std::pair<PointF, tCaret>> besides;
+        tCaret stop = *View().GetCaret();
+        for (const QChar step : text.walk) {
+            if (step == u'[' || step == u']') {
+                const PointF beside(stop.m_ptTop.x + (step == u'[' ? -3 : 3), stop.m_ptTop.y + stop.m_nHeight / 2);
+                besides.emplace_back(beside, stop);
                 continue;
-            MakeAtStop(text, stop);
-            const QString before = Reading(*m_object);
-            Keys("Backspace");
-            if (Reading(*m_object).size() + 1 != before.size())
-                continue; // No single character lies between them.
-            for (const char* zoom : {"Ctrl+1", "Ctrl+2"}) {
-                for (const auto& [half, expected] : {std::pair{0.25, left}, {0.75, right}}) {
-                    SCOPED_TRACE(std::string(zoom) + ", stop " + std::to_string(stop) + " of " + before.toStdString() +
-                                 (half < 0.5 ? ", left half" : ", right half"));
-                    MakeAtStop(text, 0);
-                    Keys(zoom);
-                    const float x = left.m_ptTop.x + half * (right.m_ptTop.x - left.m_ptTop.x);
-                    const float y = right.m_ptTop.y + right.m_nHeight * 0.5f;
-                    Click({x, y});
+            }
+            Keys(step == u'\t' ? "Tab" : "Right");
+            const std::optional<tCaret> next = View().GetCaret();
+            ASSERT_TRUE(next) << "after " << QString(step).toStdString();
+            if (step != u'|' && step != u'\t')
+                characters.push_back({step, stop, *next});
+            stop = *next;
+        }
+        // A click where the window shows the point, which the zoom, keeping the middle of the window, can leave out.
+        const auto click = [this](PointF pt) {
+            View().ShowObjects(Page());
+            ASSERT_TRUE(View().viewport()->rect().contains(View().ToDevice(pt).toPoint()));
+            Click(pt);
+        };
+        for (const char* zoom : {"Ctrl+1", "Ctrl+2"}) {
+            Keys(zoom);
+            for (const auto& [character, before, after] : characters) {
+                const float width = after.m_ptTop.x - before.m_ptTop.x;
+                const float y = after.m_ptTop.y + after.m_nHeight / 2.f;
+                for (const auto& [half, x, expected] : {std::tuple{"left", before.m_ptTop.x + width / 4, before},
+                                                        {"right", after.m_ptTop.x - width / 4, after}}) {
+                    SCOPED_TRACE(std::string(zoom) + ", " + half + " half of " + QString(character).toStdString());
+                    click({x, y});
                     EXPECT_EQ(View().GetCaret(), expected);
-                    Keys("Ctrl+1");
                 }
             }
+            for (const auto& [beside, expected] : besides) {
+                SCOPED_TRACE(std::string(zoom) + ", beside");
+                click(beside);
+                EXPECT_EQ(View().GetCaret(), expected);
+            }
         }
+        Keys("Ctrl+1");
     }
 }

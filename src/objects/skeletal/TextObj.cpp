@@ -106,6 +106,13 @@ bool CTextObj::HitEdge(PointF pt) const
     return Path().AddRectangle(m_rcObj).OutlineContains(pt, kEdgeWidth);
 }
 
+bool CTextObj::IsOverCharacters(PointF pt) const
+{
+    // The frame lies on the anchor, the characters on whole units.
+    const auto onJoint = [&](int joint) { return Distance(GetJointPoint(joint), pt) < kCharacterRounding; };
+    return CalcBounds().Contains(pt) && std::ranges::none_of(GetJoints(), onJoint);
+}
+
 double CTextObj::HandleReach() const
 {
     return kMarkRadius + 2;

@@ -27,9 +27,9 @@ public:
     // The frame holds the characters, and the edge by which the text is dragged lies round it.
     bool HitTest(PointF pt) const override { return HitInterior(pt) || HitEdge(pt); }
     bool HitInterior(PointF pt) const { return m_rcObj.Contains(pt); }
-    // Inside by more than the unit to which the frame is rounded: its joints, and the ends of the bonds that meet them,
-    // are grabbed only outside that.
-    bool IsOverCharacters(PointF pt) const { return m_rcObj.Inflated(-kFrameRounding).Contains(pt); }
+    // Where the characters are drawn, but for the unit round each joint by which they can stand off the frame: the
+    // joints, and the ends of the bonds that meet them, are grabbed only outside that.
+    bool IsOverCharacters(PointF pt) const;
 
     std::span<const Joint> GetJoints() const override;
     PointF GetJointPoint(int joint) const override;
@@ -98,7 +98,7 @@ private:
     double HandleReach() const override;
     bool HitEdge(PointF pt) const;
 
-    static constexpr double kFrameRounding = 1;
+    static constexpr double kCharacterRounding = 1;
     tTextLayout Layout() const;
     Point Origin(const tTextLayout& layout) const;
     std::optional<int> IndexAt(Point pt) const;
