@@ -202,7 +202,12 @@ TEST(SkeletalStructure, RandomEditsUndoAndRedoExactly)
         },
         [&] { s->ApplyTool(inside, below(UO_TOOL_SELECT_ALL - 1) / 2); },
         [&] { s->SetCaretFromPoint(inside.Truncated()), s->DragTextSelection((inside + PointF(15, 5)).Truncated()); },
-        [&] { s->SelectChildAt(joint), Drag(*s, s->HitHandle(joint)->m_nHandle, joint + PointF(below(30), 7)); },
+        [&] {
+            // A joint that lies over a text's characters gives way to them.
+            s->SelectChildAt(joint);
+            if (const auto hit = s->HitHandle(joint))
+                Drag(*s, hit->m_nHandle, joint + PointF(below(30), 7));
+        },
         [&] { s->InputChar(u"ab\r\b\x1B"[below(5)]); },
         [&] { s->InsertText(u"C2H5"_s); },
         [&] { s->MoveCaret(ArrowKey::Left); },
