@@ -343,9 +343,10 @@ private:
         const ObjectList before = Page();
         const auto membersBefore = MembersOf(before);
         m_frontedInStep.clear();
+        const int historyBefore = View().HistoryIndex();
         step();
         CheckOrder(before, membersBefore);
-        TrackReach();
+        TrackReach(View().HistoryIndex() < historyBefore);
         // The keys tried there are undone at once, and would take the place of the steps undone.
         if (!IsEnabled(ID_EDIT_REDO))
             CheckOneKeyOneUnit();
@@ -362,17 +363,19 @@ private:
 
     // Follows where the step left the history among the pages shown so far, one entry for each page that looks unlike
     // the one before: an undo or a redo moves to a neighbour, a new step cuts off what was undone and adds its page.
-    void TrackReach()
+    // Where the pages on either side look alike, as around a deletion, whether the history stepped back tells which.
+    void TrackReach(bool steppedBack)
     {
         const QByteArray shown = ShownDigest(Page());
         const bool redoable = IsEnabled(ID_EDIT_REDO);
         const bool undone = m_nHere + 1 < std::ssize(m_reach);
+        const bool back = m_nHere > 0 && m_reach[m_nHere - 1] == shown && redoable;
         const auto cutOff = [&] { m_reach.erase(m_reach.begin() + m_nHere + 1, m_reach.end()); };
-        if (undone && m_reach[m_nHere + 1] == shown) {
+        if (undone && m_reach[m_nHere + 1] == shown && !(back && steppedBack)) {
             // A redo, or a new step that shows what the step undone showed.
             if (++m_nHere; !redoable)
                 cutOff();
-        } else if (m_nHere > 0 && m_reach[m_nHere - 1] == shown && redoable) {
+        } else if (back) {
             --m_nHere;
         } else if (!redoable) {
             // Only a new step forgets the steps undone: one that shows something, or begins an object still empty.
@@ -946,6 +949,24 @@ TEST(RandomUser, KeepsThePagesShownAroundALeftoverWithinReach)
         [&] { user.Pick(ID_COMPOSITELABS, 0); },
         [&] { user.Keys("Ctrl+Z"); },
         onPaper,
+    };
+    user.Run(steps);
+}
+
+// A deletion shows the page as it was before the object came, so an undo from there looks like a redo; the new step
+// that follows cuts off the two steps undone, and their pages with them.
+TEST(RandomUser, TellsAnUndoFromARedoWhereTheirPagesLookAlike)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const auto undo = [&] { user.Keys("Ctrl+Z"); };
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },
+        [&] { user.Command(ID_EDIT_SELECT_ALL); },
+        [&] { user.Command(ID_EDIT_DELETE); },
+        undo,
+        undo,
+        [&] { user.Pick(ID_FORMULA, 2); },
     };
     user.Run(steps);
 }
