@@ -276,7 +276,8 @@ private:
     // The selected object while the keys reach inside it; null while it is selected whole.
     TextEditable* EditedText() const;
     void OnChars(const QString& characters);
-    // After typing or a pick of text: a formula's frame grows with its text, and never shrinks with it.
+    // After typing, a pick of text or a deletion at the caret: a formula's frame grows with its text, and never
+    // shrinks with it.
     static void GrowWithText(CLabBaseObj& object);
     void NudgeSelection(ArrowKey key);
     void JumpCaret(CaretJump jump);

@@ -109,7 +109,11 @@ InnerDeletion CStelvarionView::DeleteInside()
     if (dynamic_cast<TextEditable*>(object.get()) && !EditedText())
         return InnerDeletion::Nothing;
     InnerDeletion found = InnerDeletion::Nothing;
-    Change(object, [&] { found = object->DeleteInner(); });
+    Change(object, [&] {
+        // As after Backspace, so that the key on either side of a character leaves the same formula.
+        if ((found = object->DeleteInner()) == InnerDeletion::Deleted)
+            GrowWithText(*object);
+    });
     return found;
 }
 

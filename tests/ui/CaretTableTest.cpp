@@ -39,9 +39,19 @@ QString Reading(const CLabBaseObj& object)
             }
         }
     } else if (const auto* electrons = dynamic_cast<const CElectronFormulaObj*>(&object)) {
+        // A structure is read along its line from the left, a text over or under another after it: the file holds
+        // an atom before those beside it.
+        const tElectronLayout& layout = electrons->Layout();
         for (const ENodeId root : electrons->GetContent().m_arrRoot) {
+            std::vector<const tElectronItem*> items;
             for (const ENodeId id : electrons->GetContent().Walk(root)) {
-                const tElectronNode& node = electrons->GetContent()[id];
+                if (const tElectronItem* item = layout.Find(id))
+                    items.push_back(item);
+            }
+            std::ranges::stable_sort(items, {},
+                                     [](const tElectronItem* item) { return item->m_nTextX + item->m_nTextWidth / 2; });
+            for (const tElectronItem* item : items) {
+                const tElectronNode& node = electrons->GetContent()[item->m_nNode];
                 reading += node.m_nKind == EN_LINE_BREAK ? QString(kLineEnd) : node.m_strText;
             }
         }
@@ -299,9 +309,13 @@ TEST_F(CaretTable, EveryKeyAndCommandActsNextToTheCaretAsDrawn)
                 }
             }
             // Between this place and the one drawn before it lies one unit, which Backspace here and Delete there
-            // take alike.
+            // take alike; or, where Backspace takes the same at both, only what no key takes by itself, such as the
+            // electrons between two atoms or the blank of an empty text, and Delete takes the same at both too.
             if (const int previous = PreviousPlace(stops, stop); previous >= 0) {
-                EXPECT_EQ(at["Backspace"], results[previous]["Del"]) << "Delete at stop " << previous;
+                if (at["Backspace"] == results[previous]["Backspace"])
+                    EXPECT_EQ(at["Del"], results[previous]["Del"]) << "nothing for a key between here and " << previous;
+                else
+                    EXPECT_EQ(at["Backspace"], results[previous]["Del"]) << "Delete at stop " << previous;
                 EXPECT_GE(typedAt, InsertedAt(before.reading, results[previous]["x"].reading, u"x"_s))
                     << "a letter typed here goes in after one typed at stop " << previous;
             }

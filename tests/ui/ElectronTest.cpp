@@ -392,7 +392,9 @@ TEST_F(Electrons, TheKeysTakeWhatStandsBesideTheCaretAlongTheLine)
         std::string result;
     } cases[]{
         {kWater, u"O"_s, false, false, {"End", "Backspace"}, "|H O|"},
-        {kWater, u"O"_s, false, false, {"End", "Left", "Backspace"}, "|H O|"},
+        // The end of the last H is drawn where End puts the caret, and is the same stop: one Left goes before the H.
+        {kWater, u"H"_s, true, true, {"Backspace"}, "|H O|"},
+        {kWater, u"O"_s, false, false, {"End", "Left", "=x"}, "|H O xH|"},
         {kWater, u"O"_s, false, false, {"Home", "Del", "Del", "Del"}, "|"},
         {kWater, u"O"_s, false, false, {"End", "Backspace", "Backspace", "Backspace", "=Cl"}, "|Cl"},
         // The hydrogens above and below stand over the place of the carbon.

@@ -96,13 +96,8 @@ std::optional<tCaret> CElectronFormulaObj::GetCaret() const
 {
     const tElectronNode* node = Selected();
     const tElectronItem* item = node ? Layout().Find(m_edit.m_nSelNode) : nullptr;
-    if (const std::optional place = TypingPlace()) {
-        const tElectronItem* target = Layout().Find(place->m_nSelNode);
-        if (!target)
-            return {};
-        return NodeText(m_content[place->m_nSelNode], m_font.m_lf)
-            .CaretAt(Origin() + Point{target->m_nTextX, target->m_nTextY}, place->m_cursor.m_nCaretPos);
-    }
+    if (const std::optional place = TypingPlace())
+        return CaretIn(place->m_nSelNode, place->m_cursor.m_nCaretPos);
     if (!item || !HasCaretPart(m_edit.m_nSelPart))
         return {};
     const Point text = Origin() + Point{item->m_nTextX, item->m_nTextY};
@@ -115,36 +110,86 @@ std::optional<tCaret> CElectronFormulaObj::GetCaret() const
     }
     if (!IsTypedInto())
         return {};
-    return NodeText(*node, m_font.m_lf).CaretAt(text, m_edit.m_cursor.m_nCaretPos);
+    return CaretIn(m_edit.m_nSelNode, m_edit.m_cursor.m_nCaretPos);
 }
 
-// Left and Right go on into the text beside at the end of one. At the ends of the formula they do nothing, and the view
-// moves the formula instead.
+std::optional<tCaret> CElectronFormulaObj::CaretIn(ENodeId id, qsizetype index) const
+{
+    const tElectronItem* item = Layout().Find(id);
+    if (!item)
+        return {};
+    return NodeText(m_content[id], m_font.m_lf).CaretAt(Origin() + Point{item->m_nTextX, item->m_nTextY}, index);
+}
+
+// Left and Right go on into the text beside at the end of one, and pass over a stop that stands for the one where the
+// caret is already. At the ends of the formula they do nothing, and the view moves the formula instead.
 bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 {
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
-    if (IsTypedInto() && !HasTextSelection()) {
-        if (m_edit.m_cursor.Step(Selected()->m_strText, key))
+    const tElectronEditState start = m_edit;
+    while (StepCaret(key)) {
+        const tElectronEditState stepped = m_edit;
+        SettleCaret();
+        if (m_edit != start)
             return true;
-        // Along the line the caret passes over the atoms above and below it.
-        std::vector<ENodeId> stops = CaretStops();
-        if (!IsOffLine(m_edit.m_nSelNode))
-            std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
-        const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
-        const auto select = [this](ENodeId id, bool atEnd) {
-            const tElectronNode& node = m_content[id];
-            Select(id, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
-            return true;
-        };
-        if (key == ArrowKey::Left && at != stops.end() && at != stops.begin())
-            return select(*(at - 1), true);
-        if (key == ArrowKey::Right && at != stops.end() && at + 1 != stops.end())
-            return select(*(at + 1), false);
+        m_edit = stepped;
     }
     m_edit = shown;
     return false;
+}
+
+bool CElectronFormulaObj::StepCaret(ArrowKey key)
+{
+    if (!IsTypedInto() || HasTextSelection())
+        return false;
+    if (m_edit.m_cursor.Step(Selected()->m_strText, key))
+        return true;
+    // Along the line the caret passes over the atoms above and below it.
+    std::vector<ENodeId> stops = CaretStops();
+    if (!IsOffLine(m_edit.m_nSelNode))
+        std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
+    const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
+    const auto select = [this](ENodeId id, bool atEnd) {
+        const tElectronNode& node = m_content[id];
+        Select(id, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
+        return true;
+    };
+    if (key == ArrowKey::Left && at != stops.end() && at != stops.begin())
+        return select(*(at - 1), true);
+    if (key == ArrowKey::Right && at != stops.end() && at + 1 != stops.end())
+        return select(*(at + 1), false);
+    return false;
+}
+
+// Where the last atom of a structure shows no electrons on its right, the end of its symbol is drawn where the empty
+// text after the structure begins, and one place on the screen would be two stops that typing and Enter take
+// differently. The empty text takes the caret: it is there to be typed into, and End goes there. Elsewhere the caret
+// stands at the end of the text on the left, where typing it left the caret.
+void CElectronFormulaObj::SettleCaret()
+{
+    if (!IsTypedInto() || HasTextSelection() || IsOffLine(m_edit.m_nSelNode))
+        return;
+    std::vector<ENodeId> stops = CaretStops();
+    std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
+    const auto at = std::ranges::find(stops, m_edit.m_nSelNode);
+    if (at == stops.end())
+        return;
+    const qsizetype caret = m_edit.m_cursor.m_nCaretPos;
+    const qsizetype length = Selected()->m_strText.size();
+    const std::optional<tCaret> drawn = CaretIn(m_edit.m_nSelNode, caret);
+    if (caret == length && at + 1 != stops.end()) {
+        const tElectronNode& next = m_content[*(at + 1)];
+        if (next.m_nKind == EN_TEXT && next.m_strText.isEmpty() && CaretIn(*(at + 1), 0) == drawn)
+            return Select(*(at + 1), EFP_TEXT);
+    }
+    if (caret == 0 && length > 0 && at != stops.begin()) {
+        const ENodeId previous = *(at - 1);
+        const qsizetype end = m_content[previous].m_strText.size();
+        if (CaretIn(previous, end) == drawn)
+            Select(previous, CaretPartOf(m_content[previous].m_nKind), end);
+    }
 }
 
 // Home and End reach the ends of the line, not only of the text in which the caret stands.
@@ -172,6 +217,7 @@ bool CElectronFormulaObj::JumpCaret(CaretJump jump)
         atEnd ? *std::ranges::find_if(stops.rbegin(), stops.rend(), onLine) : *std::ranges::find_if(stops, onLine);
     const tElectronNode& node = m_content[target];
     Select(target, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
+    SettleCaret();
     return m_edit != shown;
 }
 

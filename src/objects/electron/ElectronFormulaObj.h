@@ -155,6 +155,12 @@ private:
 
     // The texts that the caret passes through, in reading order.
     std::vector<ENodeId> CaretStops() const;
+    // Where the caret is drawn at the index of that text, if it is laid out.
+    std::optional<tCaret> CaretIn(ENodeId id, qsizetype index) const;
+    // One stop on along the line, which may be drawn where the caret stands already.
+    bool StepCaret(ArrowKey key);
+    // Of two neighbouring stops drawn at one place, puts the caret at the one that stands for both.
+    void SettleCaret();
     // Atoms above or below another atom, with all that hangs on them: they stand off the line along which the keys
     // read, as the hydrogens over and under the carbon of methane.
     bool IsOffLine(ENodeId id) const;
