@@ -12,6 +12,7 @@
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/BondLengthStream.h"
+#include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/Tools.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
@@ -787,9 +788,9 @@ private:
         undo("the Delete command");
     }
 
-    // A character taken from a text counts one, and so do the texts that go whole together, such as an atom's symbol,
-    // or a sign with its conditions; but texts that were all that the object showed count one each. A text that
-    // changes otherwise counts more than any key may take.
+    // A character taken from a text counts one, and so does a text that goes whole, such as an atom's symbol, or a sign
+    // with its conditions, which are one text of a formula's; but texts that were all that the object showed count one
+    // each. A text that changes otherwise counts more than any key may take.
     static int UnitsTaken(const QStringList& before, const QStringList& after, bool showsNothing)
     {
         constexpr int kNoKeyDoesThat = 100;
@@ -824,9 +825,12 @@ private:
         return units + (showsNothing ? gone : std::min(gone, 1));
     }
 
-    // The texts that an object holds, as its bytes hold them, each without its blanks.
+    // The texts that an object holds, as its bytes hold them, each without its blanks. A formula's part goes whole, a
+    // sign with its conditions or a group with its scripts, so its texts count as one; a structure goes atom by atom.
     static QStringList TextsOf(const ObjectPtr& object)
     {
+        if (const auto* formula = dynamic_cast<const COrganicObj*>(object.get()))
+            return TextsOf(*formula);
         // A text of fewer than 255 characters: the escape to a longer length, the mark of UTF-16, the length.
         static const QByteArray kMark("\xff\xfe\xff", 3);
         const QByteArray bytes = WriteObjects({object});
@@ -844,6 +848,28 @@ private:
                     text += character;
             }
             at += 3 + 2 * length;
+        }
+        return texts;
+    }
+
+    static QStringList TextsOf(const COrganicObj& formula)
+    {
+        const NodeGraph& nodes = formula.GetNodes();
+        QStringList texts;
+        for (const NodeId root : formula.GetSequence()) {
+            const bool structure = nodes[root].IsAtomOrRing();
+            QString joined;
+            for (const NodeId id : nodes.Walk(root)) {
+                QString text;
+                std::ranges::copy_if(nodes[id].m_strText, std::back_inserter(text),
+                                     [](QChar character) { return !character.isSpace(); });
+                if (structure)
+                    texts << text;
+                else
+                    joined += text;
+            }
+            if (!structure)
+                texts << joined;
         }
         return texts;
     }
