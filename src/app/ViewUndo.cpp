@@ -203,6 +203,10 @@ void CStelvarionView::JoinRecordsOf(const ObjectPtr& object, int historyIndex)
     if (!own || own->size() < 2 || own->back() != m_history.Index() - 1)
         return;
     auto& first = m_history.At(own->front()).m_data;
+    // An object that stood on the page before showed every other change made to it while a part of it was still
+    // empty, a style picked for instance, and that change stays a step of its own.
+    if (AddedBy(first) != object && own->size() != 2)
+        return;
     for (const bool apply : {false, true}) {
         for (const int later : *own | std::views::drop(1)) {
             if (!Absorbs(first, m_history.At(later).m_data, apply))

@@ -979,6 +979,20 @@ TEST(RandomUser, KeepsThePagesShownAroundALeftoverWithinReach)
     user.Run(steps);
 }
 
+// A group picked into a formula shows nothing until it is typed into, but a style picked on the formula meanwhile
+// shows, and stays a step of its own when the group is filled.
+TEST(RandomUser, KeepsAStepTakenWhileAPickedGroupIsEmpty)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },  [&] { user.Click(user.Page().back()->GetRect().At(0.5f, 0.5f)); },
+        [&] { user.Pick(ID_REACTION, 7); }, [&] { user.Pick(ID_LINEWIDTH, 4); },
+        [&] { user.Type(u"2"); },
+    };
+    user.Run(steps);
+}
+
 // A deletion shows the page as it was before the object came, so an undo from there looks like a redo; the new step
 // that follows cuts off the two steps undone, and their pages with them.
 TEST(RandomUser, TellsAnUndoFromARedoWhereTheirPagesLookAlike)
