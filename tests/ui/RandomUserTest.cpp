@@ -993,6 +993,20 @@ TEST(RandomUser, KeepsAStepTakenWhileAPickedGroupIsEmpty)
     user.Run(steps);
 }
 
+// A pick that leaves a formula as it was is no step, and cuts off none of the formula's own steps undone just before:
+// redo brings the one undone back.
+TEST(RandomUser, RedoesAStepUndoneBeforeAPickThatChangedNothing)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },   [&] { user.Click(user.Page().back()->GetRect().At(0.5f, 0.5f)); },
+        [&] { user.Keys("Backspace"); },     [&] { user.Keys("Ctrl+Z"); },
+        [&] { user.Pick(ID_LINESTYLE, 0); },
+    };
+    user.Run(steps);
+}
+
 // A deletion shows the page as it was before the object came, so an undo from there looks like a redo; the new step
 // that follows cuts off the two steps undone, and their pages with them.
 TEST(RandomUser, TellsAnUndoFromARedoWhereTheirPagesLookAlike)

@@ -1,6 +1,8 @@
 // The undo history of an object, and of the view: a list of records and the number of them that are done.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,24 +16,43 @@ public:
         Payload m_data;
     };
 
-    // Drops the records that were undone.
+    // Drops the records that were undone. They are kept aside until the next undo or redo, since a push that is
+    // dropped again as having changed nothing was no step, and must not cut them off.
     void Push(int kind, Payload payload)
     {
-        m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end());
+        if (CanRedo()) {
+            m_arrCutOff.assign(std::make_move_iterator(m_arrCommands.begin() + m_nCommandIndex),
+                               std::make_move_iterator(m_arrCommands.end()));
+            m_nCutOffAt = m_nCommandIndex;
+            m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end());
+        }
         m_arrCommands.push_back({kind, std::move(payload)});
         ++m_nCommandIndex;
     }
 
     // The record to undo or redo, which then counts as undone or done; null when there is none.
-    tCommand* StepBack() { return CanUndo() ? &m_arrCommands[--m_nCommandIndex] : nullptr; }
-    tCommand* StepForward() { return CanRedo() ? &m_arrCommands[m_nCommandIndex++] : nullptr; }
+    tCommand* StepBack()
+    {
+        ForgetCutOff();
+        return CanUndo() ? &m_arrCommands[--m_nCommandIndex] : nullptr;
+    }
+    tCommand* StepForward()
+    {
+        ForgetCutOff();
+        return CanRedo() ? &m_arrCommands[m_nCommandIndex++] : nullptr;
+    }
 
     // The record pushed last, while it is done and nothing was undone since; null otherwise.
     tCommand* Newest() { return CanUndo() && !CanRedo() ? &m_arrCommands.back() : nullptr; }
+    // Dropping back to where the records undone were cut off brings them back.
     void DropNewest()
     {
         m_arrCommands.pop_back();
         --m_nCommandIndex;
+        if (m_nCommandIndex == m_nCutOffAt) {
+            std::ranges::move(m_arrCutOff, std::back_inserter(m_arrCommands));
+            ForgetCutOff();
+        }
     }
 
     // Forgets the records that were undone.
@@ -56,6 +77,14 @@ public:
     void Clear() { *this = {}; }
 
 private:
+    void ForgetCutOff()
+    {
+        m_arrCutOff.clear();
+        m_nCutOffAt = -1;
+    }
+
     std::vector<tCommand> m_arrCommands;
     int m_nCommandIndex = 0;
+    std::vector<tCommand> m_arrCutOff; // the records undone that the newest push cut off
+    int m_nCutOffAt = -1;
 };
