@@ -55,14 +55,12 @@ public:
         }
     }
 
-    // Forgets the records that were undone.
-    void DropUndone() { m_arrCommands.erase(m_arrCommands.begin() + m_nCommandIndex, m_arrCommands.end()); }
-
     // The record at the index, done or undone.
     tCommand& At(int index) { return m_arrCommands[index]; }
     // Takes the record at the index out, wherever it stands; those after it come one place nearer.
     tCommand Take(int index)
     {
+        ForgetCutOff();
         tCommand taken = std::move(m_arrCommands[index]);
         m_arrCommands.erase(m_arrCommands.begin() + index);
         if (index < m_nCommandIndex)
