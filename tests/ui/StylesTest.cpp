@@ -713,35 +713,33 @@ ObjectPtr ClosedShape()
     return shape;
 }
 
+// A skeletal structure drawn with a tool at each point, whose last text reads as given.
+ObjectPtr StructureOf(std::initializer_list<std::pair<PointF, int>> tools, const QString& text)
+{
+    auto structure = std::make_shared<CUniformOrganicObj>();
+    structure->ApplyProperties({});
+    for (const auto& [at, tool] : tools)
+        structure->AddAtJoint(at, tool);
+    structure->InsertText(text);
+    structure->Settle();
+    return structure;
+}
+
 // A bond with a text at its end.
 ObjectPtr BondAndAtom()
 {
-    const auto structure = BondAndText();
-    structure->InsertText(u"OH"_s);
-    structure->Settle();
-    return structure;
+    return StructureOf({{{100, 100}, BOND_SINGLE}, {{300, 300}, UO_TOOL_TEXT}}, u"OH"_s);
 }
 
 // A wedge with a text at its end, so that the fill shows as well as the line and the font.
 ObjectPtr WedgeAndAtom()
 {
-    auto structure = std::make_shared<CUniformOrganicObj>();
-    structure->ApplyProperties({});
-    structure->AddAtJoint({100, 100}, BOND_WEDGE);
-    structure->AddAtJoint({300, 300}, UO_TOOL_TEXT);
-    structure->InsertText(u"OH"_s);
-    structure->Settle();
-    return structure;
+    return StructureOf({{{100, 100}, BOND_WEDGE}, {{300, 300}, UO_TOOL_TEXT}}, u"OH"_s);
 }
 
 ObjectPtr Label()
 {
-    auto structure = std::make_shared<CUniformOrganicObj>();
-    structure->ApplyProperties({});
-    structure->AddAtJoint({100, 100}, UO_TOOL_TEXT);
-    structure->InsertText(u"Cl2"_s);
-    structure->Settle();
-    return structure;
+    return StructureOf({{{100, 100}, UO_TOOL_TEXT}}, u"Cl2"_s);
 }
 
 // Each class that a page can hold, by the name that its files give it. Bonds and texts stand in a skeletal structure. A

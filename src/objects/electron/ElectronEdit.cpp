@@ -128,14 +128,9 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
-    const tElectronEditState start = m_edit;
-    while (StepCaret(key)) {
-        const tElectronEditState stepped = m_edit;
-        SettleCaret();
-        if (m_edit != start)
-            return true;
-        m_edit = stepped;
-    }
+    if (StepToAnotherStop(
+            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
+        return true;
     m_edit = shown;
     return false;
 }

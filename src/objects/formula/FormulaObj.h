@@ -28,6 +28,22 @@ protected:
     virtual bool IsOnContent(PointF pt) const = 0;
     // Where the content starts in a frame, whichever way that was dragged.
     static Point OriginIn(const RectF& frame) { return frame.Normalized().TopLeft().Truncated(); }
+    // Steps the caret until it stands, settled, somewhere else than it started, so that Left and Right pass over a
+    // stop drawn where the caret is already; without such a stop it is left where it started.
+    template <class EditState, class Step, class Settle>
+    static bool StepToAnotherStop(EditState& edit, Step step, Settle settle)
+    {
+        const EditState start = edit;
+        while (step()) {
+            const EditState stepped = edit;
+            settle();
+            if (edit != start)
+                return true;
+            edit = stepped;
+        }
+        edit = start;
+        return false;
+    }
     // Lets the frame take in the content, which can be clicked only inside it, with room to spare beyond it. It never
     // shrinks.
     void GrowFrame(float spare = 0);

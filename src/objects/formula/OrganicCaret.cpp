@@ -347,16 +347,8 @@ bool COrganicObj::MoveCaret(ArrowKey key)
 {
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
-    const tOrganicEditState start = m_edit;
-    while (StepCaret(key)) {
-        const tOrganicEditState stepped = m_edit;
-        SettleCaret();
-        if (m_edit != start)
-            return true;
-        m_edit = stepped;
-    }
-    m_edit = start;
-    return false;
+    return StepToAnotherStop(
+        m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); });
 }
 
 // Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen
