@@ -10,6 +10,63 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// A drawing larger than this is of a page that has run far off; its far parts are left out.
+constexpr int kLargestDrawnSide = 4000;
+
+Rect Capped(const Rect& area)
+{
+    return {area.left, area.top, std::min(area.right, area.left + kLargestDrawnSide),
+            std::min(area.bottom, area.top + kLargestDrawnSide)};
+}
+
+} // namespace
+
+QImage DrawnObjects(const ObjectList& objects, const Rect& area)
+{
+    const Rect drawn = Capped(area);
+    QImage image(std::max(drawn.Width(), 1), std::max(drawn.Height(), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-drawn.left, -drawn.top);
+    Canvas canvas(painter);
+    for (const ObjectPtr& object : objects) {
+        // A copy, whose marked characters can be let go without touching the page.
+        const ObjectPtr copy = object->Clone();
+        if (auto* text = dynamic_cast<TextEditable*>(copy.get()))
+            text->CollapseTextSelection();
+        copy->Draw(canvas);
+    }
+    return image;
+}
+
+Rect InkArea(const ObjectList& objects)
+{
+    Rect area;
+    for (const ObjectPtr& object : objects)
+        area = area.United(object->GetInvalidRect());
+    return area;
+}
+
+std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, const Rect& area)
+{
+    if (one.size() != other.size())
+        return area;
+    std::optional<Rect> differing;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            if (a[x] != b[x]) {
+                const Rect pixel{area.left + x, area.top + y, area.left + x + 1, area.top + y + 1};
+                differing = differing ? differing->United(pixel) : pixel;
+            }
+        }
+    }
+    return differing;
+}
+
 EditorDriver::EditorDriver()
 {
     QCoreApplication::setOrganizationName(u"Tests"_s);

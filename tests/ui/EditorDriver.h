@@ -14,6 +14,15 @@
 
 #include <deque>
 
+// What the objects show, with nothing that editing adds: no handles, no caret, no edit boxes, no marked characters.
+// Drawn at 100 % over the area, on white, as a sheet would print them.
+QImage DrawnObjects(const ObjectList& objects, const Rect& area);
+// Where the objects can leave ink.
+Rect InkArea(const ObjectList& objects);
+// The smallest rectangle that holds every pixel in which the two drawings differ, in page units of the area that they
+// were drawn over; nothing where they are alike.
+std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, const Rect& area);
+
 class EditorDriver : public QObject
 {
 public:

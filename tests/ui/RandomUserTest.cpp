@@ -13,7 +13,9 @@
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/skeletal/UniformOrganicObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -57,9 +59,18 @@ constexpr int kMostUndoSteps = 100000;
 constexpr int kDeepestDialog = 3;
 constexpr size_t kRecentPoints = 12;
 constexpr auto kLongestStep = std::chrono::seconds(60);
+// A letter typed to see where it goes, and how far the ink of a page can move when one is typed.
+constexpr QStringView kProbe = u"q";
+constexpr int kTypingReach = 60;
 
 // Commands that reach outside the editor, or close it.
 constexpr tCommandId kLeftAlone[] = {ID_APP_EXIT, ID_INSERT_WORD, ID_CONTACT_AUTHOR};
+
+// Commands after which the page shows what it showed before, but for what showed nothing: they leave what is being
+// edited, and save, print, look closer or start another page. A zoom or a tool armed is told by its effect.
+constexpr tCommandId kLeavingCommands[] = {ID_FILE_NEW,   ID_FILE_OPEN,          ID_FILE_SAVE,       ID_FILE_SAVE_AS,
+                                           ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP};
+constexpr const char* kLeavingKeys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Esc"};
 
 constexpr const char* kKeys[] = {
     "Del",           "Backspace", "Return",    "Esc",       "Left",   "Right",      "Up",          "Down",
@@ -290,7 +301,16 @@ public:
         }
         PrepareFiles();
         OnAnyOtherDialog([this](QDialog& dialog) { AnswerAtRandom(dialog); });
-        connect(&frame.Document(), &CStelvarionDoc::ContentsReplaced, this, [this] { BeginHistory(); });
+        connect(&frame.Document(), &CStelvarionDoc::ContentsReplaced, this, [this] {
+            m_bReplaced = true;
+            BeginHistory();
+        });
+        // A save, unless the page was replaced first: then the file was opened.
+        connect(&frame.Document(), &CStelvarionDoc::Synchronized, this, [this] {
+            QFile file(frame.Document().GetPath());
+            if (!m_bReplaced && file.open(QIODevice::ReadOnly))
+                m_saved.emplace_back(file.fileName(), file.readAll());
+        });
         connect(&frame.Document(), &CStelvarionDoc::BroughtToFront, this, [this](const ObjectPtr& object) {
             m_fronted.push_back(object);
             m_frontedInStep.push_back(object);
@@ -312,6 +332,45 @@ public:
                 CheckHistory();
             if (HasFailure())
                 return;
+        }
+        // The user goes home.
+        ++m_nStep;
+        SCOPED_TRACE(Replay() + ", closing the window at the end");
+        Take([this] { CloseWindow(); });
+    }
+
+    // For the steps given to Run: one that leaves what is being edited, and a key pressed as the random user does.
+    std::function<void()> Leaving(std::function<void()> step)
+    {
+        return [this, step = std::move(step)] {
+            m_bLeaves = true;
+            step();
+        };
+    }
+    std::function<void()> Pressing(const char* key)
+    {
+        return [this, key] {
+            m_key = key;
+            Keys(key);
+        };
+    }
+
+    // Closes the window, with whatever answers to the dialogs that come, and starts the editor again as a user would:
+    // on the page that was saved, or on a new one.
+    void CloseWindow()
+    {
+        Tell("close the window");
+        m_bLeaves = true;
+        if (!frame.close())
+            return;
+        frame.show();
+        try {
+            if (m_saved.empty())
+                frame.Document().OnNewDocument();
+            else
+                frame.Document().Open(m_saved.back().first);
+        } catch (const DocumentError& error) {
+            ADD_FAILURE() << "the page saved on closing does not open: " << error.message.toStdString();
         }
     }
 
@@ -345,12 +404,192 @@ private:
         const auto membersBefore = MembersOf(before);
         m_frontedInStep.clear();
         const int historyBefore = View().HistoryIndex();
+        const tEditing editing = Editing();
+        // What each object showed, kept for a step that leaves.
+        std::vector<std::pair<ObjectPtr, ObjectPtr>> shown;
+        for (const ObjectPtr& object : before)
+            shown.emplace_back(object, object->Clone());
+        const int zoom = View().GetZoom();
+        const std::pair tool(View().GetTool(), View().GetToolKind());
+        m_bLeaves = false;
+        m_bReplaced = false;
+        m_saved.clear();
+        m_key = {};
         step();
+        const bool armed = View().GetTool() != ID_NONE && std::pair(View().GetTool(), View().GetToolKind()) != tool;
+        m_bLeaves = m_bLeaves || armed || View().GetZoom() != zoom;
         CheckOrder(before, membersBefore);
+        CheckSaved(shown);
+        if (m_bLeaves && !m_bReplaced)
+            CheckLeaveShowsTheSame(shown);
+        CheckArrowKey(editing);
         TrackReach(View().HistoryIndex() < historyBefore);
         // The keys tried there are undone at once, and would take the place of the steps undone.
-        if (!IsEnabled(ID_EDIT_REDO))
+        if (!IsEnabled(ID_EDIT_REDO)) {
+            CheckTypingAtTheCaret();
             CheckOneKeyOneUnit();
+        }
+    }
+
+    // The one object selected, when the keys reach inside it: its caret is shown, or characters of it are marked.
+    struct tEditing
+    {
+        ObjectPtr object;
+        std::optional<tCaret> caret;
+        bool marked = false;
+        QByteArray page;
+    };
+
+    tEditing Editing()
+    {
+        if (View().GetMouseMode() != MOUSE_NONE || Selection().size() != 1)
+            return {};
+        const auto* text = dynamic_cast<const TextEditable*>(Selection().front().get());
+        if (!text || !(View().GetCaret() || text->HasTextSelection()))
+            return {};
+        return {Selection().front(), View().GetCaret(), text->HasTextSelection(), Contents()};
+    }
+
+    // What a file saved in the step holds is what the window showed before it, with no object that shows nothing.
+    void CheckSaved(const std::vector<std::pair<ObjectPtr, ObjectPtr>>& shown)
+    {
+        ObjectList before;
+        std::ranges::transform(shown, std::back_inserter(before), &std::pair<ObjectPtr, ObjectPtr>::second);
+        for (const auto& [path, bytes] : m_saved) {
+            ObjectList saved;
+            try {
+                saved = ReadDocument(bytes);
+            } catch (const ArchiveError&) {
+                ADD_FAILURE() << "the page saved does not open";
+                continue;
+            }
+            for (const ObjectPtr& object : saved) {
+                EXPECT_EQ(object->GetUnseen(), Unseen::Nothing)
+                    << "the page saved holds a " << object->ClassName() << " that shows nothing";
+            }
+            ExpectShownAlike(before, saved, "the page saved shows other than the window did");
+        }
+    }
+
+    // A step that leaves what is being edited changes nothing that the page shows, but for what showed nothing: a
+    // click, a tool armed, a save, a print, a zoom, closing the window. Handles, carets, edit boxes and marks are
+    // left out of both drawings, and so is whatever the step added.
+    void CheckLeaveShowsTheSame(const std::vector<std::pair<ObjectPtr, ObjectPtr>>& shown)
+    {
+        if (View().GetMouseMode() != MOUSE_NONE)
+            return;
+        ObjectList before;
+        ObjectList after;
+        // In the order that the step left, which a click may have changed.
+        for (const ObjectPtr& object : Page()) {
+            const auto kept = std::ranges::find(shown, object, &std::pair<ObjectPtr, ObjectPtr>::first);
+            if (kept != shown.end())
+                before.push_back(kept->second), after.push_back(object);
+        }
+        for (const auto& [object, copy] : shown) {
+            if (!Holds(Page(), object))
+                before.push_back(copy);
+        }
+        ExpectShownAlike(before, after, "the step left the page showing otherwise");
+    }
+
+    void ExpectShownAlike(const ObjectList& expected, const ObjectList& shown, const std::string& what)
+    {
+        const Rect area = InkArea(expected).United(InkArea(shown));
+        const QImage expectedImage = DrawnObjects(expected, area);
+        const QImage shownImage = DrawnObjects(shown, area);
+        const std::optional<Rect> differing = DrawnDifference(expectedImage, shownImage, area);
+        if (!differing)
+            return;
+        std::string meeting;
+        for (const ObjectPtr& object : expected) {
+            if (object->GetInvalidRect().Intersects(*differing))
+                meeting += std::string(object->ClassName()) + ' ';
+        }
+        ADD_FAILURE() << what << ", within " << Described(*differing) << ", where the page held " << meeting;
+        if (!g_pagesFolder.isEmpty()) {
+            QDir(g_pagesFolder).mkpath(u"drawn"_s);
+            const QString name = u"%1/drawn/%2-%3-"_s.arg(g_pagesFolder).arg(m_nSeed).arg(m_nStep);
+            expectedImage.save(name + u"expected.png"_s);
+            shownImage.save(name + u"shown.png"_s);
+        }
+    }
+
+    static std::string Described(const Rect& area)
+    {
+        return std::to_string(area.left) + ", " + std::to_string(area.top) + " to " + std::to_string(area.right) +
+               ", " + std::to_string(area.bottom);
+    }
+
+    // Left and Right move the caret, one stop that shows, and the object only where nothing lies on that side of the
+    // caret; with characters marked they go to the mark's end and let it go.
+    void CheckArrowKey(const tEditing& before)
+    {
+        const bool left = m_key == "Left";
+        if (!before.object || !(left || m_key == "Right") || View().GetMouseMode() != MOUSE_NONE)
+            return;
+        const std::string what = m_key + " in a " + std::string(before.object->ClassName());
+        const bool moved = Contents() != before.page;
+        const auto* text = dynamic_cast<const TextEditable*>(before.object.get());
+        if (before.marked) {
+            EXPECT_FALSE(moved) << what << " with characters marked moved the object, not the caret";
+            EXPECT_FALSE(text->HasTextSelection()) << what << " left the characters marked";
+        } else if (moved) {
+            const bool keysTried = m_keysAt && m_keysAt->page == before.page && m_keysAt->caret == before.caret;
+            EXPECT_FALSE(keysTried && (left ? m_keysAt->backspaceTakes : m_keysAt->deleteTakes))
+                << what << " moved the object, though " << (left ? "Backspace" : "the Delete key")
+                << " takes something on that side of the caret";
+        } else if (before.caret && View().GetCaret() && Selection().size() == 1 &&
+                   Selection().front() == before.object) {
+            EXPECT_NE(*View().GetCaret(), *before.caret) << what << " left the caret where it was drawn";
+        }
+    }
+
+    // Typing goes where the caret is drawn: a letter typed at a caret is drawn about it, and carets drawn at one
+    // place of a page type to the same place. The letter is undone at once.
+    void CheckTypingAtTheCaret()
+    {
+        // Where something shows nothing, a letter may fill it and join the step that began it, which undo would take.
+        const tEditing editing = Editing();
+        if (!editing.object || !editing.caret || editing.marked || editing.object->GetRotateAngle() != 0 ||
+            editing.object->GetUnseen() != Unseen::Nothing)
+            return;
+        const tCaret caret = *editing.caret;
+        const int history = View().HistoryIndex();
+        const Rect area = InkArea({editing.object}).Inflated(kTypingReach);
+        const QImage before = DrawnObjects({editing.object}, area);
+        Type(kProbe);
+        if (Contents() == editing.page && View().HistoryIndex() == history)
+            return;
+        const QImage after = DrawnObjects({editing.object}, area);
+        // Where the letter is drawn, even where the rest of a centred text moves aside by half its width.
+        const Rect around{caret.m_ptTop.x - caret.m_nHeight, caret.m_ptTop.y, caret.m_ptTop.x + caret.m_nHeight,
+                          caret.m_ptTop.y + caret.m_nHeight};
+        const QRect inImage = around.Translated(Point{} - area.TopLeft()).ToQRect();
+        const std::optional<Rect> typed = DrawnDifference(before, after, area);
+        EXPECT_TRUE(DrawnDifference(before.copy(inImage), after.copy(inImage), around))
+            << "a letter typed into a " << editing.object->ClassName() << " at the caret drawn at " << caret.m_ptTop.x
+            << ", " << caret.m_ptTop.y << " changed the page only "
+            << (typed ? "within " + Described(*typed) : std::string("where it shows nothing"));
+
+        QCryptographicHash where(QCryptographicHash::Sha1);
+        where.addData(editing.page);
+        where.addData(QByteArray::number(caret.m_ptTop.x) + ',' + QByteArray::number(caret.m_ptTop.y) + ',' +
+                      QByteArray::number(caret.m_nHeight) + ',' +
+                      QByteArray::number(std::ranges::find(Page(), editing.object) - Page().begin()));
+        const auto [typedBefore, first] = m_typedAt.try_emplace(where.result(), Contents());
+        EXPECT_TRUE(first || typedBefore->second == Contents())
+            << "a letter typed into a " << editing.object->ClassName() << " at a caret drawn at " << caret.m_ptTop.x
+            << ", " << caret.m_ptTop.y << " went in elsewhere than one typed at a caret drawn there before: "
+            << Difference(Contents(), typedBefore->second);
+
+        if (View().HistoryIndex() != history + 1) {
+            ADD_FAILURE() << "a letter typed into a " << editing.object->ClassName() << " was not a step of its own";
+            return;
+        }
+        Command(ID_EDIT_UNDO);
+        EXPECT_TRUE(Contents() == editing.page) << "undoing a letter typed: " << Difference(Contents(), editing.page);
+        View().PlaceCaret();
     }
 
     void BeginHistory()
@@ -509,6 +748,8 @@ private:
         case 0: {
             const auto modifiers = AnyModifiers();
             Tell("click %g %g with %d", from.x, from.y, modifiers.toInt());
+            // With a tool armed, a click makes something.
+            m_bLeaves = View().GetTool() == ID_NONE;
             Click(from, modifiers);
             break;
         }
@@ -581,6 +822,8 @@ private:
         QAction* action = AnyOf<QAction*>(m_commands);
         if (action->isEnabled()) {
             Tell("command %s", qPrintable(action->text()));
+            m_bLeaves = std::ranges::any_of(kLeavingCommands,
+                                            [&](tCommandId id) { return frame.Commands().Action(id) == action; });
             action->trigger();
         }
         QCoreApplication::processEvents();
@@ -590,6 +833,8 @@ private:
     {
         const char* key = AnyOf<const char*>(kKeys);
         Tell("key %s", key);
+        m_key = key;
+        m_bLeaves = std::ranges::count(kLeavingKeys, m_key) != 0;
         Keys(key);
     }
 
@@ -757,15 +1002,28 @@ private:
         const std::optional<tCaret> caret = View().GetCaret();
         const QByteArray page = Contents();
         const QStringList texts = TextsOf(object);
-        const auto undo = [&](const char* what) {
-            if (Contents() == page)
-                return;
+        // Undoes what the key or the command just did, and only that, which gives back the page just before it.
+        // False where it cannot: then the page is not what the next key is to be tried on.
+        const auto undo = [&](const char* what, const QByteArray& before, int historyBefore) {
+            const int history = View().HistoryIndex();
+            if (Contents() == before && history == historyBefore)
+                return true;
+            if (history < historyBefore)
+                return false;
+            if (history == historyBefore) {
+                ADD_FAILURE() << what << " changed the page with no step of its own: it joined the step before";
+                return false;
+            }
             Command(ID_EDIT_UNDO);
-            EXPECT_EQ(Contents(), page) << "undoing " << what;
             View().PlaceCaret();
+            EXPECT_TRUE(Contents() == before) << "undoing " << what << ": " << Difference(Contents(), before);
+            return Contents() == before;
         };
         QByteArray byKey;
+        tKeysAt keysAt{page, caret};
         for (const char* key : {"Backspace", "Del"}) {
+            const QByteArray before = Contents();
+            const int history = View().HistoryIndex();
             Keys(key);
             ASSERT_TRUE(Holds(Page(), object)) << key << " with a caret shown took the " << object->ClassName() << " \""
                                                << texts.join(u' ').toStdString() << '"';
@@ -774,19 +1032,33 @@ private:
                 << key << " took more than one unit of a " << object->ClassName() << ": \""
                 << texts.join(u' ').toStdString() << "\" became \"" << left.join(u' ').toStdString() << '"';
             byKey = Contents();
-            undo(key);
+            (key == std::string_view("Del") ? keysAt.deleteTakes : keysAt.backspaceTakes) = byKey != before;
+            if (!undo(key, before, history))
+                return;
         }
+        m_keysAt = keysAt;
         // Only where the undo has put the caret back where it showed can the command be compared with the key.
         if (View().GetCaret() != caret)
             return;
+        const int history = View().HistoryIndex();
         Command(ID_EDIT_DELETE);
         if (Holds(Page(), object))
-            EXPECT_EQ(Contents(), byKey) << "the Delete command took other than the key";
+            EXPECT_TRUE(Contents() == byKey)
+                << "the Delete command took other than the key: " << Difference(Contents(), byKey);
         else
-            EXPECT_EQ(byKey, page) << "the Delete command took the " << object->ClassName() << " \""
-                                   << texts.join(u' ').toStdString() << "\" where the key took something";
-        undo("the Delete command");
+            EXPECT_TRUE(byKey == page) << "the Delete command took the " << object->ClassName() << " \""
+                                       << texts.join(u' ').toStdString() << "\" where the key took something";
+        undo("the Delete command", page, history);
     }
+
+    // What Backspace and the Delete key did at a caret, for the arrow keys pressed there next.
+    struct tKeysAt
+    {
+        QByteArray page;
+        std::optional<tCaret> caret;
+        bool backspaceTakes = false;
+        bool deleteTakes = false;
+    };
 
     // A character taken from a text counts one, and so does a text that goes whole, such as an atom's symbol, or a sign
     // with its conditions, which are one text of a formula's; but texts that were all that the object showed count one
@@ -920,6 +1192,15 @@ private:
     // The pages that undo and redo are to reach, each unlike the one before, and the one that shows now.
     std::vector<QByteArray> m_reach;
     int m_nHere = 0;
+    // The step under way: whether it leaves what is being edited, whether it replaced the page, the files it saved,
+    // the key it pressed.
+    bool m_bLeaves = false;
+    bool m_bReplaced = false;
+    std::vector<std::pair<QString, QByteArray>> m_saved;
+    std::string m_key;
+    std::optional<tKeysAt> m_keysAt;
+    // What a letter typed at a caret drawn at a place of a page made of it.
+    std::map<QByteArray, QByteArray> m_typedAt;
 };
 
 } // namespace
@@ -1021,6 +1302,105 @@ TEST(RandomUser, TellsAnUndoFromARedoWhereTheirPagesLookAlike)
         undo,
         undo,
         [&] { user.Pick(ID_FORMULA, 2); },
+    };
+    user.Run(steps);
+}
+
+// The faults that the checks above were made to find, each as the few steps that show it. They wait for the mends,
+// and are run by name until then.
+namespace {
+
+constexpr int kHydrogen = 0;      // H, in 常用文本
+constexpr int kUpperValence = 10; // 上化合价, in 等式符号
+constexpr PointF kPaper{700, 600};
+
+int LibraryRow(EditorDriver& editor, const QString& name)
+{
+    return qobject_cast<QComboBox*>(editor.Control(ID_FORMULA))->findText(name);
+}
+
+// Just right of the left edge of a structure's first atom text.
+PointF InAtomText(const CUniformOrganicObj& structure)
+{
+    for (const auto& child : structure.GetChildren()) {
+        if (dynamic_cast<const CTextObj*>(child.get()))
+            return child->GetRect().Normalized().At(0.2f, 0.5f);
+    }
+    ADD_FAILURE() << "no atom text";
+    return {};
+}
+
+// The middle of the heating mark over a formula's sign.
+PointF OnHeatingMark(const COrganicObj& formula)
+{
+    for (const tLayoutItem& item : formula.Layout().m_items) {
+        if (formula.GetNodes()[item.m_nNode].IsHeatingMark())
+            return PointF(item.m_frame.Translated(formula.GetRect().TopLeft().Truncated()).At(0.5, 0.5));
+    }
+    ADD_FAILURE() << "no heating mark";
+    return {};
+}
+
+} // namespace
+
+// Closing the window takes away what shows nothing, as New and Save do, and so saves no empty label.
+TEST(RandomUser, DISABLED_WaitsForClosingToTakeAwayAnEmptyLabel)
+{
+    const Watchdog watchdog;
+    const QTemporaryDir folder;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT); },
+        [&] {
+            user.Click({300, 300});
+        },
+        [&] {
+            user.OnMessage(QMessageBox::Yes);
+            user.OnFileDialog(folder.filePath(u"closed.lbd"_s));
+            user.CloseWindow();
+        },
+    };
+    user.Run(steps);
+}
+
+// A letter typed at the caret drawn in the heating mark's slot over a library equation's sign goes into the slot.
+TEST(RandomUser, DISABLED_WaitsForTypingToGoIntoTheHeatingSlot)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, LibraryRow(user, u"浓盐酸与二氧化锰反应"_s)); },
+        [&] { user.Click(OnHeatingMark(user.Top<COrganicObj>())); },
+    };
+    user.Run(steps);
+}
+
+// Right in the OH of 苯酚 moves the caret, not the structure.
+TEST(RandomUser, DISABLED_WaitsForRightToMoveTheCaretInAStructuresAtomText)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, LibraryRow(user, u"苯酚"_s)); },
+        [&] { user.Click(InAtomText(user.Top<CUniformOrganicObj>())); },
+        user.Pressing("Right"),
+    };
+    user.Run(steps);
+}
+
+// Backspace after a valence slot was picked at the end of an H is a step of its own, and its undo keeps the slot.
+TEST(RandomUser, DISABLED_WaitsForBackspaceToBeAStepOfItsOwnAfterAPickedSlot)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Click(kPaper); },
+        [&] { user.Pick(ID_COMMONTEXT, kHydrogen); },
+        [&] {
+            user.Click({300, 300});
+        },
+        [&] { user.Click(user.Top().GetRect().At(0.75, 0.5)); },
+        [&] { user.Pick(ID_REACTION, kUpperValence); },
     };
     user.Run(steps);
 }
