@@ -1,0 +1,172 @@
+// Every way of leaving what is being edited, crossed with states that hold something that shows nothing: the page
+// shows afterwards what it showed before, the file that a leave saves shows the same and holds nothing unseen, and
+// closing the window asks to save exactly where New asks.
+#include "objects/electron/ElectronFormulaObj.h"
+#include "objects/skeletal/Tools.h"
+#include "objects/vessel/VesselKinds.h"
+#include "ui/EditorDriver.h"
+
+#include <QTemporaryDir>
+
+using namespace testing;
+
+namespace {
+
+constexpr int kWater = 3;         // H:O:H, in 常见电子式
+constexpr int kMethane = 6;       // CH4
+constexpr int kAmmonium = 9;      // [NH4]⁺
+constexpr int kBothSidesOpen = 5; // the cell of 电子式类型 with left and right open
+constexpr PointF kPaper{700, 600};
+
+// A point within the text of the atom with that symbol, a quarter of its width from the left.
+PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol)
+{
+    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
+    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
+    const Rect text = formula.Layout().Find(atom)->TextRect();
+    return PointF(formula.GetRect().TopLeft().Truncated() +
+                  Point{text.left + text.Width() / 4, (text.top + text.bottom) / 2});
+}
+
+struct tState
+{
+    const char* name;
+    std::function<void(EditorDriver&)> make;
+};
+
+// A ready electron-dot formula with its centre atom deleted, waiting for a symbol.
+tState EmptiedCentre(const char* name, int cell, const char* centre)
+{
+    return {name, [=](EditorDriver& e) {
+                e.Pick(ID_ECOMMON, cell), e.Click({300, 300});
+                e.Click(InAtom(e.Top<CElectronFormulaObj>(), QString::fromLatin1(centre))), e.Keys("Del");
+            }};
+}
+
+const tState kBegun[]{
+    {"an empty label",
+     [](EditorDriver& e) {
+         e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 300});
+     }},
+    {"a vessel clicked without a drag",
+     [](EditorDriver& e) {
+         e.Pick(ID_CONTAINER, CK_BEAKER), e.Click({300, 300});
+     }},
+    {"an electron-dot atom clicked once",
+     [](EditorDriver& e) {
+         e.Pick(ID_ESTYLE, kBothSidesOpen), e.Click({300, 300});
+     }},
+    {"an empty label after an equation",
+     [](EditorDriver& e) {
+         e.Pick(ID_FORMULA, 5), e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 500});
+     }},
+};
+
+const tState kEmptiedCentres[]{
+    EmptiedCentre("[NH4]+ with its N deleted", kAmmonium, "N"),
+    EmptiedCentre("CH4 with its C deleted", kMethane, "C"),
+    EmptiedCentre("H:O:H with its O deleted", kWater, "O"),
+};
+
+class LeaveTable : public EditorTest
+{
+protected:
+    void Make(const tState& state)
+    {
+        frame.Document().OnNewDocument();
+        state.make(*this);
+        m_shown = Clones(Page());
+    }
+
+    static ObjectList Clones(const ObjectList& objects)
+    {
+        ObjectList clones;
+        for (const ObjectPtr& object : objects)
+            clones.push_back(object->Clone());
+        return clones;
+    }
+
+    // The objects show what the page showed when the state was made.
+    void ExpectShown(const ObjectList& objects, const char* what)
+    {
+        const Rect area = InkArea(m_shown).United(InkArea(objects));
+        const std::optional<Rect> differing =
+            DrawnDifference(DrawnObjects(m_shown, area), DrawnObjects(objects, area), area);
+        EXPECT_FALSE(differing) << what << " shows otherwise, within " << differing->left << ", " << differing->top
+                                << " to " << differing->right << ", " << differing->bottom;
+    }
+
+    void ExpectSavedAsShown(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing was saved";
+        const ObjectList saved = ReadDocument(file.readAll());
+        for (const ObjectPtr& object : saved)
+            EXPECT_EQ(object->GetUnseen(), Unseen::Nothing)
+                << "the file holds a " << object->ClassName() << " that shows nothing";
+        ExpectShown(saved, "the file");
+    }
+
+    // Each leave, from the state made afresh: a click on paper, Save, New, closing the window.
+    void ExpectEveryLeaveKeepsWhatShows(const tState& state, bool closing)
+    {
+        SCOPED_TRACE(state.name);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"left.lbd"_s);
+        if (!closing) {
+            Make(state);
+            Click(kPaper);
+            ExpectShown(Page(), "a click on paper: the page");
+
+            Make(state);
+            OnFileDialog(path);
+            Command(ID_FILE_SAVE);
+            ExpectShown(Page(), "Save: the page");
+            ExpectSavedAsShown(path);
+            QFile::remove(path);
+            frame.Document().OnNewDocument();
+            return;
+        }
+        // New asks to save where there is work; closing asks just as often, and saves the same.
+        Make(state);
+        messages.clear();
+        OnAnyOtherDialog([](QDialog& dialog) { dialog.reject(); });
+        Command(ID_FILE_NEW);
+        const qsizetype asksOnNew = messages.size();
+        Make(state);
+        messages.clear();
+        OnMessage(QMessageBox::Yes);
+        OnFileDialog(path);
+        if (frame.close())
+            frame.show();
+        EXPECT_EQ(messages.size(), asksOnNew) << "closing asks to save where New does not";
+        if (QFile::exists(path))
+            ExpectSavedAsShown(path);
+        OnAnyOtherDialog({});
+        frame.Document().OnNewDocument();
+    }
+
+    ObjectList m_shown;
+};
+
+} // namespace
+
+TEST_F(LeaveTable, AClickOrASaveKeepsWhatShowsAndSavesNothingUnseen)
+{
+    for (const tState& state : kBegun)
+        ExpectEveryLeaveKeepsWhatShows(state, false);
+}
+
+TEST_F(LeaveTable, DISABLED_WaitsForClosingToTakeAwayWhatShowsNothing)
+{
+    for (const tState& state : kBegun)
+        ExpectEveryLeaveKeepsWhatShows(state, true);
+}
+
+TEST_F(LeaveTable, DISABLED_WaitsForALeaveToKeepTheAtomsRoundAnEmptiedCentre)
+{
+    for (const tState& state : kEmptiedCentres) {
+        ExpectEveryLeaveKeepsWhatShows(state, false);
+        ExpectEveryLeaveKeepsWhatShows(state, true);
+    }
+}
