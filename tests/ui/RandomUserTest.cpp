@@ -59,9 +59,9 @@ constexpr int kMostUndoSteps = 100000;
 constexpr int kDeepestDialog = 3;
 constexpr size_t kRecentPoints = 12;
 constexpr auto kLongestStep = std::chrono::seconds(60);
-// A letter typed to see where it goes, and how far the ink of a page can move when one is typed.
+// A letter typed to see where it goes, and how far about the caret its drawing is compared.
 constexpr QStringView kProbe = u"q";
-constexpr int kTypingReach = 60;
+constexpr int kTypingReach = 200;
 
 // Commands that reach outside the editor, or close it.
 constexpr tCommandId kLeftAlone[] = {ID_APP_EXIT, ID_INSERT_WORD, ID_CONTACT_AUTHOR};
@@ -556,7 +556,9 @@ private:
             return;
         const tCaret caret = *editing.caret;
         const int history = View().HistoryIndex();
-        const Rect area = InkArea({editing.object}).Inflated(kTypingReach);
+        // Around the caret: a long formula can reach further than a drawing does.
+        const Point at = caret.m_ptTop;
+        const Rect area{at.x - kTypingReach, at.y - kTypingReach, at.x + kTypingReach, at.y + kTypingReach};
         const QImage before = DrawnObjects({editing.object}, area);
         Type(kProbe);
         if (Contents() == editing.page && View().HistoryIndex() == history)
