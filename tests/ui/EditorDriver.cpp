@@ -232,6 +232,24 @@ void EditorDriver::Type(QStringView text)
     }
 }
 
+bool EditorDriver::TypeAtTheCaret(QStringView text)
+{
+    // How far about the caret the drawings are compared.
+    constexpr int kReach = 200;
+    const std::optional<tCaret> caret = View().GetCaret();
+    if (!caret)
+        return false;
+    const Point at = caret->m_ptTop;
+    const Rect area{at.x - kReach, at.y - kReach, at.x + kReach, at.y + kReach};
+    const QImage before = DrawnObjects(Page(), area);
+    Type(text);
+    const QImage after = DrawnObjects(Page(), area);
+    const int half = std::max(caret->m_nHeight / 4, 2);
+    const Rect around{at.x - half, at.y, at.x + half + 1, at.y + caret->m_nHeight};
+    const QRect inImage = around.Translated(Point{} - area.TopLeft()).ToQRect();
+    return DrawnDifference(before.copy(inImage), after.copy(inImage), around).has_value();
+}
+
 void EditorDriver::OnMessage(QMessageBox::StandardButton button)
 {
     OnDialog([button](QDialog& dialog) {

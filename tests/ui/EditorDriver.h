@@ -71,6 +71,9 @@ public:
     void Keys(const char* key, int times = 1);
     // Key by key; what is not ASCII comes from the input method.
     void Type(QStringView text);
+    // Types the text and tells whether it was drawn where the caret was drawn: its ink lies within a quarter of the
+    // line's height of the caret, as at the start of a run or in the middle of a centred text.
+    bool TypeAtTheCaret(QStringView text);
 
     // Each of these deals with one of the next dialogs to open, in order. A dialog that nobody expects fails the test.
     // The function is to close the dialog; if it does not, the dialog is cancelled.

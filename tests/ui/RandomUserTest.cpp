@@ -13,9 +13,7 @@
 #include "objects/core/CompositeObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
-#include "objects/skeletal/TextObj.h"
 #include "objects/skeletal/Tools.h"
-#include "objects/skeletal/UniformOrganicObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -59,9 +57,8 @@ constexpr int kMostUndoSteps = 100000;
 constexpr int kDeepestDialog = 3;
 constexpr size_t kRecentPoints = 12;
 constexpr auto kLongestStep = std::chrono::seconds(60);
-// A letter typed to see where it goes, and how far about the caret its drawing is compared.
+// A letter typed to see where it goes.
 constexpr QStringView kProbe = u"q";
-constexpr int kTypingReach = 200;
 
 // Commands that reach outside the editor, or close it.
 constexpr tCommandId kLeftAlone[] = {ID_APP_EXIT, ID_INSERT_WORD, ID_CONTACT_AUTHOR};
@@ -424,10 +421,12 @@ private:
             CheckLeaveShowsTheSame(shown);
         CheckArrowKey(editing);
         TrackReach(View().HistoryIndex() < historyBefore);
-        // The keys tried there are undone at once, and would take the place of the steps undone.
-        if (!IsEnabled(ID_EDIT_REDO)) {
+        // The keys tried there are undone at once, and would take the place of the steps undone; but those that they
+        // leave to redo, with no step taken or undone since, are theirs alone.
+        if (!IsEnabled(ID_EDIT_REDO) || View().HistoryIndex() == m_nTriedAt) {
             CheckTypingAtTheCaret();
             CheckOneKeyOneUnit();
+            m_nTriedAt = IsEnabled(ID_EDIT_REDO) ? View().HistoryIndex() : -1;
         }
     }
 
@@ -521,8 +520,8 @@ private:
                ", " + std::to_string(area.bottom);
     }
 
-    // Left and Right move the caret, one stop that shows, and the object only where nothing lies on that side of the
-    // caret; with characters marked they go to the mark's end and let it go.
+    // Left and Right move the caret to a place drawn elsewhere; with characters marked they go to the mark's end and
+    // let it go.
     void CheckArrowKey(const tEditing& before)
     {
         const bool left = m_key == "Left";
@@ -534,12 +533,7 @@ private:
         if (before.marked) {
             EXPECT_FALSE(moved) << what << " with characters marked moved the object, not the caret";
             EXPECT_FALSE(text->HasTextSelection()) << what << " left the characters marked";
-        } else if (moved) {
-            const bool keysTried = m_keysAt && m_keysAt->page == before.page && m_keysAt->caret == before.caret;
-            EXPECT_FALSE(keysTried && (left ? m_keysAt->backspaceTakes : m_keysAt->deleteTakes))
-                << what << " moved the object, though " << (left ? "Backspace" : "the Delete key")
-                << " takes something on that side of the caret";
-        } else if (before.caret && View().GetCaret() && Selection().size() == 1 &&
+        } else if (!moved && before.caret && View().GetCaret() && Selection().size() == 1 &&
                    Selection().front() == before.object) {
             EXPECT_NE(*View().GetCaret(), *before.caret) << what << " left the caret where it was drawn";
         }
@@ -556,23 +550,11 @@ private:
             return;
         const tCaret caret = *editing.caret;
         const int history = View().HistoryIndex();
-        // Around the caret: a long formula can reach further than a drawing does.
-        const Point at = caret.m_ptTop;
-        const Rect area{at.x - kTypingReach, at.y - kTypingReach, at.x + kTypingReach, at.y + kTypingReach};
-        const QImage before = DrawnObjects({editing.object}, area);
-        Type(kProbe);
+        const bool there = TypeAtTheCaret(kProbe);
         if (Contents() == editing.page && View().HistoryIndex() == history)
             return;
-        const QImage after = DrawnObjects({editing.object}, area);
-        // Where the letter is drawn, even where the rest of a centred text moves aside by half its width.
-        const Rect around{caret.m_ptTop.x - caret.m_nHeight, caret.m_ptTop.y, caret.m_ptTop.x + caret.m_nHeight,
-                          caret.m_ptTop.y + caret.m_nHeight};
-        const QRect inImage = around.Translated(Point{} - area.TopLeft()).ToQRect();
-        const std::optional<Rect> typed = DrawnDifference(before, after, area);
-        EXPECT_TRUE(DrawnDifference(before.copy(inImage), after.copy(inImage), around))
-            << "a letter typed into a " << editing.object->ClassName() << " at the caret drawn at " << caret.m_ptTop.x
-            << ", " << caret.m_ptTop.y << " changed the page only "
-            << (typed ? "within " + Described(*typed) : std::string("where it shows nothing"));
+        EXPECT_TRUE(there) << "a letter typed into a " << editing.object->ClassName() << " at the caret drawn at "
+                           << caret.m_ptTop.x << ", " << caret.m_ptTop.y << " went in elsewhere";
 
         QCryptographicHash where(QCryptographicHash::Sha1);
         where.addData(editing.page);
@@ -1022,7 +1004,7 @@ private:
             return Contents() == before;
         };
         QByteArray byKey;
-        tKeysAt keysAt{page, caret};
+        bool takes[2]{};
         for (const char* key : {"Backspace", "Del"}) {
             const QByteArray before = Contents();
             const int history = View().HistoryIndex();
@@ -1034,12 +1016,12 @@ private:
                 << key << " took more than one unit of a " << object->ClassName() << ": \""
                 << texts.join(u' ').toStdString() << "\" became \"" << left.join(u' ').toStdString() << '"';
             byKey = Contents();
-            (key == std::string_view("Del") ? keysAt.deleteTakes : keysAt.backspaceTakes) = byKey != before;
+            takes[key == std::string_view("Del")] = byKey != before;
             if (!undo(key, before, history))
                 return;
         }
-        m_keysAt = keysAt;
-        // Only where the undo has put the caret back where it showed can the command be compared with the key.
+        // Only where the undo has put the caret back where it showed can the command and the arrows be compared with
+        // the keys.
         if (View().GetCaret() != caret)
             return;
         const int history = View().HistoryIndex();
@@ -1050,17 +1032,33 @@ private:
         else
             EXPECT_TRUE(byKey == page) << "the Delete command took the " << object->ClassName() << " \""
                                        << texts.join(u' ').toStdString() << "\" where the key took something";
-        undo("the Delete command", page, history);
-    }
+        if (!undo("the Delete command", page, history) || View().GetCaret() != caret)
+            return;
 
-    // What Backspace and the Delete key did at a caret, for the arrow keys pressed there next.
-    struct tKeysAt
-    {
-        QByteArray page;
-        std::optional<tCaret> caret;
-        bool backspaceTakes = false;
-        bool deleteTakes = false;
-    };
+        // An arrow moves the object only where the key on its side takes nothing; else it moves the caret, and the
+        // other arrow brings it back.
+        for (const auto& [key, takesThere, back] :
+             {std::tuple{"Right", takes[1], "Left"}, {"Left", takes[0], "Right"}}) {
+            const int historyBefore = View().HistoryIndex();
+            Keys(key);
+            if (Contents() != page) {
+                EXPECT_FALSE(takesThere) << key << " moved the " << object->ClassName() << " \""
+                                         << texts.join(u' ').toStdString()
+                                         << "\", though the key on that side of the caret takes something";
+                if (!undo(key, page, historyBefore))
+                    return;
+            } else if (View().GetCaret()) {
+                const tCaret moved = *View().GetCaret();
+                EXPECT_NE(moved, *caret) << key << " left the caret where it was drawn in the " << object->ClassName()
+                                         << " \"" << texts.join(u' ').toStdString() << '"';
+                Keys(back);
+                EXPECT_EQ(View().GetCaret(), caret) << back << " after " << key << " in the " << object->ClassName()
+                                                    << " \"" << texts.join(u' ').toStdString() << '"';
+            }
+            if (View().GetCaret() != caret || Contents() != page)
+                return;
+        }
+    }
 
     // A character taken from a text counts one, and so does a text that goes whole, such as an atom's symbol, or a sign
     // with its conditions, which are one text of a formula's; but texts that were all that the object showed count one
@@ -1200,7 +1198,7 @@ private:
     bool m_bReplaced = false;
     std::vector<std::pair<QString, QByteArray>> m_saved;
     std::string m_key;
-    std::optional<tKeysAt> m_keysAt;
+    int m_nTriedAt = -1; // where the history stood when the keys tried left steps to redo
     // What a letter typed at a caret drawn at a place of a page made of it.
     std::map<QByteArray, QByteArray> m_typedAt;
 };
@@ -1321,17 +1319,6 @@ int LibraryRow(EditorDriver& editor, const QString& name)
     return qobject_cast<QComboBox*>(editor.Control(ID_FORMULA))->findText(name);
 }
 
-// Just right of the left edge of a structure's first atom text.
-PointF InAtomText(const CUniformOrganicObj& structure)
-{
-    for (const auto& child : structure.GetChildren()) {
-        if (dynamic_cast<const CTextObj*>(child.get()))
-            return child->GetRect().Normalized().At(0.2f, 0.5f);
-    }
-    ADD_FAILURE() << "no atom text";
-    return {};
-}
-
 // The middle of the heating mark over a formula's sign.
 PointF OnHeatingMark(const COrganicObj& formula)
 {
@@ -1377,19 +1364,6 @@ TEST(RandomUser, DISABLED_WaitsForTypingToGoIntoTheHeatingSlot)
     user.Run(steps);
 }
 
-// Right in the OH of 苯酚 moves the caret, not the structure.
-TEST(RandomUser, DISABLED_WaitsForRightToMoveTheCaretInAStructuresAtomText)
-{
-    const Watchdog watchdog;
-    RandomUser user(0, 0);
-    const std::function<void()> steps[]{
-        [&] { user.Pick(ID_FORMULA, LibraryRow(user, u"苯酚"_s)); },
-        [&] { user.Click(InAtomText(user.Top<CUniformOrganicObj>())); },
-        user.Pressing("Right"),
-    };
-    user.Run(steps);
-}
-
 // Backspace after a valence slot was picked at the end of an H is a step of its own, and its undo keeps the slot.
 TEST(RandomUser, DISABLED_WaitsForBackspaceToBeAStepOfItsOwnAfterAPickedSlot)
 {
@@ -1401,8 +1375,7 @@ TEST(RandomUser, DISABLED_WaitsForBackspaceToBeAStepOfItsOwnAfterAPickedSlot)
         [&] {
             user.Click({300, 300});
         },
-        [&] { user.Click(user.Top().GetRect().At(0.75, 0.5)); },
-        [&] { user.Pick(ID_REACTION, kUpperValence); },
+        [&] { user.Click(user.Top().GetRect().At(0.75, 0.5)), user.Pick(ID_REACTION, kUpperValence); },
     };
     user.Run(steps);
 }
