@@ -380,3 +380,145 @@ TEST_F(CaretTable, AClickOnEitherHalfOfACharacterPlacesTheCaretOnThatSide)
         Keys("Ctrl+1");
     }
 }
+
+namespace {
+
+constexpr int kEqualsSign = 0;  // in 等式符号
+constexpr int kSuperscript = 7; // 上标
+
+int LibraryRow(EditorDriver& editor, const QString& name)
+{
+    return qobject_cast<QComboBox*>(editor.Control(ID_FORMULA))->findText(name);
+}
+
+// Just right of the left edge of the text of a formula's node, such as an atom text of a structure.
+PointF InText(const COrganicObj& formula, QStringView text)
+{
+    for (const tLayoutItem& item : formula.Layout().m_items) {
+        if (formula.GetNodes()[item.m_nNode].m_strText == text)
+            return PointF(item.m_body.Translated(formula.GetRect().TopLeft().Truncated()).At(0.1, 0.5));
+    }
+    ADD_FAILURE() << "no text " << text.toString().toStdString();
+    return {};
+}
+
+// The middle of the heating mark over or under a formula's sign.
+PointF OnHeatingMark(const COrganicObj& formula)
+{
+    for (const tLayoutItem& item : formula.Layout().m_items) {
+        if (formula.GetNodes()[item.m_nNode].IsHeatingMark())
+            return PointF(item.m_frame.Translated(formula.GetRect().TopLeft().Truncated()).At(0.5, 0.5));
+    }
+    ADD_FAILURE() << "no heating mark";
+    return {};
+}
+
+// Texts that the walk from the start of a line does not reach, each left with its caret shown where a user puts it.
+const std::pair<const char*, std::function<void(EditorDriver&)>> kReachedTexts[]{
+    {"the OH of 苯酚",
+     [](EditorDriver& e) {
+         e.Pick(ID_FORMULA, LibraryRow(e, u"苯酚"_s)), e.Click(InText(e.Top<COrganicObj>(), u"OH"));
+     }},
+    {"the CH3 of 甲苯",
+     [](EditorDriver& e) {
+         e.Pick(ID_FORMULA, LibraryRow(e, u"甲苯"_s)), e.Click(InText(e.Top<COrganicObj>(), u"CH3"));
+     }},
+    {"the heating slot over a library equation's sign",
+     [](EditorDriver& e) {
+         e.Pick(ID_FORMULA, LibraryRow(e, u"浓盐酸与二氧化锰反应"_s));
+         e.Click(OnHeatingMark(e.Top<COrganicObj>()));
+     }},
+    {"an empty condition over a typed sign",
+     [](EditorDriver& e) { TypeFormula(e, u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
+    {"an empty script", [](EditorDriver& e) { TypeFormula(e, u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
+    {"H:O:H just placed",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+     }},
+    {"CH4 just placed",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kMethane), e.Click({300, 300});
+     }},
+};
+
+} // namespace
+
+// From the caret where a user puts it, each stop that Left and Right reach before they move the object is drawn at a
+// place of its own, and a letter typed at any of them is drawn where its caret was; End and Home go to the stops past
+// which the arrows move the object. The first key after an electron-dot formula is placed counts as any other.
+TEST_F(CaretTable, DISABLED_WaitsForEveryStopToBeDrawnWhereTypingGoes)
+{
+    for (const auto& [name, make] : kReachedTexts) {
+        SCOPED_TRACE(name);
+        for (const char* key : {"Right", "Left"}) {
+            SCOPED_TRACE(key);
+            for (int presses = 0; presses < kMostStops; ++presses) {
+                View().Select({});
+                frame.Document().RemoveObjects(ObjectList(Page()));
+                make(*this);
+                ASSERT_TRUE(View().GetCaret());
+                std::optional<tCaret> caret = View().GetCaret();
+                const QByteArray page = Contents();
+                bool moved = false;
+                for (int press = 0; press < presses && !moved; ++press) {
+                    Keys(key);
+                    moved = Contents() != page;
+                    EXPECT_TRUE(moved || View().GetCaret() != caret)
+                        << name << ": " << key << " press " << press + 1 << " left the caret where it was drawn";
+                    caret = View().GetCaret();
+                }
+                if (moved) {
+                    // Only where nothing lies on that side of the caret.
+                    View().Select({});
+                    frame.Document().RemoveObjects(ObjectList(Page()));
+                    make(*this);
+                    Keys(key, presses - 1);
+                    const QByteArray there = Contents();
+                    Keys(key == std::string_view("Right") ? "Del" : "Backspace");
+                    EXPECT_TRUE(Contents() == there) << name << ": " << key << " press " << presses
+                                                     << " moved the object where a key takes something on that side";
+                    break;
+                }
+                EXPECT_TRUE(TypeAtTheCaret(u"q"))
+                    << name << ": a letter typed after " << presses << " presses of " << key << " went elsewhere";
+            }
+        }
+        for (const auto& [jump, past] : {std::pair{"End", "Right"}, {"Home", "Left"}}) {
+            View().Select({});
+            frame.Document().RemoveObjects(ObjectList(Page()));
+            make(*this);
+            Keys(jump);
+            const QByteArray page = Contents();
+            Keys(past);
+            EXPECT_NE(Contents(), page) << name << ": " << past << " after " << jump << " moves the object";
+        }
+    }
+}
+
+// Left and Right with characters marked let the mark go and put the caret at its start or its end, in every text.
+TEST_F(CaretTable, DISABLED_WaitsForTheArrowsToEndAMarkAtItsEnds)
+{
+    for (const tText& text : kTexts) {
+        SCOPED_TRACE(text.name);
+        const std::vector<tCaret> stops = Stops(text);
+        ASSERT_GE(stops.size(), 4u);
+        const auto middle = [](const tCaret& caret) {
+            return PointF(caret.m_ptTop.x, caret.m_ptTop.y + caret.m_nHeight / 2.f);
+        };
+        for (const auto& [key, end] : {std::pair{"Left", 1}, {"Right", 3}}) {
+            SCOPED_TRACE(key);
+            MakeAtStop(text, 0);
+            Drag(middle(stops[1]), middle(stops[3]));
+            const auto* editable = dynamic_cast<const TextEditable*>(m_object.get());
+            if (!editable->HasTextSelection()) {
+                ADD_FAILURE() << text.name << ": the drag marks nothing";
+                continue;
+            }
+            const QByteArray page = Contents();
+            Keys(key);
+            EXPECT_TRUE(Contents() == page) << text.name << ": " << key << " with a mark moved the object";
+            EXPECT_FALSE(editable->HasTextSelection()) << text.name << ": " << key << " left the mark";
+            EXPECT_EQ(View().GetCaret(), stops[end]) << text.name << ": " << key << " with a mark";
+        }
+    }
+}
