@@ -100,16 +100,10 @@ void TypeAtomText(EditorDriver& editor)
     editor.Type(u"CH2OH");
 }
 
-// A formula typed into a small frame, which grows to fit it closely.
-void TypeFormula(EditorDriver& editor, QStringView text)
-{
-    editor.Command(ID_ORGANIC_AREA), editor.Drag({200, 200}, {240, 230}), editor.Type(text);
-}
-
 const tText kTexts[]{
-    {"typed formula", [](EditorDriver& e) { TypeFormula(e, u"H2O + CO2"); }, true, u"H2O + CO2"_s},
+    {"typed formula", [](EditorDriver& e) { e.TypeInNewFormula(u"H2O + CO2"); }, true, u"H2O + CO2"_s},
     {"typed formula with a gas mark",
-     [](EditorDriver& e) { TypeFormula(e, u"CO2"), e.Pick(ID_REACTION, kGas), e.Type(u" + H2O"); }, true,
+     [](EditorDriver& e) { e.TypeInNewFormula(u"CO2"), e.Pick(ID_REACTION, kGas), e.Type(u" + H2O"); }, true,
      u"CO2↑ + H2O"_s},
     {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonMonoxideBurning); }, false,
      u"2CO + O2 |[点燃]| 2CO2"_s},
@@ -386,11 +380,6 @@ namespace {
 constexpr int kEqualsSign = 0;  // in 等式符号
 constexpr int kSuperscript = 7; // 上标
 
-int LibraryRow(EditorDriver& editor, const QString& name)
-{
-    return qobject_cast<QComboBox*>(editor.Control(ID_FORMULA))->findText(name);
-}
-
 // Just right of the left edge of the text of a formula's node, such as an atom text of a structure.
 PointF InText(const COrganicObj& formula, QStringView text)
 {
@@ -402,35 +391,24 @@ PointF InText(const COrganicObj& formula, QStringView text)
     return {};
 }
 
-// The middle of the heating mark over or under a formula's sign.
-PointF OnHeatingMark(const COrganicObj& formula)
-{
-    for (const tLayoutItem& item : formula.Layout().m_items) {
-        if (formula.GetNodes()[item.m_nNode].IsHeatingMark())
-            return PointF(item.m_frame.Translated(formula.GetRect().TopLeft().Truncated()).At(0.5, 0.5));
-    }
-    ADD_FAILURE() << "no heating mark";
-    return {};
-}
-
 // Texts that the walk from the start of a line does not reach, each left with its caret shown where a user puts it.
 const std::pair<const char*, std::function<void(EditorDriver&)>> kReachedTexts[]{
     {"the OH of 苯酚",
      [](EditorDriver& e) {
-         e.Pick(ID_FORMULA, LibraryRow(e, u"苯酚"_s)), e.Click(InText(e.Top<COrganicObj>(), u"OH"));
+         e.Pick(ID_FORMULA, e.LibraryRow(u"苯酚"_s)), e.Click(InText(e.Top<COrganicObj>(), u"OH"));
      }},
     {"the CH3 of 甲苯",
      [](EditorDriver& e) {
-         e.Pick(ID_FORMULA, LibraryRow(e, u"甲苯"_s)), e.Click(InText(e.Top<COrganicObj>(), u"CH3"));
+         e.Pick(ID_FORMULA, e.LibraryRow(u"甲苯"_s)), e.Click(InText(e.Top<COrganicObj>(), u"CH3"));
      }},
     {"the heating slot over a library equation's sign",
      [](EditorDriver& e) {
-         e.Pick(ID_FORMULA, LibraryRow(e, u"浓盐酸与二氧化锰反应"_s));
+         e.Pick(ID_FORMULA, e.LibraryRow(u"浓盐酸与二氧化锰反应"_s));
          e.Click(OnHeatingMark(e.Top<COrganicObj>()));
      }},
     {"an empty condition over a typed sign",
-     [](EditorDriver& e) { TypeFormula(e, u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
-    {"an empty script", [](EditorDriver& e) { TypeFormula(e, u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
+     [](EditorDriver& e) { e.TypeInNewFormula(u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
+    {"an empty script", [](EditorDriver& e) { e.TypeInNewFormula(u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
     {"H:O:H just placed",
      [](EditorDriver& e) {
          e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});

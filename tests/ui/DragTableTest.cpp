@@ -33,11 +33,6 @@ QString Sorted(QString text)
     return text;
 }
 
-void TypeFormula(EditorDriver& editor, QStringView text)
-{
-    editor.Command(ID_ORGANIC_AREA), editor.Drag({200, 200}, {240, 230}), editor.Type(text);
-}
-
 struct tDragged
 {
     const char* name;
@@ -51,10 +46,10 @@ const tDragged kTexts[]{
          e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 300}), e.Type(u"abcdef");
      },
      u"abcdef"_s},
-    {"typed formula", [](EditorDriver& e) { TypeFormula(e, u"H2O + CO2"); }, u"H2O+CO2"_s},
+    {"typed formula", [](EditorDriver& e) { e.TypeInNewFormula(u"H2O + CO2"); }, u"H2O+CO2"_s},
     {"ion with scripts",
      [](EditorDriver& e) {
-         TypeFormula(e, u"SO"), e.Pick(ID_REACTION, kBothScripts), e.Type(u"2-"), e.Keys("Tab"), e.Type(u"4");
+         e.TypeInNewFormula(u"SO"), e.Pick(ID_REACTION, kBothScripts), e.Type(u"2-"), e.Keys("Tab"), e.Type(u"4");
          e.Keys("Right");
      },
      u"SO2-4"_s},

@@ -1,6 +1,7 @@
 #include "ui/EditorDriver.h"
 
 #include "objects/ObjectFactory.h"
+#include "objects/formula/OrganicObj.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -67,6 +68,16 @@ std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, cons
     return differing;
 }
 
+PointF OnHeatingMark(const COrganicObj& formula)
+{
+    for (const tLayoutItem& item : formula.Layout().m_items) {
+        if (formula.GetNodes()[item.m_nNode].IsHeatingMark())
+            return PointF(item.m_frame.Translated(formula.GetRect().TopLeft().Truncated()).At(0.5, 0.5));
+    }
+    ADD_FAILURE() << "no heating mark";
+    return {};
+}
+
 EditorDriver::EditorDriver()
 {
     QCoreApplication::setOrganizationName(u"Tests"_s);
@@ -115,6 +126,16 @@ void EditorDriver::Command(tCommandId id)
     if (IsEnabled(id))
         frame.Commands().Action(id)->trigger();
     QCoreApplication::processEvents();
+}
+
+int EditorDriver::LibraryRow(const QString& name)
+{
+    return qobject_cast<QComboBox*>(Control(ID_FORMULA))->findText(name);
+}
+
+void EditorDriver::TypeInNewFormula(QStringView text)
+{
+    Command(ID_ORGANIC_AREA), Drag({200, 200}, {240, 230}), Type(text);
 }
 
 void EditorDriver::SaveAndReopen()

@@ -14,6 +14,8 @@
 
 #include <deque>
 
+class COrganicObj;
+
 // What the objects show, with nothing that editing adds: no handles, no caret, no edit boxes, no marked characters.
 // Drawn at 100 % over the area, on white, as a sheet would print them.
 QImage DrawnObjects(const ObjectList& objects, const Rect& area);
@@ -22,6 +24,8 @@ Rect InkArea(const ObjectList& objects);
 // The smallest rectangle that holds every pixel in which the two drawings differ, in page units of the area that they
 // were drawn over; nothing where they are alike.
 std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, const Rect& area);
+// The middle of the heating mark over or under a formula's sign.
+PointF OnHeatingMark(const COrganicObj& formula);
 
 class EditorDriver : public QObject
 {
@@ -48,6 +52,10 @@ public:
     void Pick(tCommandId control, int cell);
     // Does nothing when the command is grey.
     void Command(tCommandId id);
+    // The row of 常用化学方程式 that holds the item of that name.
+    int LibraryRow(const QString& name);
+    // A formula typed into a small frame, which grows to fit it closely.
+    void TypeInNewFormula(QStringView text);
     // Saves the page into a new file, starts an empty page and opens the file again.
     void SaveAndReopen();
     bool IsEnabled(tCommandId id);

@@ -1314,22 +1314,6 @@ constexpr int kHydrogen = 0;      // H, in 常用文本
 constexpr int kUpperValence = 10; // 上化合价, in 等式符号
 constexpr PointF kPaper{700, 600};
 
-int LibraryRow(EditorDriver& editor, const QString& name)
-{
-    return qobject_cast<QComboBox*>(editor.Control(ID_FORMULA))->findText(name);
-}
-
-// The middle of the heating mark over a formula's sign.
-PointF OnHeatingMark(const COrganicObj& formula)
-{
-    for (const tLayoutItem& item : formula.Layout().m_items) {
-        if (formula.GetNodes()[item.m_nNode].IsHeatingMark())
-            return PointF(item.m_frame.Translated(formula.GetRect().TopLeft().Truncated()).At(0.5, 0.5));
-    }
-    ADD_FAILURE() << "no heating mark";
-    return {};
-}
-
 } // namespace
 
 // Closing the window takes away what shows nothing, as New and Save do, and so saves no empty label.
@@ -1358,7 +1342,7 @@ TEST(RandomUser, DISABLED_WaitsForTypingToGoIntoTheHeatingSlot)
     const Watchdog watchdog;
     RandomUser user(0, 0);
     const std::function<void()> steps[]{
-        [&] { user.Pick(ID_FORMULA, LibraryRow(user, u"浓盐酸与二氧化锰反应"_s)); },
+        [&] { user.Pick(ID_FORMULA, user.LibraryRow(u"浓盐酸与二氧化锰反应"_s)); },
         [&] { user.Click(OnHeatingMark(user.Top<COrganicObj>())); },
     };
     user.Run(steps);
