@@ -1005,6 +1005,7 @@ private:
         };
         QByteArray byKey;
         bool takes[2]{};
+        QString leftBy[2]; // what the texts became
         for (const char* key : {"Backspace", "Del"}) {
             const QByteArray before = Contents();
             const int history = View().HistoryIndex();
@@ -1017,6 +1018,7 @@ private:
                 << texts.join(u' ').toStdString() << "\" became \"" << left.join(u' ').toStdString() << '"';
             byKey = Contents();
             takes[key == std::string_view("Del")] = byKey != before;
+            leftBy[key == std::string_view("Del")] = left.join(u' ');
             if (!undo(key, before, history))
                 return;
         }
@@ -1037,14 +1039,15 @@ private:
 
         // An arrow moves the object only where the key on its side takes nothing; else it moves the caret, and the
         // other arrow brings it back.
-        for (const auto& [key, takesThere, back] :
-             {std::tuple{"Right", takes[1], "Left"}, {"Left", takes[0], "Right"}}) {
+        for (const auto& [key, side, back] : {std::tuple{"Right", 1, "Left"}, {"Left", 0, "Right"}}) {
+            const bool takesThere = takes[side];
             const int historyBefore = View().HistoryIndex();
             Keys(key);
             if (Contents() != page) {
                 EXPECT_FALSE(takesThere) << key << " moved the " << object->ClassName() << " \""
                                          << texts.join(u' ').toStdString()
-                                         << "\", though the key on that side of the caret takes something";
+                                         << "\", though the key on that side of the caret takes something, leaving \""
+                                         << leftBy[side].toStdString() << '"';
                 if (!undo(key, page, historyBefore))
                     return;
             } else if (View().GetCaret()) {
