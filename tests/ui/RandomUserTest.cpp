@@ -330,8 +330,7 @@ public:
             if (HasFailure())
                 return;
         }
-        // The user goes home.
-        ++m_nStep;
+        // The user goes home: the step after the last, which the same count of steps replays.
         SCOPED_TRACE(Replay() + ", closing the window at the end");
         Take([this] { CloseWindow(); });
     }
@@ -391,7 +390,7 @@ private:
     {
         return "seed " + std::to_string(m_nSeed) + ", step " + std::to_string(m_nStep) +
                "; replay with STELVARION_RANDOM_SEEDS=" + std::to_string(m_nSeed) +
-               " STELVARION_RANDOM_STEPS=" + std::to_string(m_nStep);
+               " STELVARION_RANDOM_STEPS=" + std::to_string(std::min(m_nStep, std::max(m_nSteps, 1)));
     }
 
     // Takes the step, and checks what each step keeps.
