@@ -6,6 +6,7 @@
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace testing;
@@ -127,21 +128,36 @@ protected:
             frame.Document().OnNewDocument();
             return;
         }
-        // New asks to save where there is work; closing asks just as often, and saves the same.
+        // New asks to save where there is work; closing asks just as often, and saves the same, by the window's ×
+        // or Alt+F4, and by 文件 › 退出.
         Make(state);
         messages.clear();
         OnAnyOtherDialog([](QDialog& dialog) { dialog.reject(); });
         Command(ID_FILE_NEW);
         const qsizetype asksOnNew = messages.size();
-        Make(state);
-        messages.clear();
-        OnMessage(QMessageBox::Yes);
-        OnFileDialog(path);
-        if (frame.close())
+        OnAnyOtherDialog({});
+        // Yes to saving, into the file.
+        OnAnyOtherDialog([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                return box->button(QMessageBox::Yes)->click();
+            dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(path);
+            dialog.accept();
+        });
+        const std::pair<const char*, std::function<void()>> routes[]{
+            {"the window's ×", [this] { frame.close(); }},
+            {"文件 › 退出", [this] { Command(ID_APP_EXIT); }},
+        };
+        for (const auto& [route, close] : routes) {
+            SCOPED_TRACE(route);
+            Make(state);
+            messages.clear();
+            close();
             frame.show();
-        EXPECT_EQ(messages.size(), asksOnNew) << "closing asks to save where New does not";
-        if (QFile::exists(path))
-            ExpectSavedAsShown(path);
+            EXPECT_EQ(messages.size(), asksOnNew) << route << " asks to save where New does not";
+            if (QFile::exists(path))
+                ExpectSavedAsShown(path);
+            QFile::remove(path);
+        }
         OnAnyOtherDialog({});
         frame.Document().OnNewDocument();
     }
