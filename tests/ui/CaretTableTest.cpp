@@ -392,7 +392,16 @@ PointF InText(const COrganicObj& formula, QStringView text)
 }
 
 // Texts that the walk from the start of a line does not reach, each left with its caret shown where a user puts it.
-const std::pair<const char*, std::function<void(EditorDriver&)>> kReachedTexts[]{
+using tReachedText = std::pair<const char*, std::function<void(EditorDriver&)>>;
+
+const tReachedText kSlots[]{
+    {"an empty condition over a typed sign",
+     [](EditorDriver& e) { e.TypeInNewFormula(u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
+    {"an empty script", [](EditorDriver& e) { e.TypeInNewFormula(u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
+};
+
+// More such texts, whose rows wait for their mends.
+const tReachedText kReachedTexts[]{
     {"the OH of 苯酚",
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, e.LibraryRow(u"苯酚"_s)), e.Click(InText(e.Top<COrganicObj>(), u"OH"));
@@ -406,9 +415,6 @@ const std::pair<const char*, std::function<void(EditorDriver&)>> kReachedTexts[]
          e.Pick(ID_FORMULA, e.LibraryRow(u"浓盐酸与二氧化锰反应"_s));
          e.Click(OnHeatingMark(e.Top<COrganicObj>()));
      }},
-    {"an empty condition over a typed sign",
-     [](EditorDriver& e) { e.TypeInNewFormula(u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
-    {"an empty script", [](EditorDriver& e) { e.TypeInNewFormula(u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
     {"H:O:H just placed",
      [](EditorDriver& e) {
          e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
@@ -424,9 +430,25 @@ const std::pair<const char*, std::function<void(EditorDriver&)>> kReachedTexts[]
 // From the caret where a user puts it, each stop that Left and Right reach before they move the object is drawn at a
 // place of its own, and a letter typed at any of them is drawn where its caret was; End and Home go to the stops past
 // which the arrows move the object. The first key after an electron-dot formula is placed counts as any other.
-TEST_F(CaretTable, DISABLED_WaitsForEveryStopToBeDrawnWhereTypingGoes)
+class ReachedCaretTable : public CaretTable
 {
-    for (const auto& [name, make] : kReachedTexts) {
+protected:
+    void ExpectEveryStopDrawnWhereTypingGoes(std::span<const tReachedText> texts);
+};
+
+TEST_F(ReachedCaretTable, EveryStopOfAnEmptySlotIsDrawnWhereTypingGoes)
+{
+    ExpectEveryStopDrawnWhereTypingGoes(kSlots);
+}
+
+TEST_F(ReachedCaretTable, DISABLED_WaitsForEveryStopToBeDrawnWhereTypingGoes)
+{
+    ExpectEveryStopDrawnWhereTypingGoes(kReachedTexts);
+}
+
+void ReachedCaretTable::ExpectEveryStopDrawnWhereTypingGoes(std::span<const tReachedText> texts)
+{
+    for (const auto& [name, make] : texts) {
         SCOPED_TRACE(name);
         for (const char* key : {"Right", "Left"}) {
             SCOPED_TRACE(key);
