@@ -210,11 +210,6 @@ int PreviousPlace(const std::vector<tCaret>& stops, int stop)
 
 } // namespace
 
-void PrintTo(const tCaret& caret, std::ostream* out)
-{
-    *out << "caret at " << caret.m_ptTop.x << ", " << caret.m_ptTop.y << " of height " << caret.m_nHeight;
-}
-
 // Delete and Backspace take one unit next to the caret, and the stops that draw the caret at the same place act alike;
 // the Delete command takes what the key takes, and the object only where nothing at all follows the caret; Cut and
 // Copy at a caret take nothing, by any route; a letter and Enter go in at the caret, a letter typed and one picked

@@ -68,6 +68,11 @@ std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, cons
     return differing;
 }
 
+void PrintTo(const tCaret& caret, std::ostream* out)
+{
+    *out << "caret at " << caret.m_ptTop.x << ", " << caret.m_ptTop.y << " of height " << caret.m_nHeight;
+}
+
 PointF OnHeatingMark(const COrganicObj& formula)
 {
     for (const tLayoutItem& item : formula.Layout().m_items) {

@@ -16,6 +16,8 @@
 
 class COrganicObj;
 
+void PrintTo(const tCaret& caret, std::ostream* out);
+
 // What the objects show, with nothing that editing adds: no handles, no caret, no edit boxes, no marked characters.
 // Drawn at 100 % over the area, on white, as a sheet would print them.
 QImage DrawnObjects(const ObjectList& objects, const Rect& area);
