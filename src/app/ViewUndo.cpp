@@ -311,9 +311,12 @@ void CStelvarionView::HoldUnfilled(int historyIndex, ObjectPtr owner, std::funct
 void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object, Unseen unseen)
 {
     if (object->GetUnseen() == unseen) {
+        // Held parts are filled only once all of the object shows: a step that leaves less of it shown, such as a
+        // Backspace that takes all else, showed something new, a page of its own for undo to reach.
         HoldUnfilled(historyIndex, object, [object = std::weak_ptr(object), unseen] {
             const ObjectPtr held = object.lock();
-            return held && held->GetUnseen() == unseen;
+            return held && (unseen == Unseen::Whole ? held->GetUnseen() == Unseen::Whole
+                                                    : held->GetUnseen() != Unseen::Nothing);
         });
     }
 }
@@ -350,16 +353,25 @@ void CStelvarionView::DropLeftovers()
     const auto record = LeftoverRecord();
     if (!record)
         return;
-    // No later record names the object, so the newest steps of its own are those of this record.
     auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
     const ObjectPtr object = steps.m_pObject;
-    if (const Unseen unseen = object->GetUnseen(); unseen == Unseen::Parts) {
-        // The parts go in the step that left them, as if that step had taken them.
-        steps.m_nSteps += RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
+    if (object->GetUnseen() == Unseen::Parts) {
+        // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
+        // redo the one after it.
+        const int dropped = RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
         m_document.Refresh({object});
+        if (dropped > 0) {
+            // A page saved among the steps undone held them, and no step leads back there now.
+            if (m_nSavedIndex > m_history.Index())
+                m_nSavedIndex.reset();
+            // The steps undone name other objects only, so they stay, to be redone after this one: leaving is no
+            // new work that would cut them off.
+            m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
+        }
     } else {
-        // The step that left it unseen becomes the one that takes it away, as it stood before, in its place among
-        // the steps of other objects.
+        // No later record names the object, so the newest steps of its own are those of this record. The step that
+        // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
+        // other objects.
         ReplaySteps(steps, true);
         if (object->GetUnseen() == Unseen::Whole)
             return ReplaySteps(steps, false);

@@ -487,6 +487,8 @@ TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
 
 namespace {
 
+constexpr int kHydrogen = 0;
+constexpr int kIron = 34;
 constexpr int kCopper = 42;
 
 void Place(EditorDriver& editor, tCommandId palette, int cell)
@@ -996,6 +998,17 @@ protected:
     }
 
     bool Saved(const Route& leave) { return leave.first == std::string_view("a save"); }
+
+    // The page's objects as a file would hold each, in no order: a click that brought one to the front, which no
+    // step takes back, changes nothing here.
+    using Pieces = std::multiset<QByteArray>;
+    Pieces PageInPieces()
+    {
+        Pieces pieces;
+        for (const ObjectPtr& object : Page())
+            pieces.insert(WriteObjects({object}));
+        return pieces;
+    }
     bool IsModified() { return frame.Document().IsModified(); }
 
     // A fresh page, asking nothing whatever the page before was.
@@ -1174,6 +1187,92 @@ TEST_F(MovingOn, ATextTypedAndEmptiedGoesAsOneStep)
                     ExpectNewAsksWhenModified();
                 }
             }
+        }
+    }
+}
+
+// A group picked into a formula holds a slot that shows nothing until it is typed into. Each step around it is a step
+// of its own, also a Backspace that leaves nothing else of the formula shown: undo gives back the page before each
+// step, redo the page after it.
+TEST_F(MovingOn, EachStepAroundAGroupPickedIntoAFormulaUndoesAlone)
+{
+    constexpr std::pair<const char*, int> texts[]{{"H", kHydrogen}, {"Fe", kIron}};
+    constexpr std::pair<const char*, int> groups[]{{"上下标", 6}, {"上标", 7},      {"下标", 8},
+                                                   {"化合价", 9}, {"上化合价", 10}, {"下化合价", 11}};
+    for (const auto& [text, cell] : texts) {
+        for (const auto& [group, item] : groups) {
+            SCOPED_TRACE(testing::Message() << text << ", " << group);
+            StartAfresh();
+            Click({700, 600});
+            BeginSteps();
+            Pick(ID_COMMONTEXT, cell), Click({300, 300});
+            EndStep();
+            Pick(ID_REACTION, item);
+            EndStep();
+            Keys("Backspace");
+            EndStep();
+            ExpectStepsUndoAndRedo();
+        }
+    }
+}
+
+// A part that shows nothing, left in an object that stood on the page, goes at the leave as a step of its own: undo
+// gives back the page before the leave, and before that the step that left the part, redo the page after the leave.
+// Steps undone before the leave stay to be redone, and the page is modified exactly where it differs from its file.
+TEST_F(MovingOn, AnUnseenPartLeftGoesAsAStepOfItsOwn)
+{
+    const PointF earlier{120, 120};
+    // Each ends on the page with F and an empty superscript slot.
+    const std::pair<const char*, std::function<void()>> laterWork[]{
+        {"nothing", [] {}},
+        {"a model picked", [this] { Pick(ID_COMMONMODEL, 0); }},
+        {"a model picked and undone", [this] { Pick(ID_COMMONMODEL, 0), Keys("Ctrl+Z"); }},
+    };
+    for (const auto& [later, work] : laterWork) {
+        for (const Route& leave : Leaves(earlier)) {
+            SCOPED_TRACE(testing::Message() << later << ", then " << leave.first);
+            StartAfresh();
+            Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(earlier), Type(u"x"), Click({700, 600});
+            std::vector<Pieces> shown{PageInPieces()};
+            Pick(ID_COMMONTEXT, kIron), Click({300, 300});
+            const ObjectPtr formula = Page().back();
+            shown.push_back(PageInPieces());
+            Pick(ID_REACTION, 7);
+            shown.push_back(PageInPieces());
+            Keys("Backspace");
+            ASSERT_EQ(formula->GetUnseen(), Unseen::Parts);
+            shown.push_back(PageInPieces());
+            work();
+            const bool redoable = IsEnabled(ID_EDIT_REDO);
+            if (Page().back() != formula)
+                shown.push_back(PageInPieces());
+
+            leave.second();
+            View().ArmTool(ID_NONE);
+            EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
+            const Pieces left = PageInPieces();
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            EXPECT_EQ(IsEnabled(ID_EDIT_REDO), redoable);
+            Keys("Ctrl+Z");
+            EXPECT_TRUE(PageInPieces() == shown.back());
+            EXPECT_TRUE(IsModified());
+            Keys("Ctrl+Y");
+            EXPECT_TRUE(PageInPieces() == left);
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            if (redoable) {
+                Keys("Ctrl+Y");
+                EXPECT_EQ(Page().size(), 3u);
+                Keys("Ctrl+Z");
+            }
+            // Back through every page shown, one step each, then forward to the page that the leave left.
+            for (auto page = shown.rbegin(); page != shown.rend(); ++page) {
+                Keys("Ctrl+Z");
+                EXPECT_TRUE(PageInPieces() == *page) << "page " << shown.rend() - page - 1;
+            }
+            Keys("Ctrl+Y", static_cast<int>(shown.size()));
+            EXPECT_TRUE(PageInPieces() == left);
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            ExpectNewAsksWhenModified();
         }
     }
 }
