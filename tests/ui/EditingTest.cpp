@@ -997,6 +997,25 @@ protected:
         };
     }
 
+    // Each begins an object that shows nothing.
+    std::vector<Route> Empties()
+    {
+        return {
+            {"a text of the T tool",
+             [this] {
+                 Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
+             }},
+            {"a beaker clicked without a drag",
+             [this] {
+                 Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
+             }},
+            {"an atom of a style clicked once",
+             [this] {
+                 Pick(ID_ESTYLE, 2), Click({300, 300});
+             }},
+        };
+    }
+
     bool Saved(const Route& leave) { return leave.first == std::string_view("a save"); }
 
     // The page's objects as a file would hold each, in no order: a click that brought one to the front, which no
@@ -1042,27 +1061,13 @@ TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
 {
     // A beaker on the clipboard, from a page that is left again.
     Pick(ID_CONTAINER, CK_BEAKER), Drag({100, 100}, {250, 300}), Keys("Ctrl+A"), Keys("Ctrl+C");
-    const std::pair<const char*, std::function<void()>> empties[]{
-        {"a text of the T tool",
-         [this] {
-             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
-         }},
-        {"a beaker clicked without a drag",
-         [this] {
-             Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
-         }},
-        {"an atom of a style clicked once",
-         [this] {
-             Pick(ID_ESTYLE, 2), Click({300, 300});
-         }},
-    };
     const std::pair<const char*, std::function<void()>> additions[]{
         {"an equation", [this] { Pick(ID_FORMULA, 1); }},
         {"a set-up", [this] { Pick(ID_COMPOSITELABS, 0); }},
         {"a model", [this] { Pick(ID_COMMONMODEL, 0); }},
         {"a pasted beaker", [this] { Keys("Ctrl+V"); }},
     };
-    for (const auto& [empty, begin] : empties) {
+    for (const auto& [empty, begin] : Empties()) {
         for (const auto& [addition, add] : additions) {
             StartAfresh();
             begin(), add();
@@ -1085,6 +1090,43 @@ TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
                 EXPECT_EQ(Contents(), shown);
                 EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
                 ExpectNewAsksWhenModified();
+            }
+        }
+    }
+}
+
+// Closing moves on as every other leave does: an empty object just begun goes first, so that the window asks only
+// where there is work, and the file saved holds none of what showed nothing.
+TEST_F(MovingOn, ClosingAsksOnlyAboutWorkAndSavesNothingEmpty)
+{
+    const Route closings[]{
+        {"the window's button", [this] { frame.close(); }},
+        {"文件 › 退出", [this] { Command(ID_APP_EXIT); }},
+    };
+    for (const auto& [empty, begin] : Empties()) {
+        for (const bool equationAfter : {false, true}) {
+            for (const auto& [closing, close] : closings) {
+                SCOPED_TRACE(testing::Message() << empty << (equationAfter ? ", an equation, " : ", ") << closing);
+                StartAfresh();
+                begin();
+                if (equationAfter)
+                    Pick(ID_FORMULA, 1);
+                const auto asked = messages.size();
+                const QString path = m_folder.filePath(u"closed%1.lbd"_s.arg(++m_nSaves));
+                if (equationAfter)
+                    OnMessage(QMessageBox::Yes), OnFileDialog(path);
+                close();
+                EXPECT_FALSE(frame.isVisible());
+                frame.show();
+                EXPECT_EQ(messages.size(), asked + (equationAfter ? 1 : 0));
+                EXPECT_FALSE(IsModified());
+                if (equationAfter) {
+                    QFile saved(path);
+                    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                    const ObjectList objects = ReadDocument(saved.readAll());
+                    ASSERT_EQ(objects.size(), 1u);
+                    EXPECT_TRUE(dynamic_cast<const COrganicObj*>(objects.front().get()));
+                }
             }
         }
     }

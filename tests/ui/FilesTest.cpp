@@ -3,7 +3,6 @@
 #include "dialogs/DialogDriver.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
-#include "objects/skeletal/Tools.h"
 #include "objects/vessel/ContainerObj.h"
 #include "platform/CompoundFile.h"
 #include "ui/ArrowScenes.h"
@@ -220,56 +219,6 @@ TEST_F(Files, ThePageIsModifiedUnlessItsHistoryStandsWhereItWasSaved)
     EXPECT_THAT(Page(), IsEmpty());
     EXPECT_FALSE(IsModified());
     EXPECT_TRUE(Exits());
-}
-
-// Closing moves on as every other leave does: what a tool began and nothing shows goes first, so that the window asks
-// only where there is work, and the file saved holds none of what showed nothing.
-TEST_F(Files, ClosingAsksOnlyAboutWorkAndSavesNothingEmpty)
-{
-    const std::pair<const char*, std::function<void()>> starters[]{
-        {"a label of the T tool",
-         [this] {
-             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
-         }},
-        {"a vessel clicked without a drag",
-         [this] {
-             Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
-         }},
-        {"an atom of a style clicked once",
-         [this] {
-             Pick(ID_ESTYLE, 2), Click({300, 300});
-         }},
-    };
-    const std::pair<const char*, std::function<void()>> closings[]{
-        {"the window's button", [this] { frame.close(); }},
-        {"文件 › 退出", [this] { Command(ID_APP_EXIT); }},
-    };
-    int saves = 0;
-    for (const auto& [starter, start] : starters) {
-        for (const bool equationAfter : {false, true}) {
-            for (const auto& [closing, close] : closings) {
-                SCOPED_TRACE(testing::Message() << starter << (equationAfter ? ", an equation, " : ", ") << closing);
-                Command(ID_FILE_NEW);
-                start();
-                if (equationAfter)
-                    Pick(ID_FORMULA, 1);
-                const auto asked = messages.size();
-                const QString path = u"closed%1.lbd"_s.arg(++saves);
-                if (equationAfter)
-                    OnMessage(QMessageBox::Yes), OnFileDialog(path);
-                close();
-                EXPECT_FALSE(frame.isVisible());
-                frame.show();
-                EXPECT_EQ(messages.size(), asked + (equationAfter ? 1 : 0));
-                EXPECT_FALSE(IsModified());
-                if (equationAfter) {
-                    const ObjectList saved = ReadDocument(FileBytes(path));
-                    ASSERT_EQ(saved.size(), 1u);
-                    EXPECT_TRUE(dynamic_cast<const COrganicObj*>(saved.front().get()));
-                }
-            }
-        }
-    }
 }
 
 TEST_F(Files, AFailedSaveOrOpenIsReportedAndChangesNothing)
