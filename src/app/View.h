@@ -307,7 +307,7 @@ private:
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
     // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
-    // when no record after it names the object.
+    // when no record after it names the object; for parts, none but records undone that move the object whole.
     std::optional<int> LeftoverRecord();
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.

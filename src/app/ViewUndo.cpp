@@ -324,10 +324,18 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
 std::optional<int> CStelvarionView::LeftoverRecord()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
-        if (object->GetUnseen() == Unseen::Nothing)
+        const Unseen unseen = object->GetUnseen();
+        if (unseen == Unseen::Nothing)
             continue;
+        // Parts can also go before steps undone that take the object off the page or bring it back whole, which
+        // redo replays whatever its parts, such as the step that took it away once it was emptied.
+        const auto passesOver = [&](int index) {
+            const tViewRecord& record = m_history.At(index).m_data;
+            return !Mentions(record, object) ||
+                   (unseen == Unseen::Parts && index >= m_history.Index() && std::holds_alternative<tExchange>(record));
+        };
         int last = m_history.Size() - 1;
-        while (last >= 0 && !Mentions(m_history.At(last).m_data, object))
+        while (last >= 0 && passesOver(last))
             --last;
         if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
             return last;
@@ -364,8 +372,8 @@ void CStelvarionView::DropLeftovers()
             // A page saved among the steps undone held them, and no step leads back there now.
             if (m_nSavedIndex > m_history.Index())
                 m_nSavedIndex.reset();
-            // The steps undone name other objects only, so they stay, to be redone after this one: leaving is no
-            // new work that would cut them off.
+            // The steps undone stay, to be redone after this one, since leaving is no new work that would cut them
+            // off: they name other objects, or take this one off the page or bring it back whole.
             m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
         }
     } else {

@@ -1258,6 +1258,33 @@ TEST_F(MovingOn, EachStepAroundAGroupPickedIntoAFormulaUndoesAlone)
     }
 }
 
+// A formula that a Backspace left showing nothing but an empty slot goes as that step once the user moves on; undone,
+// it comes back as it last showed, slot and all. The slot, which shows nothing, goes at the next leave, and the step
+// that took the formula stays to be redone.
+TEST_F(MovingOn, AnEmptySlotBroughtBackByAnUndoGoesAtTheNextLeave)
+{
+    Click({700, 600});
+    Pick(ID_COMMONTEXT, kHydrogen), Click({300, 300});
+    Pick(ID_REACTION, 10);
+    const QByteArray slot = Contents();
+    Keys("Backspace");
+    Click({700, 600});
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), slot);
+
+    Click({700, 600});
+    ASSERT_EQ(Page().size(), 1u);
+    EXPECT_EQ(Top().GetUnseen(), Unseen::Nothing);
+    const QByteArray left = Contents();
+    Keys("Ctrl+Y");
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), left);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), slot);
+}
+
 // A part that shows nothing, left in an object that stood on the page, goes at the leave as a step of its own: undo
 // gives back the page before the leave, and before that the step that left the part, redo the page after the leave.
 // Steps undone before the leave stay to be redone, and the page is modified exactly where it differs from its file.
