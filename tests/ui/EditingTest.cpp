@@ -1028,6 +1028,7 @@ protected:
             pieces.insert(WriteObjects({object}));
         return pieces;
     }
+
     bool IsModified() { return frame.Document().IsModified(); }
 
     // A fresh page, asking nothing whatever the page before was.
