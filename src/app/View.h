@@ -307,7 +307,8 @@ private:
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
     // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
-    // when no record after it names the object; for parts, none but records undone that move the object whole.
+    // when no record after it names the object but records undone that take it off the page or bring it back whole:
+    // any of these for parts, a deletion of it alone for the object.
     std::optional<int> LeftoverRecord();
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.

@@ -327,12 +327,16 @@ std::optional<int> CStelvarionView::LeftoverRecord()
         const Unseen unseen = object->GetUnseen();
         if (unseen == Unseen::Nothing)
             continue;
-        // Parts can also go before steps undone that take the object off the page or bring it back whole, which
-        // redo replays whatever its parts, such as the step that took it away once it was emptied.
+        // Steps undone that take the object off the page or bring it back whole are replayed by redo whatever it
+        // holds: its parts can go before any of them, such as the step that took it away once it was emptied, and
+        // the object itself before one that deletes it alone, which then has nothing left to do.
         const auto passesOver = [&](int index) {
             const tViewRecord& record = m_history.At(index).m_data;
-            return !Mentions(record, object) ||
-                   (unseen == Unseen::Parts && index >= m_history.Index() && std::holds_alternative<tExchange>(record));
+            if (!Mentions(record, object))
+                return true;
+            if (index < m_history.Index())
+                return false;
+            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : AddedBy(record) == object;
         };
         int last = m_history.Size() - 1;
         while (last >= 0 && passesOver(last))
@@ -389,6 +393,11 @@ void CStelvarionView::DropLeftovers()
         // The saved page held it, unseen, and no step leads back there.
         if (m_nSavedIndex > *record)
             m_nSavedIndex.reset();
+        // A deletion of it undone since would take it away a second time.
+        for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
+            if (Mentions(m_history.At(index).m_data, object))
+                m_history.Take(index);
+        }
     }
     OnHistoryMoved();
 }

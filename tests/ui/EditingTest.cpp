@@ -1259,6 +1259,23 @@ TEST_F(MovingOn, EachStepAroundAGroupPickedIntoAFormulaUndoesAlone)
     }
 }
 
+// A text emptied, deleted and brought back by an undo is still a text that a step emptied: it goes at the next leave as
+// that step, and the deletion undone, which would take it a second time, goes with it.
+TEST_F(MovingOn, AnEmptiedTextDeletedAndBroughtBackGoesAtTheNextLeave)
+{
+    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x");
+    const QByteArray typed = Contents();
+    Keys("Esc"), Keys("Ctrl+D"), Keys("Ctrl+Z");
+    ASSERT_EQ(Page().size(), 1u);
+    Click({700, 600});
+    EXPECT_THAT(Page(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), typed);
+    Keys("Ctrl+Y");
+    EXPECT_THAT(Page(), IsEmpty());
+}
+
 // A formula that a Backspace left showing nothing but an empty slot goes as that step once the user moves on; undone,
 // it comes back as it last showed, slot and all. The slot, which shows nothing, goes at the next leave, and the step
 // that took the formula stays to be redone.
