@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/StatusBar.h"
 #include "dialogs/fill/FillDialogs.h"
+#include "objects/ObjectFactory.h"
 #include "palettes/DropPopup.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace {
@@ -61,6 +63,7 @@ CMainFrame::CMainFrame()
     m_view.setFocus();
     // To see the dialogs close.
     qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::CommitData);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -158,9 +161,23 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void CMainFrame::CommitData(QSessionManager& manager)
+{
+    m_givenUp.reset();
+    // Without leave to ask, nothing is saved or given up here: the closing that ends the session asks, if it can.
+    if (!manager.allowsInteraction())
+        return;
+    if (!SaveModified())
+        manager.cancel();
+    else if (m_document.IsModified())
+        m_givenUp = WriteObjects(m_document.Objects());
+    manager.release();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(SaveModified());
+    const bool givenUp = m_givenUp && *m_givenUp == WriteObjects(m_document.Objects());
+    event->setAccepted(givenUp || SaveModified());
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class QPrinter;
+class QSessionManager;
 
 class CMainFrame : public QMainWindow
 {
@@ -38,6 +39,9 @@ private:
     // The dialogs that the fill and line pickers open.
     void BindStyleDialogs();
     void ShowTitle();
+    // The desktop session is ending: the page is asked about as when the window closes, and the end is cancelled
+    // where the user cancels.
+    void CommitData(QSessionManager& manager);
 
     // MainFrameFile.cpp. Those that return a truth value say whether the page is safe to be replaced.
     void BindFileCommands();
@@ -58,4 +62,6 @@ private:
     ToolBarHost m_toolBars;
     CStelvarionView m_view;
     std::unique_ptr<QPrinter> m_pPrinter; // Made on first use: looking for printers is slow.
+    // The page as the user gave it up when the session was ending, so that the closing that follows asks no more.
+    std::optional<QByteArray> m_givenUp;
 };

@@ -50,7 +50,8 @@ void CMainFrame::BindFileCommands()
 
 bool CMainFrame::SaveModified()
 {
-    m_view.EndGesture();
+    // What a tool began and nothing shows goes first, so that only work is asked about, and none of it is saved.
+    m_view.MoveOn();
     if (!m_document.IsModified())
         return true;
     const SaveAnswer answer = AskToSave(this, m_document.GetTitle());

@@ -90,9 +90,10 @@ void CStelvarionView::OnPickArm(tPaletteMessage message, tCommandId tool)
 void CStelvarionView::OnCommand(tCommandId id, tCommandHandler handler)
 {
     handler.run = [this, id, run = std::move(handler.run)] {
-        EndGesture();
         if (std::ranges::count(kCommandsThatStay, id) == 0)
-            DropLeftovers();
+            MoveOn();
+        else
+            EndGesture();
         run();
     };
     m_commands.Bind(id, std::move(handler));

@@ -85,6 +85,8 @@ public:
                 ArmTool(tool, choice);
         });
     }
+    // A command first ends the gesture in progress and, unless it works on the selection as it stands (undo, the
+    // clipboard, a style), moves on.
     void OnCommand(tCommandId id, tCommandHandler handler);
     void OnMouse(ObjFlag classTag, tMouseRules rules) { m_mouseRules[classTag] = std::move(rules); }
     void OnJoin(tJoinRules rules) { m_joinRules = std::move(rules); }
@@ -175,6 +177,9 @@ public:
 
     void BeginGesture(std::unique_ptr<Gesture> gesture);
     void EndGesture();
+    // The user leaves what was being edited, as by a command, a save or closing the window: the gesture in progress
+    // ends, and what shows nothing goes.
+    void MoveOn();
     MouseMode GetMouseMode() const { return m_pGesture ? m_pGesture->GetMode() : MOUSE_NONE; }
     bool IsButtonDown() const { return m_bButtonDown; }
     void ShowCursor(const QCursor& cursor) { viewport()->setCursor(cursor); }
@@ -295,13 +300,15 @@ private:
     void ReplaySteps(const tObjectSteps& record, bool undo);
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
-    // The user moves on: what nobody would see goes, with no undo step of its own. What was held unfilled is taken
-    // back; an object that a step left unseen goes with that step, and so do the parts of it that show nothing.
+    // The user moves on: what nobody would see goes. What was held unfilled is taken back, with no undo step of its
+    // own; an object that a step left unseen goes with that step; the parts that show nothing of an object that shows
+    // go as a step of their own, so that undo and redo reach the page before the leave and after it.
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
     // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
-    // when no record after it names the object.
+    // when no record after it names the object but records undone that take it off the page or bring it back whole:
+    // any of these for parts, a deletion of it alone for the object.
     std::optional<int> LeftoverRecord();
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.

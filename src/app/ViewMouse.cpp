@@ -172,6 +172,12 @@ void CStelvarionView::EndGesture()
     UpdateStates();
 }
 
+void CStelvarionView::MoveOn()
+{
+    EndGesture();
+    DropLeftovers();
+}
+
 void CStelvarionView::PressWithSelectionTool(Point pt, bool extend)
 {
     const bool edited = EditedText() != nullptr;

@@ -311,9 +311,12 @@ void CStelvarionView::HoldUnfilled(int historyIndex, ObjectPtr owner, std::funct
 void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object, Unseen unseen)
 {
     if (object->GetUnseen() == unseen) {
+        // Held parts are filled only once all of the object shows: a step that leaves less of it shown, such as a
+        // Backspace that takes all else, showed something new, a page of its own for undo to reach.
         HoldUnfilled(historyIndex, object, [object = std::weak_ptr(object), unseen] {
             const ObjectPtr held = object.lock();
-            return held && held->GetUnseen() == unseen;
+            return held && (unseen == Unseen::Whole ? held->GetUnseen() == Unseen::Whole
+                                                    : held->GetUnseen() != Unseen::Nothing);
         });
     }
 }
@@ -321,10 +324,22 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
 std::optional<int> CStelvarionView::LeftoverRecord()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
-        if (object->GetUnseen() == Unseen::Nothing)
+        const Unseen unseen = object->GetUnseen();
+        if (unseen == Unseen::Nothing)
             continue;
+        // Steps undone that take the object off the page or bring it back whole are replayed by redo whatever it
+        // holds: its parts can go before any of them, such as the step that took it away once it was emptied, and
+        // the object itself before one that deletes it alone, which then has nothing left to do.
+        const auto passesOver = [&](int index) {
+            const tViewRecord& record = m_history.At(index).m_data;
+            if (!Mentions(record, object))
+                return true;
+            if (index < m_history.Index())
+                return false;
+            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : AddedBy(record) == object;
+        };
         int last = m_history.Size() - 1;
-        while (last >= 0 && !Mentions(m_history.At(last).m_data, object))
+        while (last >= 0 && passesOver(last))
             --last;
         if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
             return last;
@@ -350,16 +365,25 @@ void CStelvarionView::DropLeftovers()
     const auto record = LeftoverRecord();
     if (!record)
         return;
-    // No later record names the object, so the newest steps of its own are those of this record.
     auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
     const ObjectPtr object = steps.m_pObject;
-    if (const Unseen unseen = object->GetUnseen(); unseen == Unseen::Parts) {
-        // The parts go in the step that left them, as if that step had taken them.
-        steps.m_nSteps += RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
+    if (object->GetUnseen() == Unseen::Parts) {
+        // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
+        // redo the one after it.
+        const int dropped = RecordedSteps(object, object, [&] { object->DropUnseenParts(); });
         m_document.Refresh({object});
+        if (dropped > 0) {
+            // A page saved among the steps undone held them, and no step leads back there now.
+            if (m_nSavedIndex > m_history.Index())
+                m_nSavedIndex.reset();
+            // The steps undone stay, to be redone after this one, since leaving is no new work that would cut them
+            // off: they name other objects, or take this one off the page or bring it back whole.
+            m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
+        }
     } else {
-        // The step that left it unseen becomes the one that takes it away, as it stood before, in its place among
-        // the steps of other objects.
+        // No later record names the object, so the newest steps of its own are those of this record. The step that
+        // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
+        // other objects.
         ReplaySteps(steps, true);
         if (object->GetUnseen() == Unseen::Whole)
             return ReplaySteps(steps, false);
@@ -369,6 +393,11 @@ void CStelvarionView::DropLeftovers()
         // The saved page held it, unseen, and no step leads back there.
         if (m_nSavedIndex > *record)
             m_nSavedIndex.reset();
+        // A deletion of it undone since would take it away a second time.
+        for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
+            if (Mentions(m_history.At(index).m_data, object))
+                m_history.Take(index);
+        }
     }
     OnHistoryMoved();
 }

@@ -487,6 +487,8 @@ TEST_F(Editing, ACommandDuringADragEndsTheDragFirst)
 
 namespace {
 
+constexpr int kHydrogen = 0;
+constexpr int kIron = 34;
 constexpr int kCopper = 42;
 
 void Place(EditorDriver& editor, tCommandId palette, int cell)
@@ -995,7 +997,38 @@ protected:
         };
     }
 
+    // Each begins an object that shows nothing.
+    std::vector<Route> Empties()
+    {
+        return {
+            {"a text of the T tool",
+             [this] {
+                 Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
+             }},
+            {"a beaker clicked without a drag",
+             [this] {
+                 Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
+             }},
+            {"an atom of a style clicked once",
+             [this] {
+                 Pick(ID_ESTYLE, 2), Click({300, 300});
+             }},
+        };
+    }
+
     bool Saved(const Route& leave) { return leave.first == std::string_view("a save"); }
+
+    // The page's objects as a file would hold each, in no order: a click that brought one to the front, which no
+    // step takes back, changes nothing here.
+    using Pieces = std::multiset<QByteArray>;
+    Pieces PageInPieces()
+    {
+        Pieces pieces;
+        for (const ObjectPtr& object : Page())
+            pieces.insert(WriteObjects({object}));
+        return pieces;
+    }
+
     bool IsModified() { return frame.Document().IsModified(); }
 
     // A fresh page, asking nothing whatever the page before was.
@@ -1029,27 +1062,13 @@ TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
 {
     // A beaker on the clipboard, from a page that is left again.
     Pick(ID_CONTAINER, CK_BEAKER), Drag({100, 100}, {250, 300}), Keys("Ctrl+A"), Keys("Ctrl+C");
-    const std::pair<const char*, std::function<void()>> empties[]{
-        {"a text of the T tool",
-         [this] {
-             Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300});
-         }},
-        {"a beaker clicked without a drag",
-         [this] {
-             Pick(ID_CONTAINER, CK_BEAKER), Click({300, 300});
-         }},
-        {"an atom of a style clicked once",
-         [this] {
-             Pick(ID_ESTYLE, 2), Click({300, 300});
-         }},
-    };
     const std::pair<const char*, std::function<void()>> additions[]{
         {"an equation", [this] { Pick(ID_FORMULA, 1); }},
         {"a set-up", [this] { Pick(ID_COMPOSITELABS, 0); }},
         {"a model", [this] { Pick(ID_COMMONMODEL, 0); }},
         {"a pasted beaker", [this] { Keys("Ctrl+V"); }},
     };
-    for (const auto& [empty, begin] : empties) {
+    for (const auto& [empty, begin] : Empties()) {
         for (const auto& [addition, add] : additions) {
             StartAfresh();
             begin(), add();
@@ -1072,6 +1091,43 @@ TEST_F(MovingOn, AnEmptyObjectTakesNothingElseWithIt)
                 EXPECT_EQ(Contents(), shown);
                 EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
                 ExpectNewAsksWhenModified();
+            }
+        }
+    }
+}
+
+// Closing moves on as every other leave does: an empty object just begun goes first, so that the window asks only
+// where there is work, and the file saved holds none of what showed nothing.
+TEST_F(MovingOn, ClosingAsksOnlyAboutWorkAndSavesNothingEmpty)
+{
+    const Route closings[]{
+        {"the window's button", [this] { frame.close(); }},
+        {"文件 › 退出", [this] { Command(ID_APP_EXIT); }},
+    };
+    for (const auto& [empty, begin] : Empties()) {
+        for (const bool equationAfter : {false, true}) {
+            for (const auto& [closing, close] : closings) {
+                SCOPED_TRACE(testing::Message() << empty << (equationAfter ? ", an equation, " : ", ") << closing);
+                StartAfresh();
+                begin();
+                if (equationAfter)
+                    Pick(ID_FORMULA, 1);
+                const auto asked = messages.size();
+                const QString path = m_folder.filePath(u"closed%1.lbd"_s.arg(++m_nSaves));
+                if (equationAfter)
+                    OnMessage(QMessageBox::Yes), OnFileDialog(path);
+                close();
+                EXPECT_FALSE(frame.isVisible());
+                frame.show();
+                EXPECT_EQ(messages.size(), asked + (equationAfter ? 1 : 0));
+                EXPECT_FALSE(IsModified());
+                if (equationAfter) {
+                    QFile saved(path);
+                    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                    const ObjectList objects = ReadDocument(saved.readAll());
+                    ASSERT_EQ(objects.size(), 1u);
+                    EXPECT_TRUE(dynamic_cast<const COrganicObj*>(objects.front().get()));
+                }
             }
         }
     }
@@ -1174,6 +1230,136 @@ TEST_F(MovingOn, ATextTypedAndEmptiedGoesAsOneStep)
                     ExpectNewAsksWhenModified();
                 }
             }
+        }
+    }
+}
+
+// A group picked into a formula holds a slot that shows nothing until it is typed into. Each step around it is a step
+// of its own, also a Backspace that leaves nothing else of the formula shown: undo gives back the page before each
+// step, redo the page after it.
+TEST_F(MovingOn, EachStepAroundAGroupPickedIntoAFormulaUndoesAlone)
+{
+    constexpr std::pair<const char*, int> texts[]{{"H", kHydrogen}, {"Fe", kIron}};
+    constexpr std::pair<const char*, int> groups[]{{"上下标", 6}, {"上标", 7},      {"下标", 8},
+                                                   {"化合价", 9}, {"上化合价", 10}, {"下化合价", 11}};
+    for (const auto& [text, cell] : texts) {
+        for (const auto& [group, item] : groups) {
+            SCOPED_TRACE(testing::Message() << text << ", " << group);
+            StartAfresh();
+            Click({700, 600});
+            BeginSteps();
+            Pick(ID_COMMONTEXT, cell), Click({300, 300});
+            EndStep();
+            Pick(ID_REACTION, item);
+            EndStep();
+            Keys("Backspace");
+            EndStep();
+            ExpectStepsUndoAndRedo();
+        }
+    }
+}
+
+// A text emptied, deleted and brought back by an undo is still a text that a step emptied: it goes at the next leave as
+// that step, and the deletion undone, which would take it a second time, goes with it.
+TEST_F(MovingOn, AnEmptiedTextDeletedAndBroughtBackGoesAtTheNextLeave)
+{
+    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x");
+    const QByteArray typed = Contents();
+    Keys("Esc"), Keys("Ctrl+D"), Keys("Ctrl+Z");
+    ASSERT_EQ(Page().size(), 1u);
+    Click({700, 600});
+    EXPECT_THAT(Page(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), typed);
+    Keys("Ctrl+Y");
+    EXPECT_THAT(Page(), IsEmpty());
+}
+
+// A formula that a Backspace left showing nothing but an empty slot goes as that step once the user moves on; undone,
+// it comes back as it last showed, slot and all. The slot, which shows nothing, goes at the next leave, and the step
+// that took the formula stays to be redone.
+TEST_F(MovingOn, AnEmptySlotBroughtBackByAnUndoGoesAtTheNextLeave)
+{
+    Click({700, 600});
+    Pick(ID_COMMONTEXT, kHydrogen), Click({300, 300});
+    Pick(ID_REACTION, 10);
+    const QByteArray slot = Contents();
+    Keys("Backspace");
+    Click({700, 600});
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), slot);
+
+    Click({700, 600});
+    ASSERT_EQ(Page().size(), 1u);
+    EXPECT_EQ(Top().GetUnseen(), Unseen::Nothing);
+    const QByteArray left = Contents();
+    Keys("Ctrl+Y");
+    EXPECT_THAT(Page(), IsEmpty());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), left);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), slot);
+}
+
+// A part that shows nothing, left in an object that stood on the page, goes at the leave as a step of its own: undo
+// gives back the page before the leave, and before that the step that left the part, redo the page after the leave.
+// Steps undone before the leave stay to be redone, and the page is modified exactly where it differs from its file.
+TEST_F(MovingOn, AnUnseenPartLeftGoesAsAStepOfItsOwn)
+{
+    const PointF earlier{120, 120};
+    // Each ends on the page with F and an empty superscript slot.
+    const std::pair<const char*, std::function<void()>> laterWork[]{
+        {"nothing", [] {}},
+        {"a model picked", [this] { Pick(ID_COMMONMODEL, 0); }},
+        {"a model picked and undone", [this] { Pick(ID_COMMONMODEL, 0), Keys("Ctrl+Z"); }},
+    };
+    for (const auto& [later, work] : laterWork) {
+        for (const Route& leave : Leaves(earlier)) {
+            SCOPED_TRACE(testing::Message() << later << ", then " << leave.first);
+            StartAfresh();
+            Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click(earlier), Type(u"x"), Click({700, 600});
+            std::vector<Pieces> shown{PageInPieces()};
+            Pick(ID_COMMONTEXT, kIron), Click({300, 300});
+            const ObjectPtr formula = Page().back();
+            shown.push_back(PageInPieces());
+            Pick(ID_REACTION, 7);
+            shown.push_back(PageInPieces());
+            Keys("Backspace");
+            ASSERT_EQ(formula->GetUnseen(), Unseen::Parts);
+            shown.push_back(PageInPieces());
+            work();
+            const bool redoable = IsEnabled(ID_EDIT_REDO);
+            if (Page().back() != formula)
+                shown.push_back(PageInPieces());
+
+            leave.second();
+            View().ArmTool(ID_NONE);
+            EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
+            const Pieces left = PageInPieces();
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            EXPECT_EQ(IsEnabled(ID_EDIT_REDO), redoable);
+            Keys("Ctrl+Z");
+            EXPECT_TRUE(PageInPieces() == shown.back());
+            EXPECT_TRUE(IsModified());
+            Keys("Ctrl+Y");
+            EXPECT_TRUE(PageInPieces() == left);
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            if (redoable) {
+                Keys("Ctrl+Y");
+                EXPECT_EQ(Page().size(), 3u);
+                Keys("Ctrl+Z");
+            }
+            // Back through every page shown, one step each, then forward to the page that the leave left.
+            for (auto page = shown.rbegin(); page != shown.rend(); ++page) {
+                Keys("Ctrl+Z");
+                EXPECT_TRUE(PageInPieces() == *page) << "page " << shown.rend() - page - 1;
+            }
+            Keys("Ctrl+Y", static_cast<int>(shown.size()));
+            EXPECT_TRUE(PageInPieces() == left);
+            EXPECT_EQ(IsModified(), !Saved(leave));
+            ExpectNewAsksWhenModified();
         }
     }
 }

@@ -30,6 +30,14 @@ public:
         ++m_nCommandIndex;
     }
 
+    // Adds a record as done, but keeps those undone after it, to be redone: for a step that none of them depends on.
+    void Insert(int kind, Payload payload)
+    {
+        ForgetCutOff();
+        m_arrCommands.insert(m_arrCommands.begin() + m_nCommandIndex, {kind, std::move(payload)});
+        ++m_nCommandIndex;
+    }
+
     // The record to undo or redo, which then counts as undone or done; null when there is none.
     tCommand* StepBack()
     {
