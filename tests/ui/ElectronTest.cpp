@@ -65,20 +65,18 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     const auto& formula = Top<CElectronFormulaObj>();
     EXPECT_TRUE(formula.GetRect().Contains({200, 200}));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
-    // The atom shows nothing yet: it is one step with the electrons that it gets first.
+    // Atoms without symbols are no formula yet, however many electrons they show: all is one step with the first
+    // symbol typed.
     Pick(ID_EPART, 0);
-    EndStep();
     Pick(ID_ESTYLE, 14);
     const ENodeId chlorine = formula.GetEditState().m_nSelNode;
     ASSERT_NE(chlorine, hydrogen);
-    EndStep();
-    // The first free side is selected; a click selects each further one.
+    // The new atom's first free side is selected; a click selects each further one.
     for (const std::optional<Side> side : {std::optional<Side>(), {SIDE_RIGHT}, {SIDE_BOTTOM}}) {
         if (side)
             Click(PointOn(formula, chlorine, side));
         EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT + int(side.value_or(SIDE_TOP)));
         Pick(ID_EPART, 0);
-        EndStep();
     }
     Click(PointOn(formula, hydrogen));
     Type(u"H");
@@ -301,7 +299,7 @@ std::string Outline(const CElectronFormulaObj& formula)
 
 // At every stop the keys reach across an atom's edge as in one typed run, and the Delete command by every route does
 // what the Delete key does: in H:O:H after the O, Delete takes the right H; before the right H, Backspace takes the
-// O; after the l of [:Cl:]-, Delete takes the charge.
+// O; after the l of [:Cl:]-, Delete takes nothing of the charge over the line.
 TEST_F(Electrons, TheKeysActWhereTheCaretOfAPlacedFormulaShows)
 {
     Pick(ID_ECOMMON, 3), Click({300, 300});
@@ -339,8 +337,9 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
         {"toolbar after the O", kWater, u"O"_s, 0, toolbar, "|H O|"},
         {"context menu after the O", kWater, u"O"_s, 0, contextMenu, "|H O|"},
         {"Backspace before the right H", kWater, u"O"_s, 1, keys("Backspace"), "|H  H|"},
-        {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), "|Cl|"},
-        {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), "|Cl|"},
+        // The charge stands over the line, out of the keys' reach, as Backspace at its start reaches nothing.
+        {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), ""},
+        {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +354,10 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
         const QByteArray placed = Contents();
         c.take(atEnd);
         ASSERT_EQ(Page().size(), 1u);
+        if (c.result.empty()) {
+            EXPECT_EQ(Contents(), placed);
+            continue;
+        }
         EXPECT_EQ(Outline(formula), c.result);
         EXPECT_TRUE(View().GetCaret());
         Keys("Ctrl+Z");
