@@ -157,11 +157,11 @@ void CElectronFormulaObj::DropUnseenParts()
         const auto kept = std::ranges::find_if(items, [&](const tElectronItem& item) {
             return IsDrawn(m_content[item.m_nNode]) && std::ranges::count(untyped, item.m_nNode) == 0;
         });
-        const ENodeId anchor = kept == items.end() ? kNoENode : kept->m_nNode;
-        const Point anchorAt = kept == items.end() ? Point{} : Point{kept->m_nX, kept->m_nY};
         const tElectronEditState caret = m_edit;
-        for (const ENodeId id : untyped)
-            TakeOut(id);
+        KeepPlaceOf(kept == items.end() ? kNoENode : kept->m_nNode, [&] {
+            for (const ENodeId id : untyped)
+                TakeOut(id);
+        });
         // The caret stays where it stood, or goes to the end of the last text where it stood in an atom that went.
         if (caret.m_nSelNode != kNoENode && m_content.RootIndexOf(caret.m_nSelNode) >= 0) {
             Select(caret.m_nSelNode, caret.m_nSelPart, caret.m_cursor.m_nCaretPos);
@@ -170,9 +170,6 @@ void CElectronFormulaObj::DropUnseenParts()
             Select(stops.back(), CaretPartOf(last.m_nKind), last.m_strText.size());
         }
         SettleCaret();
-        // What stays keeps its place on the page: the frame moves against the content that closed up.
-        if (const tElectronItem* now = anchor == kNoENode ? nullptr : Layout().Find(anchor))
-            Offset(PointF(anchorAt - Point{now->m_nX, now->m_nY}));
     });
 }
 

@@ -153,6 +153,21 @@ void CElectronFormulaObj::Select(ENodeId id, int part, qsizetype caret)
         m_edit.m_nRootSel = m_edit.m_nRootSelEnd = root;
 }
 
+void CElectronFormulaObj::KeepPlaceOf(ENodeId id, const std::function<void()>& change)
+{
+    const auto placeOf = [this](ENodeId node) -> std::optional<Point> {
+        const tElectronItem* item = node == kNoENode ? nullptr : Layout().Find(node);
+        return item ? std::optional(Origin() + Point{item->m_nTextX, item->m_nTextY}) : std::nullopt;
+    };
+    const std::optional was = placeOf(id);
+    change();
+    const std::optional now = placeOf(id);
+    if (!was || !now)
+        return;
+    const RectF frame = m_rcObj.Normalized();
+    Offset({std::max(float(was->x - now->x), -frame.x), std::max(float(was->y - now->y), -frame.y)});
+}
+
 void CElectronFormulaObj::SelectNewAtom(ENodeId atom)
 {
     Select(atom, EFP_TEXT);

@@ -170,6 +170,9 @@ private:
     bool InsertAtPlaceholder(const tElectronFragment& fragment, Then then = Then::SelectFragment);
     bool IsAtPlaceholder() const;
     bool PutInFront(ENodeId holder, tElectronNode atom);
+    // Within an edit: the frame moves so that the node stays where the page showed it, while the change adds or takes
+    // out what stands beside it, as far as the page's left and top edges let it.
+    void KeepPlaceOf(ENodeId id, const std::function<void()>& change);
     bool AttachAtSide(int style, Side side);
     void ApplyMarkType(int type);
 

@@ -156,17 +156,19 @@ bool CElectronFormulaObj::AttachAtSide(int style, Side side)
         if (neighbour != kNoENode && sides[side])
             ShareFacingSide(atom, side, m_content[neighbour]);
         const ENodeId added = m_content.Add(std::move(atom));
-        if (neighbour != kNoENode && sides[side]) {
-            m_content.Link(added, side, neighbour);
-        } else if (neighbour != kNoENode) {
-            m_content[id].m_nLink[side] = kNoENode;
-            // The node takes the entry of a root that lay beyond the neighbour.
-            for (ENodeId& root : m_content.m_arrRoot) {
-                if (std::ranges::count(m_content.Walk(neighbour, id), root) != 0)
-                    root = id;
+        KeepPlaceOf(id, [&] {
+            if (neighbour != kNoENode && sides[side]) {
+                m_content.Link(added, side, neighbour);
+            } else if (neighbour != kNoENode) {
+                m_content[id].m_nLink[side] = kNoENode;
+                // The node takes the entry of a root that lay beyond the neighbour.
+                for (ENodeId& root : m_content.m_arrRoot) {
+                    if (std::ranges::count(m_content.Walk(neighbour, id), root) != 0)
+                        root = id;
+                }
             }
-        }
-        m_content.Link(id, side, added);
+            m_content.Link(id, side, added);
+        });
         SelectNewAtom(added);
     });
 }

@@ -529,7 +529,13 @@ TEST(ElectronFormulas, AnAtomLeftWithoutASymbolGoesAndTheRestStaysInPlace)
     const ENodeId first = formula->GetEditState().m_nSelNode;
     formula->InsertElectronPart(0);
     EXPECT_EQ(formula->GetUnseen(), Unseen::Whole) << "two dots are no formula";
+    const auto onPage = [&](ENodeId id) {
+        const tElectronItem& item = *formula->Layout().Find(id);
+        return formula->GetRect().TopLeft().Truncated() + Point{item.m_nTextX, item.m_nTextY};
+    };
+    const Point firstAt = onPage(first);
     formula->InsertAtomStyle(2); // open to the right, attached on the left
+    EXPECT_EQ(onPage(first), firstAt) << "the atom beside the new one stays in place";
     const ENodeId attached = formula->GetEditState().m_nSelNode;
     ASSERT_NE(attached, first) << "the new atom takes the caret";
     ASSERT_TRUE(formula->GetCaret());
