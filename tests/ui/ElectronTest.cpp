@@ -5,9 +5,9 @@
 #include "ui/EditorDriver.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Electrons = EditorTest;
@@ -537,15 +537,16 @@ TEST_F(Electrons, ALeaveAfterTheCentreAtomWasDeletedChangesNothingShown)
     constexpr int kAmmonium = 9;
     constexpr int kMethane = 6;
     constexpr int kWater = 3;
+    const QTemporaryDir folder;
     const std::pair<const char*, std::function<void()>> leaves[]{
         {"a click on the paper",
          [this] {
              Click({700, 600});
          }},
         {"Ctrl+S",
-         [this] {
+         [&, this] {
              if (frame.Document().GetPath().isEmpty())
-                 OnFileDialog(QDir(QDir::tempPath()).filePath(u"electron-leave.lbd"_s));
+                 OnFileDialog(folder.filePath(u"leave.lbd"_s));
              Keys("Ctrl+S");
          }},
         {"a zoom", [this] { Keys("Ctrl+1"); }},
