@@ -42,10 +42,17 @@ bool CElectronFormulaObj::InsertCommonFormula(int index)
     return InsertAtPlaceholder(CommonElectronFormula(index));
 }
 
+// A sign goes in where the caret shows, as a letter typed there would: after a structure chosen whole, too.
 bool CElectronFormulaObj::InsertReactionSign(int item)
 {
+    const tElectronEditState shown = m_edit;
+    if (const std::optional place = TypingPlace(); place && m_content[place->m_nSelNode].m_nKind == EN_TEXT)
+        m_edit = *place;
     const std::optional fragment = IsAtPlaceholder() ? ReactionFragment(item) : std::nullopt;
-    return fragment && InsertAtPlaceholder(*fragment);
+    if (fragment && InsertAtPlaceholder(*fragment))
+        return true;
+    m_edit = shown;
+    return false;
 }
 
 bool CElectronFormulaObj::InsertAtomStyle(int style)

@@ -505,7 +505,8 @@ TEST(ElectronFormulas, AJointEmptiedOfItsSymbolStaysAsTheGapItShows)
                    std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }) > 1;
         });
         ASSERT_NE(joint, formula->Layout().m_items.end());
-        Click(*formula, joint->m_nNode);
+        const ENodeId centre = joint->m_nNode;
+        Click(*formula, centre);
         formula->InputChar(kEscape);
         const auto emptied = AtomsOnPage(*formula);
         const QByteArray saved = Saved(formula);
@@ -515,7 +516,7 @@ TEST(ElectronFormulas, AJointEmptiedOfItsSymbolStaysAsTheGapItShows)
         EXPECT_EQ(AtomsOnPage(*formula), emptied);
         ASSERT_TRUE(formula->GetCaret());
         formula->InputChar(u'S');
-        EXPECT_EQ(formula->GetContent()[joint->m_nNode].m_strText, u"S"_s) << "typed in";
+        EXPECT_EQ(formula->GetContent()[centre].m_strText, u"S"_s) << "typed in";
         ExpectSoundObject(formula);
     }
 }
@@ -1040,4 +1041,28 @@ TEST(ElectronFormulas, TypingGoesWhereTheCaretIsDrawnAndEveryStepShows)
             }
         }
     }
+}
+
+// Right after a formula is placed the caret shows after it, and a sign picked goes in there, as a letter typed would;
+// 上标 then puts the caret in the charge, and an atom style picked at its empty brackets gives the ion its symbol.
+TEST(ElectronFormulas, ASignPickedAfterAPlacedFormulaGoesWhereTheCaretShows)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(20); // ·Cl:
+    const std::optional<tCaret> caret = formula->GetCaret();
+    ASSERT_TRUE(formula->InsertReactionSign(7)); // 上标
+    const tElectronContent& content = formula->GetContent();
+    ASSERT_EQ(content.m_arrRoot.size(), 5u);
+    const ENodeId bracket = content.m_arrRoot[3]; // after the empty text that follows the atom
+    ASSERT_EQ(content[bracket].m_nKind, EN_BRACKET);
+    EXPECT_EQ(formula->GetEditState().m_nSelPart, EFP_SCRIPT);
+    formula->InputChar(u'+');
+    Click(*formula, bracket);
+    ASSERT_TRUE(formula->InsertAtomStyle(14));
+    for (const QChar character : u"Na"_s)
+        formula->InputChar(character);
+    EXPECT_EQ(content[content[bracket].m_nLink[SIDE_RIGHT]].m_strText, u"Na"_s);
+    EXPECT_EQ(content[content[bracket].m_nLink[SIDE_TOP]].m_strText, u"+"_s);
+    formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo();
+    EXPECT_EQ(formula->GetCaret(), caret);
 }
