@@ -1066,3 +1066,54 @@ TEST(ElectronFormulas, ASignPickedAfterAPlacedFormulaGoesWhereTheCaretShows)
     formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo();
     EXPECT_EQ(formula->GetCaret(), caret);
 }
+
+// Mg with the valence +2 over it: Backspace before the Mg and Delete after it reach nothing over the line, and Delete
+// after Home takes the M, as Backspace at the valence's start and Delete at its end reach nothing out of it.
+TEST(ElectronFormulas, TheKeysOnTheLineLeaveAValenceOverItAlone)
+{
+    const Formula formula = MakeFormula();
+    ASSERT_TRUE(formula->InsertReactionSign(10)); // 上化合价
+    for (const QChar character : u"+2"_s)
+        formula->InputChar(character);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId base = content.m_arrRoot[1];
+    const ENodeId valence = content[base].m_nLink[SIDE_TOP];
+    Click(*formula, base);
+    ASSERT_TRUE(formula->InsertAtomStyle(14));
+    for (const QChar character : u"Mg"_s)
+        formula->InputChar(character);
+    const ENodeId magnesium = content[base].m_nLink[SIDE_RIGHT];
+    ASSERT_EQ(content[magnesium].m_strText, u"Mg"_s);
+    const Rect symbol = formula->Layout().Find(magnesium)->TextRect();
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    const std::tuple<const char*, std::function<void()>, QString> keys[]{
+        {"Backspace before the Mg",
+         [&] {
+             formula->SetCaretFromPoint(origin + Point{symbol.left + 1, symbol.Center().y});
+             if (formula->CanInputChar(kBackspace))
+                 formula->InputChar(kBackspace);
+         },
+         u"Mg"_s},
+        {"Delete after the Mg",
+         [&] {
+             formula->SetCaretFromPoint(origin + Point{symbol.right - 1, symbol.Center().y});
+             formula->DeleteInner();
+         },
+         u"Mg"_s},
+        {"Home, Delete",
+         [&] {
+             formula->JumpCaret(CaretJump::LineStart);
+             formula->DeleteInner();
+         },
+         u"g"_s},
+    };
+    for (const auto& [name, act, left] : keys) {
+        SCOPED_TRACE(name);
+        const int steps = formula->GetCommandIndex();
+        act();
+        EXPECT_EQ(content[valence].m_strText, u"+2"_s);
+        EXPECT_EQ(content[magnesium].m_strText, left);
+        while (formula->GetCommandIndex() > steps)
+            formula->Undo();
+    }
+}
