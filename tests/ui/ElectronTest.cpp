@@ -654,3 +654,33 @@ TEST_F(Electrons, AnAtomThatCannotAttachSaysWhyAndArmsNothing)
     Click({700, 600});
     EXPECT_EQ(Page().size(), 1u) << "no second formula";
 }
+
+// On an empty page: an atom open left and right, two dots on its left, and an atom attached there, which takes the
+// caret and the O typed. The first atom, never typed into, goes at the next click elsewhere with what was its alone;
+// the O keeps its place and the pair, undo brings back the page before the click and redo the one after. Disabled:
+// a leave does not yet reach the unseen parts of a formula whose every step joined the one that added it to the page.
+TEST_F(Electrons, DISABLED_ANewFormulaKeepsNoAtomWithoutASymbol)
+{
+    Pick(ID_ESTYLE, 5);
+    Click({300, 300});
+    Pick(ID_EPART, 0);
+    Pick(ID_ESTYLE, 2);
+    Type(u"O");
+    const auto& formula = Top<CElectronFormulaObj>();
+    const ENodeId oxygen = formula.GetEditState().m_nSelNode;
+    const auto oxygenOnPage = [&] {
+        return formula.GetRect().TopLeft().Truncated() + formula.Layout().Find(oxygen)->TextRect().TopLeft();
+    };
+    const Point typedAt = oxygenOnPage();
+    const QByteArray typed = Contents();
+    EXPECT_EQ(SavedSymbols(typed), (std::vector{u""_s, u"O"_s}));
+    Click({700, 600});
+    const QByteArray left = Contents();
+    EXPECT_EQ(SavedSymbols(left), std::vector{u"O"_s});
+    EXPECT_EQ(oxygenOnPage(), typedAt);
+    EXPECT_EQ(formula.GetContent()[oxygen].m_nElectron[SIDE_RIGHT], 2);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), typed);
+    Keys("Ctrl+Y");
+    EXPECT_EQ(Contents(), left);
+}
