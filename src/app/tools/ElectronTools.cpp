@@ -73,9 +73,8 @@ void WireElectrons(CStelvarionView& view)
 {
     for (const tElectronTool& row : kElectronTools) {
         // A pick goes into the selected formula where it can; one that it cannot take, as right after a formula was
-        // placed, places a formula of its own at the next press.
-        // An atom that cannot go to the side where the caret shows makes no formula of its own either: the status
-        // bar says why.
+        // placed, places a formula of its own at the next press. An atom that cannot go to the side where picks go
+        // places none either: the status bar says why.
         view.OnPick(row.message, [&view, &row](int choice) {
             bool taken = false;
             std::optional<AttachRefusal> refusal;

@@ -127,13 +127,13 @@ std::vector<ENodeId> CElectronFormulaObj::UntypedEnds() const
         return node.m_nKind == EN_ATOM && node.m_strText.isEmpty() && !gone(id) &&
                std::ranges::count_if(node.m_nLink, [&](ENodeId link) { return link != kNoENode && !gone(link); }) <= 1;
     };
-    for (std::size_t found = 0, before = 1; found != before;) {
-        before = found;
+    for (bool more = true; more;) {
+        const std::size_t before = ends.size();
         for (const tElectronItem& item : Layout().m_items) {
             if (isEnd(item.m_nNode))
                 ends.push_back(item.m_nNode);
         }
-        found = ends.size();
+        more = ends.size() != before;
     }
     return ends;
 }

@@ -223,6 +223,25 @@ bool CElectronFormulaObj::JumpCaret(CaretJump jump)
     return m_edit != shown;
 }
 
+// A press where two texts meet lands on the stop that stands for both; a drag from there goes into either.
+void CElectronFormulaObj::AnchorDragIn(Point at)
+{
+    const tElectronItem* item = Layout().Find(m_edit.m_nSelNode);
+    if (!item || item->Box().Contains(at))
+        return;
+    const std::optional<tCaret> anchor = CaretIn(m_edit.m_nSelNode, m_edit.m_cursor.m_nCaretPos);
+    for (const ENodeId stop : CaretStops()) {
+        const tElectronItem* other = Layout().Find(stop);
+        if (stop == m_edit.m_nSelNode || !other->Box().Contains(at))
+            continue;
+        const tElectronNode& node = m_content[stop];
+        for (const qsizetype edge : {qsizetype(0), node.m_strText.size()}) {
+            if (CaretIn(stop, edge) == anchor)
+                return Select(stop, CaretPartOf(node.m_nKind), edge);
+        }
+    }
+}
+
 QString CElectronFormulaObj::SelectedCharacters() const
 {
     const tElectronNode* node = Selected();
@@ -231,8 +250,10 @@ QString CElectronFormulaObj::SelectedCharacters() const
 
 void CElectronFormulaObj::DragTextSelection(Point pt)
 {
-    const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
     const Point at = pt - Origin();
+    if (IsTypedInto() && !HasTextSelection())
+        AnchorDragIn(at);
+    const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
     if (item && item->Box().Contains(at) && !Selected()->m_strText.isEmpty())
         m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
 }

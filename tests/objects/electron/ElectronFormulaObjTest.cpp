@@ -1117,3 +1117,19 @@ TEST(ElectronFormulas, TheKeysOnTheLineLeaveAValenceOverItAlone)
             formula->Undo();
     }
 }
+
+// A press at the end of the last H of water lands on the stop after the molecule, drawn at the same place; a drag from
+// there over the H still selects it, as one from the start of a text typed after it selects in that text.
+TEST(ElectronFormulas, ADragFromAStopWhereTwoTextsMeetSelectsInTheOneItCrosses)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(3);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId hydrogen = content[content.m_arrRoot[1]].m_nLink[SIDE_RIGHT];
+    const Rect symbol = formula->Layout().Find(hydrogen)->TextRect();
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    formula->SetCaretFromPoint(origin + Point{symbol.right - 1, symbol.Center().y});
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, content.m_arrRoot.back());
+    formula->DragTextSelection(origin + Point{symbol.left, symbol.Center().y});
+    EXPECT_EQ(formula->SelectedCharacters(), u"H"_s);
+}
