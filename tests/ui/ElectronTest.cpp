@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Electrons = EditorTest;
@@ -65,20 +67,18 @@ TEST_F(Electrons, AMoleculeIsBuiltFromStylesAndPartsTypedIntoUndoneAndReopened)
     const auto& formula = Top<CElectronFormulaObj>();
     EXPECT_TRUE(formula.GetRect().Contains({200, 200}));
     const ENodeId hydrogen = formula.GetEditState().m_nSelNode;
-    // The atom shows nothing yet: it is one step with the electrons that it gets first.
+    // Atoms without symbols are no formula yet, however many electrons they show: all is one step with the first
+    // symbol typed.
     Pick(ID_EPART, 0);
-    EndStep();
     Pick(ID_ESTYLE, 14);
     const ENodeId chlorine = formula.GetEditState().m_nSelNode;
     ASSERT_NE(chlorine, hydrogen);
-    EndStep();
-    // The first free side is selected; a click selects each further one.
+    // The new atom's first free side is selected; a click selects each further one.
     for (const std::optional<Side> side : {std::optional<Side>(), {SIDE_RIGHT}, {SIDE_BOTTOM}}) {
         if (side)
             Click(PointOn(formula, chlorine, side));
         EXPECT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT + int(side.value_or(SIDE_TOP)));
         Pick(ID_EPART, 0);
-        EndStep();
     }
     Click(PointOn(formula, hydrogen));
     Type(u"H");
@@ -301,7 +301,7 @@ std::string Outline(const CElectronFormulaObj& formula)
 
 // At every stop the keys reach across an atom's edge as in one typed run, and the Delete command by every route does
 // what the Delete key does: in H:O:H after the O, Delete takes the right H; before the right H, Backspace takes the
-// O; after the l of [:Cl:]-, Delete takes the charge.
+// O; after the l of [:Cl:]-, Delete takes nothing of the charge over the line.
 TEST_F(Electrons, TheKeysActWhereTheCaretOfAPlacedFormulaShows)
 {
     Pick(ID_ECOMMON, 3), Click({300, 300});
@@ -339,8 +339,9 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
         {"toolbar after the O", kWater, u"O"_s, 0, toolbar, "|H O|"},
         {"context menu after the O", kWater, u"O"_s, 0, contextMenu, "|H O|"},
         {"Backspace before the right H", kWater, u"O"_s, 1, keys("Backspace"), "|H  H|"},
-        {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), "|Cl|"},
-        {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), "|Cl|"},
+        // The charge stands over the line, out of the keys' reach, as Backspace at its start reaches nothing.
+        {"Del after the l", kChloride, u"Cl"_s, 0, keys("Del"), ""},
+        {"Ctrl+D after the l", kChloride, u"Cl"_s, 0, keys("Ctrl+D"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +356,10 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
         const QByteArray placed = Contents();
         c.take(atEnd);
         ASSERT_EQ(Page().size(), 1u);
+        if (c.result.empty()) {
+            EXPECT_EQ(Contents(), placed);
+            continue;
+        }
         EXPECT_EQ(Outline(formula), c.result);
         EXPECT_TRUE(View().GetCaret());
         Keys("Ctrl+Z");
@@ -522,4 +527,160 @@ TEST_F(Electrons, LeftGoesThroughTheAtomsAndMovesTheFormulaOnlyAtItsStart)
     Keys("Right", 3);
     Type(u"+");
     EXPECT_EQ(content[content.m_arrRoot.back()].m_strText, u"+"_s) << "after the last H";
+}
+
+// With its centre atom deleted, [NH4]+, CH4 and H:O:H keep the gap that shows where it stood: a click on the paper, a
+// save, or the next formula picked changes nothing on the page, undo and redo reach the pages before and after, and
+// a symbol typed into the gap fills it in.
+TEST_F(Electrons, ALeaveAfterTheCentreAtomWasDeletedChangesNothingShown)
+{
+    constexpr int kAmmonium = 9;
+    constexpr int kMethane = 6;
+    constexpr int kWater = 3;
+    const QTemporaryDir folder;
+    const std::pair<const char*, std::function<void()>> leaves[]{
+        {"a click on the paper",
+         [this] {
+             Click({700, 600});
+         }},
+        {"Ctrl+S",
+         [&, this] {
+             if (frame.Document().GetPath().isEmpty())
+                 OnFileDialog(folder.filePath(u"leave.lbd"_s));
+             Keys("Ctrl+S");
+         }},
+        {"a zoom", [this] { Keys("Ctrl+1"); }},
+    };
+    for (const auto& [cell, centre] : {std::pair(kAmmonium, u"N"_s), {kMethane, u"C"_s}, {kWater, u"O"_s}}) {
+        for (const auto& [leave, act] : leaves) {
+            SCOPED_TRACE(centre.toStdString() + ", " + leave);
+            View().Select({});
+            frame.Document().RemoveObjects(ObjectList(Page()));
+            Pick(ID_ECOMMON, cell);
+            Click({300, 300});
+            const auto& formula = Top<CElectronFormulaObj>();
+            const PointF inCentre = InAtom(formula, centre);
+            const QByteArray placed = Contents();
+            Click(inCentre);
+            Keys("Del");
+            const QByteArray emptied = Contents();
+            ASSERT_NE(emptied, placed);
+            act();
+            EXPECT_EQ(Contents(), emptied);
+            EXPECT_TRUE(ShowsFreshDrawing());
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), placed);
+            Keys("Ctrl+Y");
+            EXPECT_EQ(Contents(), emptied);
+            Click(inCentre);
+            Type(u"P");
+            const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
+            EXPECT_EQ(std::ranges::count(nodes, u"P"_s, &tElectronNode::m_strText), 1);
+            EXPECT_EQ(std::ranges::count(nodes, centre, &tElectronNode::m_strText), 0) << "typed into the gap";
+        }
+    }
+}
+
+// The atoms of a saved formula, as a file holds them.
+std::vector<QString> SavedSymbols(const QByteArray& contents)
+{
+    std::vector<QString> symbols;
+    for (const ObjectPtr& object : ReadObjects(contents)) {
+        if (const auto* formula = dynamic_cast<const CElectronFormulaObj*>(object.get())) {
+            const tElectronContent& content = formula->GetContent();
+            for (const ENodeId root : content.m_arrRoot) {
+                for (const ENodeId id : content.Walk(root)) {
+                    if (content[id].m_nKind == EN_ATOM)
+                        symbols.push_back(content[id].m_strText);
+                }
+            }
+        }
+    }
+    return symbols;
+}
+
+// An atom attached from 电子式类型 takes the caret, and a letter typed goes into it; electrons picked after its symbol
+// go to the side where the caret stands. Left without a symbol, it goes at the next click elsewhere, and the atom it
+// hung on stays where it was drawn.
+TEST_F(Electrons, AnAtomAttachedFromAStyleTakesTheCaretAndGoesIfLeftUntyped)
+{
+    constexpr int kChlorine = 20; // ·Cl: with one electron below
+    Pick(ID_ECOMMON, kChlorine);
+    Click({300, 300});
+    Click({700, 600});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const QByteArray placed = Contents();
+    const ENodeId atom = formula.GetContent().m_arrRoot[1];
+    const PointF leftSide = PointOn(formula, atom) - PointF(formula.Layout().Find(atom)->m_nTextWidth / 2.f + 3, 0);
+    const auto chlorineOnPage = [&] {
+        return formula.GetRect().TopLeft().Truncated() + formula.Layout().Find(atom)->TextRect().TopLeft();
+    };
+    const Point chlorineAt = chlorineOnPage();
+
+    Click(leftSide);
+    ASSERT_EQ(formula.GetEditState().m_nSelPart, EFP_LEFT);
+    Pick(ID_ESTYLE, 2); // open to the right: it goes on the left
+    EXPECT_EQ(chlorineOnPage(), chlorineAt) << "the Cl stays where it is drawn";
+    Click({700, 600});
+    EXPECT_EQ(Contents(), placed) << "the untyped atom went";
+
+    Click(leftSide);
+    Pick(ID_ESTYLE, 5); // open to the left and the right
+    Type(u"H");
+    EXPECT_EQ(SavedSymbols(Contents()), (std::vector{u"Cl"_s, u"H"_s}));
+    Pick(ID_EPART, 4); // one dot, after the H where the caret stands
+    const ENodeId hydrogen = formula.GetContent()[atom].m_nLink[SIDE_LEFT];
+    ASSERT_NE(hydrogen, kNoENode);
+    EXPECT_EQ(formula.GetContent()[hydrogen].m_nElectron[SIDE_RIGHT], 1);
+    EXPECT_EQ(formula.GetContent()[atom].m_nElectron[SIDE_LEFT], 1) << "shared with the Cl";
+    EXPECT_TRUE(ShowsFreshDrawing());
+}
+
+// An atom that cannot go to the side where the caret shows, such as one lone electron, says why and arms nothing.
+TEST_F(Electrons, AnAtomThatCannotAttachSaysWhyAndArmsNothing)
+{
+    constexpr int kChlorine = 20;
+    Pick(ID_ECOMMON, kChlorine);
+    Click({300, 300});
+    const auto& formula = Top<CElectronFormulaObj>();
+    const ENodeId atom = formula.GetContent().m_arrRoot[1];
+    Click(PointOn(formula, atom, SIDE_BOTTOM));
+    ASSERT_EQ(formula.GetEditState().m_nSelPart, EFP_BOTTOM);
+    const QByteArray chosen = Contents();
+    Pick(ID_ESTYLE, 1); // open at the top, facing the lone electron
+    EXPECT_EQ(Contents(), chosen);
+    EXPECT_FALSE(frame.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(View().GetTool(), ID_NONE);
+    Click({700, 600});
+    EXPECT_EQ(Page().size(), 1u) << "no second formula";
+}
+
+// On an empty page: an atom open left and right, two dots on its left, and an atom attached there, which takes the
+// caret and the O typed. The first atom, never typed into, goes at the next click elsewhere with what was its alone;
+// the O keeps its place and the pair, undo brings back the page before the click and redo the one after. Disabled:
+// a leave does not yet reach the unseen parts of a formula whose every step joined the one that added it to the page.
+TEST_F(Electrons, DISABLED_ANewFormulaKeepsNoAtomWithoutASymbol)
+{
+    Pick(ID_ESTYLE, 5);
+    Click({300, 300});
+    Pick(ID_EPART, 0);
+    Pick(ID_ESTYLE, 2);
+    Type(u"O");
+    const auto& formula = Top<CElectronFormulaObj>();
+    const ENodeId oxygen = formula.GetEditState().m_nSelNode;
+    const auto oxygenOnPage = [&] {
+        return formula.GetRect().TopLeft().Truncated() + formula.Layout().Find(oxygen)->TextRect().TopLeft();
+    };
+    const Point typedAt = oxygenOnPage();
+    const QByteArray typed = Contents();
+    EXPECT_EQ(SavedSymbols(typed), (std::vector{u""_s, u"O"_s}));
+    Click({700, 600});
+    const QByteArray left = Contents();
+    EXPECT_EQ(SavedSymbols(left), std::vector{u"O"_s});
+    EXPECT_EQ(oxygenOnPage(), typedAt);
+    EXPECT_EQ(formula.GetContent()[oxygen].m_nElectron[SIDE_RIGHT], 2);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), typed);
+    Keys("Ctrl+Y");
+    EXPECT_EQ(Contents(), left);
 }

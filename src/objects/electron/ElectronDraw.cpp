@@ -118,16 +118,59 @@ bool IsDrawn(const tElectronNode& node)
 
 } // namespace
 
+std::vector<ENodeId> CElectronFormulaObj::UntypedEnds() const
+{
+    std::vector<ENodeId> ends;
+    const auto gone = [&](ENodeId id) { return std::ranges::count(ends, id) != 0; };
+    const auto isEnd = [&](ENodeId id) {
+        const tElectronNode& node = m_content[id];
+        return node.m_nKind == EN_ATOM && node.m_strText.isEmpty() && !gone(id) &&
+               std::ranges::count_if(node.m_nLink, [&](ENodeId link) { return link != kNoENode && !gone(link); }) <= 1;
+    };
+    for (bool more = true; more;) {
+        const std::size_t before = ends.size();
+        for (const tElectronItem& item : Layout().m_items) {
+            if (isEnd(item.m_nNode))
+                ends.push_back(item.m_nNode);
+        }
+        more = ends.size() != before;
+    }
+    return ends;
+}
+
 Unseen CElectronFormulaObj::GetUnseen() const
 {
-    const bool drawn = std::ranges::any_of(
-        Layout().m_items, [this](const tElectronItem& item) { return IsDrawn(m_content[item.m_nNode]); });
+    const std::vector<ENodeId> untyped = UntypedEnds();
+    const bool drawn = std::ranges::any_of(Layout().m_items, [&](const tElectronItem& item) {
+        return IsDrawn(m_content[item.m_nNode]) && std::ranges::count(untyped, item.m_nNode) == 0;
+    });
     if (!drawn)
         return Unseen::Whole;
-    return std::ranges::any_of(Layout().m_items,
-                               [this](const tElectronItem& item) { return IsEmptyJoint(item.m_nNode); })
-               ? Unseen::Parts
-               : Unseen::Nothing;
+    return untyped.empty() ? Unseen::Nothing : Unseen::Parts;
+}
+
+void CElectronFormulaObj::DropUnseenParts()
+{
+    Edit(EFCMD_REMOVE_NODES, [this] {
+        const std::vector<ENodeId> untyped = UntypedEnds();
+        const std::vector<tElectronItem>& items = Layout().m_items;
+        const auto kept = std::ranges::find_if(items, [&](const tElectronItem& item) {
+            return IsDrawn(m_content[item.m_nNode]) && std::ranges::count(untyped, item.m_nNode) == 0;
+        });
+        const tElectronEditState caret = m_edit;
+        KeepPlaceOf(kept == items.end() ? kNoENode : kept->m_nNode, [&] {
+            for (const ENodeId id : untyped)
+                TakeOut(id);
+        });
+        // The caret stays where it stood, or goes to the end of the last text where it stood in an atom that went.
+        if (caret.m_nSelNode != kNoENode && m_content.RootIndexOf(caret.m_nSelNode) >= 0) {
+            Select(caret.m_nSelNode, caret.m_nSelPart, caret.m_cursor.m_nCaretPos);
+        } else if (const std::vector<ENodeId> stops = CaretStops(); !stops.empty()) {
+            const tElectronNode& last = m_content[stops.back()];
+            Select(stops.back(), CaretPartOf(last.m_nKind), last.m_strText.size());
+        }
+        SettleCaret();
+    });
 }
 
 void CElectronFormulaObj::DrawAt(Canvas& canvas, const RectF& rc) const

@@ -31,7 +31,14 @@ bool CElectronFormulaObj::IsOnContent(PointF pt) const
                                [&](const tElectronItem& item) { return RectF(item.Box()).Contains(inLayout); });
 }
 
+// A click lands on the stop that the keys reach where it puts the caret.
 void CElectronFormulaObj::SetCaretFromPoint(Point pt)
+{
+    SelectAt(pt);
+    SettleCaret();
+}
+
+void CElectronFormulaObj::SelectAt(Point pt)
 {
     m_edit = {.m_nRootSel = -1};
     const Point at = pt - Origin();
@@ -216,6 +223,25 @@ bool CElectronFormulaObj::JumpCaret(CaretJump jump)
     return m_edit != shown;
 }
 
+// A press where two texts meet lands on the stop that stands for both; a drag from there goes into either.
+void CElectronFormulaObj::AnchorDragIn(Point at)
+{
+    const tElectronItem* item = Layout().Find(m_edit.m_nSelNode);
+    if (!item || item->Box().Contains(at))
+        return;
+    const std::optional<tCaret> anchor = CaretIn(m_edit.m_nSelNode, m_edit.m_cursor.m_nCaretPos);
+    for (const ENodeId stop : CaretStops()) {
+        const tElectronItem* other = Layout().Find(stop);
+        if (stop == m_edit.m_nSelNode || !other->Box().Contains(at))
+            continue;
+        const tElectronNode& node = m_content[stop];
+        for (const qsizetype edge : {qsizetype(0), node.m_strText.size()}) {
+            if (CaretIn(stop, edge) == anchor)
+                return Select(stop, CaretPartOf(node.m_nKind), edge);
+        }
+    }
+}
+
 QString CElectronFormulaObj::SelectedCharacters() const
 {
     const tElectronNode* node = Selected();
@@ -224,8 +250,10 @@ QString CElectronFormulaObj::SelectedCharacters() const
 
 void CElectronFormulaObj::DragTextSelection(Point pt)
 {
-    const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
     const Point at = pt - Origin();
+    if (IsTypedInto() && !HasTextSelection())
+        AnchorDragIn(at);
+    const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
     if (item && item->Box().Contains(at) && !Selected()->m_strText.isEmpty())
         m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
 }
@@ -269,13 +297,15 @@ std::optional<CElectronFormulaObj::tReach> CElectronFormulaObj::ReachBesideCaret
     const auto shownIn = [&](int inRoot) -> std::optional<tReach> {
         const auto nth = [&](std::ptrdiff_t index) { return stops[static_cast<size_t>(index)]; };
         for (auto index = at - stops.begin() + step; index >= 0 && index < std::ssize(stops); index += step) {
-            const int holder = m_content.RootIndexOf(nth(index));
-            if (holder == inRoot && !m_content[nth(index)].m_strText.isEmpty() && !IsOffLine(nth(index)))
-                return tReach{.m_nText = nth(index)};
+            const ENodeId text = nth(index);
+            if (m_content.RootIndexOf(text) == inRoot && !m_content[text].m_strText.isEmpty() &&
+                !IsBox(m_content[text].m_nKind) && !IsOffLine(text))
+                return tReach{.m_nText = text};
         }
         return {};
     };
-    // Across the edge of the atom's symbol, to the next one in its structure, or to the charge of its bracket.
+    // Across the edge of the atom's symbol, to the next one in its structure. A charge or a valence stands over the
+    // line, as a box of its own, which the keys at its edge do not leave either.
     if (const std::optional inTree = shownIn(root))
         return inTree;
     const std::vector<ENodeId>& roots = m_content.m_arrRoot;
@@ -382,48 +412,6 @@ bool CElectronFormulaObj::IsEmptiedPart() const
     if (!part || !Selected()->m_strText.isEmpty())
         return false;
     return std::ranges::count_if(kAllSides, [this](Side side) { return Selected()->IsLinked(side); }) <= 1;
-}
-
-bool CElectronFormulaObj::IsEmptyJoint(ENodeId id) const
-{
-    const tElectronNode& node = m_content[id];
-    return node.m_nKind == EN_ATOM && node.m_strText.isEmpty() &&
-           std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }) > 1;
-}
-
-void CElectronFormulaObj::DropUnseenParts()
-{
-    const auto joints = [this] {
-        std::vector<ENodeId> found;
-        for (const ENodeId root : m_content.m_arrRoot)
-            std::ranges::copy_if(m_content.Walk(root), std::back_inserter(found),
-                                 [this](ENodeId id) { return IsEmptyJoint(id); });
-        return found;
-    };
-    Edit(EFCMD_REMOVE_NODES, [&] {
-        for (std::vector<ENodeId> found = joints(); !found.empty(); found = joints()) {
-            const ENodeId joint = found.front();
-            const int root = m_content.RootIndexOf(joint);
-            std::vector<ENodeId> parts;
-            for (const Side side : kAllSides) {
-                if (const ENodeId neighbour = m_content[joint].m_nLink[side]; neighbour != kNoENode) {
-                    m_content[neighbour].m_nLink[Facing(side)] = kNoENode;
-                    m_content[joint].m_nLink[side] = kNoENode;
-                    parts.push_back(neighbour);
-                }
-            }
-            // The part on the way to the root stays where it hangs. Where the joint is the root, or is held by a
-            // bracket or a base, the first part takes its place there.
-            std::erase_if(parts, [this](ENodeId part) { return m_content.RootIndexOf(part) >= 0; });
-            if (m_content.RootIndexOf(joint) >= 0) {
-                Unhang(joint, parts.front());
-                parts.erase(parts.begin());
-            }
-            auto& roots = m_content.m_arrRoot;
-            roots.insert(roots.begin() + root + 1, parts.begin(), parts.end());
-        }
-        m_edit = {.m_nRootSel = 0, .m_nRootSelEnd = 0};
-    });
 }
 
 bool CElectronFormulaObj::IsEmptyTextAfterStructure() const

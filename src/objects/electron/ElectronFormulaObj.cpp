@@ -60,7 +60,7 @@ void CElectronFormulaObj::Serialize(CArchive& ar)
 
 bool CElectronFormulaObj::Edit(ElectronCommand kind, const std::function<void()>& change)
 {
-    Snapshot before(m_content, m_rcObj);
+    Snapshot before(m_content, m_rcObj, m_ptRotateCenter);
     tElectronEditState place = m_edit;
     place.m_cursor = place.m_cursor.Ordered();
     change();
@@ -138,6 +138,7 @@ std::optional<tElectronEditState> CElectronFormulaObj::TypingPlace() const
     if (root == roots.end() || root + 1 == roots.end() || m_content[*(root + 1)].m_nKind != EN_TEXT)
         return {};
     place.m_nSelNode = *(root + 1);
+    place.m_nSelPart = CaretPartOf(EN_TEXT);
     place.m_cursor = tTextCursor::At(0);
     place.m_nRootSel = place.m_nRootSelEnd = static_cast<int>(root + 1 - roots.begin());
     return place;
@@ -152,18 +153,29 @@ void CElectronFormulaObj::Select(ENodeId id, int part, qsizetype caret)
         m_edit.m_nRootSel = m_edit.m_nRootSelEnd = root;
 }
 
-bool CElectronFormulaObj::SelectFreeSide(ENodeId start)
+void CElectronFormulaObj::KeepPlaceOf(ENodeId id, const std::function<void()>& change)
 {
-    for (const ENodeId id : m_content.Walk(start)) {
-        const tElectronNode& node = m_content[id];
-        for (const Side side : kAllSides) {
-            if (node.m_nElectron[side] != kSideUnused && !node.IsLinked(side)) {
-                Select(id, EFP_LEFT + int(side));
-                return true;
-            }
-        }
-    }
-    return false;
+    const auto placeOf = [this](ENodeId node) -> std::optional<Point> {
+        const tElectronItem* item = node == kNoENode ? nullptr : Layout().Find(node);
+        return item ? std::optional(Origin() + Point{item->m_nTextX, item->m_nTextY}) : std::nullopt;
+    };
+    const std::optional was = placeOf(id);
+    change();
+    const std::optional now = placeOf(id);
+    if (!was || !now)
+        return;
+    const RectF frame = m_rcObj.Normalized();
+    Offset({std::max(float(was->x - now->x), -frame.x), std::max(float(was->y - now->y), -frame.y)});
+}
+
+void CElectronFormulaObj::SelectNewAtom(ENodeId atom)
+{
+    Select(atom, EFP_TEXT);
+    const tElectronNode& node = m_content[atom];
+    const auto free = std::ranges::find_if(
+        kAllSides, [&](Side side) { return node.m_nElectron[side] != kSideUnused && !node.IsLinked(side); });
+    if (free != kAllSides.end())
+        Select(atom, EFP_LEFT + int(*free));
 }
 
 int CElectronFormulaObj::CurrentRoot() const

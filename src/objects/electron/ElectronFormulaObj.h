@@ -35,6 +35,16 @@ enum ElectronCommand
     EFCMD_SET_ELECTRONS,
 };
 
+// Why an atom cannot be attached where the next pick goes.
+enum class AttachRefusal
+{
+    LoneElectrons, // one or three, which no atom shares
+    ClosedSide,
+    SideTaken, // by a neighbour, which only a side chosen by itself gives up to a new atom
+    NoFacingSide,
+    TooLarge,
+};
+
 struct tElectronEditState
 {
     ENodeId m_nSelNode = kNoENode;
@@ -76,10 +86,15 @@ public:
 
     // At the empty text, or after the selected text; an empty text follows. The new structure is selected.
     bool InsertCommonFormula(int index);
-    // At the empty text; at a selected side, which the new atom shares; or in front of a bracket's content.
+    // At the empty text; at the side where picks go (PickSide), which the new atom shares; or in front of a bracket's
+    // content. The new atom takes the caret.
     bool InsertAtomStyle(int style);
-    // Electrons on the selected side and on the neighbour's facing side; or an atom in front of a bracket's content.
+    // Electrons on the side where picks go and on the neighbour's facing side; or an atom in front of a bracket's
+    // content.
     bool InsertElectronPart(int part);
+    // Why an atom of that style cannot go to the side where the next pick goes; nothing where it can, or where no side
+    // is aimed at.
+    std::optional<AttachRefusal> WhyNotAttached(int style) const;
     bool InsertReactionSign(int item);
 
     tElectronFormulaProp GetProperties() const;
@@ -93,11 +108,10 @@ public:
     void SetFillStyle(const tFillStyle& fill) override;
 
     void DrawAt(Canvas& canvas, const RectF& rc) const override;
-    // Parts: an atom emptied of its symbol that holds others together, which the caret may still fill in, but which
-    // is no atom to keep.
+    // Parts: an atom without a symbol at an end of its structure, as a style picked and never typed into. One that
+    // holds others together shows the gap between them, which a symbol typed there fills in, and is kept.
     Unseen GetUnseen() const override;
-    // Each such atom goes with its electrons, and what hung on it stands on in the line in its place, in the order of
-    // its sides.
+    // Each such atom goes with the electrons that were its alone; what stays keeps its place on the page.
     void DropUnseenParts() override;
     void DrawSelection(Canvas& canvas) const override;
     RectF GetBounds() const override;
@@ -129,6 +143,9 @@ private:
     const tElectronNode* Selected() const;
     tElectronNode& SelectedNode() { return m_content[m_edit.m_nSelNode]; }
     std::optional<Side> SelectedSide() const;
+    // Where a pick of electrons or of an atom goes: the side chosen, or that at which the caret stands in a symbol, the
+    // left one before it and the right one elsewhere.
+    std::optional<Side> PickSide() const;
     bool SelectedIs(std::initializer_list<int> kinds) const;
     // Whether typing goes into the selected node's text.
     bool IsTypedInto() const;
@@ -136,7 +153,10 @@ private:
     // symbol, after what it holds, or into the text that follows the structure.
     std::optional<tElectronEditState> TypingPlace() const;
     void Select(ENodeId id, int part, qsizetype caret = 0);
-    bool SelectFreeSide(ENodeId start);
+    // What lies under the point: a text at the character nearest to it, a side of an atom, a sign.
+    void SelectAt(Point pt);
+    // An atom just made takes the caret: at its first free side, where the next pick goes, or else in its symbol.
+    void SelectNewAtom(ENodeId atom);
     // The root whose tree holds the selection, or the current one.
     int CurrentRoot() const;
     int TreeSize(ENodeId id) const;
@@ -145,11 +165,14 @@ private:
     enum class Then
     {
         SelectFragment,
-        SelectFreeSide,
+        SelectNewAtom,
     };
     bool InsertAtPlaceholder(const tElectronFragment& fragment, Then then = Then::SelectFragment);
     bool IsAtPlaceholder() const;
     bool PutInFront(ENodeId holder, tElectronNode atom);
+    // Within an edit: the frame moves so that the node stays where the page showed it, while the change adds or takes
+    // out what stands beside it, as far as the page's left and top edges let it.
+    void KeepPlaceOf(ENodeId id, const std::function<void()>& change);
     bool AttachAtSide(int style, Side side);
     void ApplyMarkType(int type);
 
@@ -161,6 +184,8 @@ private:
     bool StepCaret(ArrowKey key);
     // Of two neighbouring stops drawn at one place, puts the caret at the one that stands for both.
     void SettleCaret();
+    // Where a drag begins at such a stop and goes into the other text, the selection starts in that one.
+    void AnchorDragIn(Point at);
     // Atoms above or below another atom, with all that hangs on them: they stand off the line along which the keys
     // read, as the hydrogens over and under the carbon of methane.
     bool IsOffLine(ENodeId id) const;
@@ -168,11 +193,13 @@ private:
     bool IsEmptyTextAfterStructure() const;
     // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
     bool IsEmptiedPart() const;
-    bool IsEmptyJoint(ENodeId id) const;
+    // The atoms without a symbol that hang by one link or none, and those that would once these went.
+    std::vector<ENodeId> UntypedEnds() const;
     void Backspace();
     // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: the nearest
-    // character of the next text that shows, such as the next atom's symbol or a bracket's charge, or a sign, an arrow
-    // or a line break whole. Nothing is taken out of a box, such as a condition or a script, by a key at its edge.
+    // character of the next text on the line that shows, such as the next atom's symbol, or a sign, an arrow or a line
+    // break whole. Nothing is taken out of a box, such as a condition, a charge or a valence, nor into one, by a key
+    // at its edge.
     struct tReach
     {
         std::optional<int> m_nRoot;

@@ -30,8 +30,8 @@ bool CElectronFormulaObj::InsertAtPlaceholder(const tElectronFragment& fragment,
         roots.insert(roots.begin() + at, top);
         roots.insert(roots.begin() + at + 1, m_content.Add({}));
         Select(selected, selected == top ? EFP_NODE_CARET : CaretPartOf(m_content[selected].m_nKind));
-        if (then == Then::SelectFreeSide)
-            SelectFreeSide(top);
+        if (then == Then::SelectNewAtom)
+            SelectNewAtom(top);
     });
 }
 
@@ -42,10 +42,17 @@ bool CElectronFormulaObj::InsertCommonFormula(int index)
     return InsertAtPlaceholder(CommonElectronFormula(index));
 }
 
+// A sign goes in where the caret shows, as a letter typed there would: after a structure chosen whole, too.
 bool CElectronFormulaObj::InsertReactionSign(int item)
 {
+    const tElectronEditState shown = m_edit;
+    if (const std::optional place = TypingPlace(); place && m_content[place->m_nSelNode].m_nKind == EN_TEXT)
+        m_edit = *place;
     const std::optional fragment = IsAtPlaceholder() ? ReactionFragment(item) : std::nullopt;
-    return fragment && InsertAtPlaceholder(*fragment);
+    if (fragment && InsertAtPlaceholder(*fragment))
+        return true;
+    m_edit = shown;
+    return false;
 }
 
 bool CElectronFormulaObj::InsertAtomStyle(int style)
@@ -58,13 +65,41 @@ bool CElectronFormulaObj::InsertAtomStyle(int style)
         atom.m_nElectron[side] = sides[side] ? kSideOpen : kSideUnused;
 
     if (IsAtPlaceholder())
-        return InsertAtPlaceholder({.nodes = {{atom}, {}}}, Then::SelectFreeSide);
-    if (m_edit.m_nSelPart == EFP_NONE || m_edit.m_nSelPart == EFP_TEXT)
-        return false;
+        return InsertAtPlaceholder({.nodes = {{atom}, {}}}, Then::SelectNewAtom);
     if (Selected()->HoldsContent())
-        return PutInFront(m_edit.m_nSelNode, atom);
-    const std::optional side = SelectedSide();
-    return side && AttachAtSide(style, *side);
+        return m_edit.m_nSelPart != EFP_NONE && m_edit.m_nSelPart != EFP_TEXT && PutInFront(m_edit.m_nSelNode, atom);
+    const std::optional side = PickSide();
+    return side && !WhyNotAttached(style) && AttachAtSide(style, *side);
+}
+
+std::optional<Side> CElectronFormulaObj::PickSide() const
+{
+    if (const std::optional side = SelectedSide())
+        return side;
+    if (!SelectedIs({EN_ATOM}) || m_edit.m_nSelPart != EFP_TEXT)
+        return {};
+    return m_edit.m_cursor.m_nCaretPos == 0 && !Selected()->m_strText.isEmpty() ? SIDE_LEFT : SIDE_RIGHT;
+}
+
+std::optional<AttachRefusal> CElectronFormulaObj::WhyNotAttached(int style) const
+{
+    const std::optional side = PickSide();
+    if (!side || style < 0 || style >= kAtomStyleCount || IsAtPlaceholder() || Selected()->HoldsContent())
+        return {};
+    const tElectronNode& node = *Selected();
+    const int count = node.m_nElectron[*side];
+    if (count == 1 || count == 3)
+        return AttachRefusal::LoneElectrons;
+    if (count != kSideOpen && !IsPairedCount(count))
+        return AttachRefusal::ClosedSide;
+    // Only a side chosen by itself may cut off the neighbour there.
+    if (!SelectedSide() && node.IsLinked(*side))
+        return AttachRefusal::SideTaken;
+    if (!AtomStyleSides(style)[Facing(*side)])
+        return AttachRefusal::NoFacingSide;
+    if (TreeSize(m_edit.m_nSelNode) >= kMaxTreeNodes)
+        return AttachRefusal::TooLarge;
+    return {};
 }
 
 bool CElectronFormulaObj::InsertElectronPart(int part)
@@ -77,7 +112,7 @@ bool CElectronFormulaObj::InsertElectronPart(int part)
     const bool holder = Selected()->HoldsContent();
     if (SelectedIs({EN_BRACKET}) || (holder && m_edit.m_nSelPart != EFP_NONE && m_edit.m_nSelPart != EFP_TEXT))
         return PutInFront(m_edit.m_nSelNode, {.m_nKind = EN_ATOM, .m_nValue = part});
-    const std::optional side = holder ? std::nullopt : SelectedSide();
+    const std::optional side = holder ? std::nullopt : PickSide();
     if (!side)
         return false;
     const auto [count, mark] = ElectronPart(part);
@@ -107,22 +142,17 @@ bool CElectronFormulaObj::PutInFront(ENodeId holder, tElectronNode atom)
         atom.m_nLink[SIDE_RIGHT] = content;
         const ENodeId id = m_content.Add(std::move(atom));
         m_content[holder].m_nLink[SIDE_RIGHT] = id;
-        Select(id, EFP_NONE);
-        SelectFreeSide(id);
+        SelectNewAtom(id);
     });
 }
 
-// The new atom shares the selected side's electrons. With a side opposite too it goes between the node and its
-// neighbour there; otherwise it cuts that neighbour off.
+// The new atom shares the side's electrons. With a side opposite too it goes between the node and its neighbour there;
+// otherwise it cuts that neighbour off.
 bool CElectronFormulaObj::AttachAtSide(int style, Side side)
 {
     const std::array sides = AtomStyleSides(style);
     const ENodeId id = m_edit.m_nSelNode;
-    const tElectronNode& node = m_content[id];
-    const int count = node.m_nElectron[side];
-    if (!sides[Facing(side)] || !(count == kSideOpen || IsPairedCount(count)) || TreeSize(id) >= kMaxTreeNodes)
-        return false;
-
+    const int count = m_content[id].m_nElectron[side];
     return Edit(EFCMD_ATTACH_NODE, [&] {
         tElectronNode atom{.m_nKind = EN_ATOM, .m_nValue = style};
         for (const Side each : kAllSides)
@@ -133,18 +163,19 @@ bool CElectronFormulaObj::AttachAtSide(int style, Side side)
         if (neighbour != kNoENode && sides[side])
             ShareFacingSide(atom, side, m_content[neighbour]);
         const ENodeId added = m_content.Add(std::move(atom));
-        if (neighbour != kNoENode && sides[side]) {
-            m_content.Link(added, side, neighbour);
-        } else if (neighbour != kNoENode) {
-            m_content[id].m_nLink[side] = kNoENode;
-            // The node takes the entry of a root that lay beyond the neighbour.
-            for (ENodeId& root : m_content.m_arrRoot) {
-                if (std::ranges::count(m_content.Walk(neighbour, id), root) != 0)
-                    root = id;
+        KeepPlaceOf(id, [&] {
+            if (neighbour != kNoENode && sides[side]) {
+                m_content.Link(added, side, neighbour);
+            } else if (neighbour != kNoENode) {
+                m_content[id].m_nLink[side] = kNoENode;
+                // The node takes the entry of a root that lay beyond the neighbour.
+                for (ENodeId& root : m_content.m_arrRoot) {
+                    if (std::ranges::count(m_content.Walk(neighbour, id), root) != 0)
+                        root = id;
+                }
             }
-        }
-        m_content.Link(id, side, added);
-        Select(added, EFP_NONE);
-        SelectFreeSide(added);
+            m_content.Link(id, side, added);
+        });
+        SelectNewAtom(added);
     });
 }

@@ -1,5 +1,6 @@
 #include "objects/electron/ElectronFormulaObj.h"
 
+#include "platform/TextMetrics.h"
 #include "support/ObjectChecks.h"
 
 #include <random>
@@ -248,12 +249,18 @@ TEST(ElectronFormulas, TheKeysActAtTheCaretAndLeftAndRightGoThroughTheAtoms)
         int caret;
     };
     const tCase cases[]{
-        {BEFORE_O, DEL, true, u"H|H"_s, 1, 0},          {AFTER_O, DEL, true, u"H|O"_s, 1, 1},
-        {O_LEFT_SIDE, DEL, false, u"H|O|H"_s, 1, 1},    {END_OF_LAST_H, DEL, false, u"H|O|H"_s, 2, 1},
-        {AFTER_O, BACKSPACE, true, u"H|H"_s, 1, 0},     {BEFORE_O, BACKSPACE, true, u"O|H"_s, 1, 0},
-        {BEFORE_O, LEFT, true, u"H|O|H"_s, 0, 1},       {AFTER_FIRST_H, LEFT, true, u"H|O|H"_s, 0, 0},
-        {AFTER_O, RIGHT, true, u"H|O|H"_s, 2, 0},       {O_LEFT_SIDE, LEFT, true, u"H|O|H"_s, 1, 0},
-        {END_OF_LAST_H, RIGHT, true, u"H|O|H"_s, 3, 0},
+        {BEFORE_O, DEL, true, u"H|H"_s, 1, 0},
+        {AFTER_O, DEL, true, u"H|O"_s, 1, 1},
+        {O_LEFT_SIDE, DEL, false, u"H|O|H"_s, 1, 1},
+        {END_OF_LAST_H, DEL, false, u"H|O|H"_s, 3, 0},
+        {AFTER_O, BACKSPACE, true, u"H|H"_s, 1, 0},
+        {BEFORE_O, BACKSPACE, true, u"O|H"_s, 1, 0},
+        {BEFORE_O, LEFT, true, u"H|O|H"_s, 0, 1},
+        {AFTER_FIRST_H, LEFT, true, u"H|O|H"_s, 0, 0},
+        {AFTER_O, RIGHT, true, u"H|O|H"_s, 2, 0},
+        {O_LEFT_SIDE, LEFT, true, u"H|O|H"_s, 1, 0},
+        // The end of the last H is the stop after the molecule, which a click there reaches.
+        {END_OF_LAST_H, RIGHT, false, u"H|O|H"_s, 3, 0},
     };
     for (const auto& [place, key, acts, atoms, caretAtom, caret] : cases) {
         SCOPED_TRACE(testing::Message() << "place " << place << ", key " << key);
@@ -332,7 +339,9 @@ TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
 
     for (const bool byDelete : {true, false}) {
         SCOPED_TRACE(byDelete ? "Delete" : "Backspace");
-        Click(*formula, hydrogen);
+        // Before the H: the end of its symbol is the stop after the molecule.
+        const Rect text = formula->Layout().Find(hydrogen)->TextRect();
+        formula->SetCaretFromPoint(formula->GetRect().TopLeft().Truncated() + Point{text.left + 1, text.Center().y});
         formula->InputChar(kEscape);
         ExpectOneUndoStep(formula, [&] {
             if (byDelete) {
@@ -362,14 +371,14 @@ TEST(ElectronFormulas, AnEmptiedAtomOrChargeGoesWithTheNextKey)
     EXPECT_EQ(content.m_arrRoot[3], bracket);
 }
 
-// What a formula of one line reads along its middle, from left to right: the texts, the atoms whose symbols stand
-// level with the first atom of their structure, and the charges. Atoms above and below them stand off the line.
+// What a formula of one line reads along its middle, from left to right: the texts and the atoms whose symbols stand
+// level with the first atom of their structure. Atoms above and below them stand off the line, as charges do.
 struct tReading
 {
     QString line;
     int caret = -1; // in the line; -1 where the caret stands off it
-    bool inCharge = false;
     QStringList offLine;
+    QStringList charges;
 };
 
 tReading ReadingOf(const CElectronFormulaObj& formula)
@@ -388,29 +397,28 @@ tReading ReadingOf(const CElectronFormulaObj& formula)
             const Rect text = item->TextRect();
             if (node.m_nKind == EN_ATOM && !middle)
                 middle = text.Center().y;
-            if (node.m_nKind == EN_TEXT || node.m_nKind == EN_BRACKET_SCRIPT ||
-                (node.m_nKind == EN_ATOM && text.top <= *middle && *middle < text.bottom))
+            if (node.m_nKind == EN_TEXT || (node.m_nKind == EN_ATOM && text.top <= *middle && *middle < text.bottom))
                 line.push_back(item);
             else if (node.m_nKind == EN_ATOM)
                 reading.offLine << node.m_strText;
+            else if (node.m_nKind == EN_BRACKET_SCRIPT)
+                reading.charges << node.m_strText;
         }
     }
     std::ranges::stable_sort(line, {}, &tElectronItem::m_nTextX);
     std::ranges::sort(reading.offLine);
     const tElectronEditState& edit = formula.GetEditState();
     for (const tElectronItem* item : line) {
-        if (item->m_nNode == edit.m_nSelNode) {
+        if (item->m_nNode == edit.m_nSelNode)
             reading.caret = int(reading.line.size()) + edit.m_cursor.m_nCaretPos;
-            reading.inCharge = content[item->m_nNode].m_nKind == EN_BRACKET_SCRIPT;
-        }
         reading.line += content[item->m_nNode].m_strText;
     }
     return reading;
 }
 
 // At every caret stop of every ready formula, Backspace takes the character just before the caret as the line reads,
-// and Delete the one just after, never a neighbour above or below the line; an atom whose symbol goes takes its
-// electrons with it, unless it holds two others together. A letter typed then stands where the caret showed.
+// and Delete the one just after, never a neighbour above or below the line, nor a charge; an atom whose symbol goes
+// takes its electrons with it, unless it holds two others together. A letter typed then stands where the caret showed.
 TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
 {
     // The formula just placed, with the caret moved right from the start so many times; nothing past the last stop.
@@ -435,20 +443,15 @@ TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
                              << " in " << before.line.toStdString() << " at " << before.caret);
                 const Formula formula = atStop(index, stop);
                 ASSERT_EQ(ReadingOf(*formula).caret, before.caret);
-                // Nothing is taken out of a charge by a key at its edge.
-                const auto& content = formula->GetContent();
-                const tElectronNode& at = content[formula->GetEditState().m_nSelNode];
-                const int inText = formula->GetEditState().m_cursor.m_nCaretPos;
                 QString expected = before.line;
                 int caret = before.caret;
                 if (backspace) {
                     if (formula->CanInputChar(kBackspace))
                         formula->InputChar(kBackspace);
-                    if (caret > 0 && !(before.inCharge && inText == 0))
+                    if (caret > 0)
                         expected.remove(--caret, 1);
                 } else {
-                    const bool takes =
-                        caret < before.line.size() && !(before.inCharge && inText == at.m_strText.size());
+                    const bool takes = caret < before.line.size();
                     EXPECT_EQ(formula->DeleteInner() == InnerDeletion::Deleted, takes);
                     if (takes)
                         expected.remove(caret, 1);
@@ -456,6 +459,7 @@ TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
                 const tReading after = ReadingOf(*formula);
                 EXPECT_EQ(after.line, expected);
                 EXPECT_EQ(after.offLine, before.offLine);
+                EXPECT_EQ(after.charges, before.charges);
                 for (const tElectronItem& item : formula->Layout().m_items) {
                     const tElectronNode& node = formula->GetContent()[item.m_nNode];
                     if (node.m_nKind == EN_ATOM && node.m_strText.isEmpty()) {
@@ -472,17 +476,25 @@ TEST(ElectronFormulas, EachKeyTakesOneCharacterBesideTheCaretAlongTheLine)
     }
 }
 
-// An atom emptied of its symbol that holds others together keeps the caret, and what is typed fills it in. Left so, it
-// is no atom to keep: it goes with its electrons, in one step, and what hung on it stands on in the line.
-TEST(ElectronFormulas, AJointEmptiedOfItsSymbolIsFilledInByTypingOrGoesWhenLeft)
+// Where each atom of the formula is drawn on the page, by its symbol.
+std::vector<std::pair<QString, Point>> AtomsOnPage(const CElectronFormulaObj& formula)
 {
-    const std::tuple<int, QStringView> cases[]{
-        {3, u"HH"},    // water
-        {6, u"HHHH"},  // methane, with the hydrogens above and below
-        {9, u"H+HHH"}, // ammonium: its bracket holds the first
-        {14, u"HOH"},  // hydrogen peroxide, by its first oxygen
-    };
-    for (const auto& [index, left] : cases) {
+    std::vector<std::pair<QString, Point>> atoms;
+    for (const tElectronItem& item : formula.Layout().m_items) {
+        if (const tElectronNode& node = formula.GetContent()[item.m_nNode];
+            node.m_nKind == EN_ATOM && !node.m_strText.isEmpty())
+            atoms.emplace_back(node.m_strText,
+                               formula.GetRect().TopLeft().Truncated() + Point{item.m_nTextX, item.m_nTextY});
+    }
+    std::ranges::sort(atoms, {}, [](const auto& atom) { return std::pair(atom.second.x, atom.second.y); });
+    return atoms;
+}
+
+// An atom emptied of its symbol that holds others together stays as the gap that it shows, with the electrons around
+// it, also when the user goes on to something else; what is typed there fills it in.
+TEST(ElectronFormulas, AJointEmptiedOfItsSymbolStaysAsTheGapItShows)
+{
+    for (const int index : {3, 6, 9, 14}) { // water, methane, ammonium in its bracket, hydrogen peroxide
         SCOPED_TRACE(index);
         const Formula formula = MakeFormula();
         formula->InsertCommonFormula(index);
@@ -493,20 +505,54 @@ TEST(ElectronFormulas, AJointEmptiedOfItsSymbolIsFilledInByTypingOrGoesWhenLeft)
                    std::ranges::count_if(kAllSides, [&](Side side) { return node.IsLinked(side); }) > 1;
         });
         ASSERT_NE(joint, formula->Layout().m_items.end());
-        Click(*formula, joint->m_nNode);
+        const ENodeId centre = joint->m_nNode;
+        Click(*formula, centre);
         formula->InputChar(kEscape);
-        EXPECT_EQ(formula->GetUnseen(), Unseen::Parts);
+        const auto emptied = AtomsOnPage(*formula);
+        const QByteArray saved = Saved(formula);
+        EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing) << "the gap shows";
+        formula->DropUnseenParts();
+        EXPECT_EQ(Saved(formula), saved);
+        EXPECT_EQ(AtomsOnPage(*formula), emptied);
         ASSERT_TRUE(formula->GetCaret());
         formula->InputChar(u'S');
-        EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing) << "typed in";
-        formula->Undo();
-
-        ExpectOneUndoStep(formula, [&] { formula->DropUnseenParts(); });
-        EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
-        EXPECT_EQ(ReadingOf(*formula).line, left);
-        EXPECT_THAT(ReadingOf(*formula).offLine, testing::IsEmpty());
+        EXPECT_EQ(formula->GetContent()[centre].m_strText, u"S"_s) << "typed in";
         ExpectSoundObject(formula);
     }
+}
+
+// An atom picked from a style and never typed into goes with its electrons when the user goes on, in one step, and the
+// atoms that stay keep their places on the page; with nothing else in it, the formula shows nothing.
+TEST(ElectronFormulas, AnAtomLeftWithoutASymbolGoesAndTheRestStaysInPlace)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertAtomStyle(5); // open left and right
+    const ENodeId first = formula->GetEditState().m_nSelNode;
+    formula->InsertElectronPart(0);
+    EXPECT_EQ(formula->GetUnseen(), Unseen::Whole) << "two dots are no formula";
+    const auto onPage = [&](ENodeId id) {
+        const tElectronItem& item = *formula->Layout().Find(id);
+        return formula->GetRect().TopLeft().Truncated() + Point{item.m_nTextX, item.m_nTextY};
+    };
+    const Point firstAt = onPage(first);
+    formula->InsertAtomStyle(2); // open to the right, attached on the left
+    EXPECT_EQ(onPage(first), firstAt) << "the atom beside the new one stays in place";
+    const ENodeId attached = formula->GetEditState().m_nSelNode;
+    ASSERT_NE(attached, first) << "the new atom takes the caret";
+    ASSERT_TRUE(formula->GetCaret());
+    formula->InputChar(u'O');
+    EXPECT_EQ(formula->GetContent()[attached].m_strText, u"O"_s);
+    EXPECT_EQ(formula->GetUnseen(), Unseen::Parts);
+    const auto typed = AtomsOnPage(*formula);
+    ExpectOneUndoStep(formula, [&] { formula->DropUnseenParts(); });
+    EXPECT_EQ(AtomsOnPage(*formula), typed);
+    EXPECT_EQ(formula->GetUnseen(), Unseen::Nothing);
+    EXPECT_EQ(std::ranges::count(formula->GetContent().Walk(formula->GetContent().m_arrRoot[1]), first), 0);
+    EXPECT_EQ(formula->GetContent()[attached].m_nElectron[SIDE_RIGHT], 2) << "the O keeps the pair it shared";
+    ASSERT_TRUE(formula->GetCaret());
+    formula->InputChar(u'x');
+    EXPECT_EQ(ReadingOf(*formula).line, u"Ox"_s) << "typed where the caret shows";
+    ExpectSoundObject(formula);
 }
 
 // An atom typed into a style and emptied again goes with its electrons, and what is typed then is kept.
@@ -903,3 +949,187 @@ TEST(ElectronLayout, PlacesEachNodeOnceWhereAFileLinksBackToIt)
 }
 
 } // namespace
+
+namespace {
+
+// Where a letter typed now is drawn: the caret before it in the text it went into. The letter is undone again.
+std::optional<tCaret> WhereTypingLands(CElectronFormulaObj& formula)
+{
+    if (!formula.CanInputChar(u'q'))
+        return {};
+    const tElectronContent before = formula.GetContent();
+    formula.InputChar(u'q');
+    std::optional<tCaret> landed;
+    const tElectronContent& after = formula.GetContent();
+    for (ENodeId id = 0; id < ENodeId(after.m_nodes.size()) && !landed; ++id) {
+        const qsizetype at = after[id].m_strText.indexOf(u'q');
+        const bool typedBefore = id < ENodeId(before.m_nodes.size()) && before[id].m_strText.contains(u'q');
+        if (const tElectronItem* item = formula.Layout().Find(id); item && at >= 0 && !typedBefore) {
+            landed =
+                NodeText(after[id], LogFont{.lfHeight = 24})
+                    .CaretAt(formula.GetRect().TopLeft().Truncated() + Point{item->m_nTextX, item->m_nTextY}, int(at));
+        }
+    }
+    formula.Undo();
+    return landed;
+}
+
+} // namespace
+
+// What is typed goes in where the caret is drawn, and every key that moves the caret moves it where it can be seen:
+// right after a formula is placed, after Home and End, at every stop of a walk with Right and Left, and after a click
+// in each atom's symbol, which lands on the stop that the keys reach there. A symbol over or under the line is centred
+// on its atom, so a letter typed into it stands half its width further left.
+TEST(ElectronFormulas, TypingGoesWhereTheCaretIsDrawnAndEveryStepShows)
+{
+    const int halfLetter = TextMetrics(LogFont{.lfHeight = 24}).Width(u"q") / 2;
+    for (const int index : {3, 6, 9, 11, 13, 15, 17, 19, 21, 23, 25, 26}) {
+        SCOPED_TRACE(index);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(index);
+        const auto expectTypingAtCaret = [&](const char* where, bool centred = false) {
+            SCOPED_TRACE(where);
+            const std::optional<tCaret> caret = formula->GetCaret();
+            ASSERT_TRUE(caret);
+            const std::optional<tCaret> landed = WhereTypingLands(*formula);
+            ASSERT_TRUE(landed);
+            EXPECT_EQ(std::pair(landed->m_ptTop.y, landed->m_nHeight), std::pair(caret->m_ptTop.y, caret->m_nHeight));
+            EXPECT_NEAR(landed->m_ptTop.x, caret->m_ptTop.x, centred ? halfLetter : 0);
+        };
+        const auto expectVisibleStep = [&](ArrowKey key) {
+            const std::optional<tCaret> before = formula->GetCaret();
+            const bool moved = formula->MoveCaret(key);
+            if (moved) {
+                EXPECT_NE(formula->GetCaret(), before) << "a step that shows";
+            }
+            return moved;
+        };
+        expectTypingAtCaret("placed");
+        EXPECT_TRUE(expectVisibleStep(ArrowKey::Left)) << "the first Left after placing";
+        expectTypingAtCaret("first Left");
+        formula->Undo();
+        formula->InsertCommonFormula(index);
+        formula->JumpCaret(CaretJump::LineStart);
+        expectTypingAtCaret("Home");
+        EXPECT_TRUE(expectVisibleStep(ArrowKey::Right)) << "the first Right after Home";
+        expectTypingAtCaret("first Right");
+        formula->JumpCaret(CaretJump::LineStart);
+        std::vector<std::pair<tCaret, tElectronEditState>> stops{{*formula->GetCaret(), formula->GetEditState()}};
+        while (stops.size() < 40 && expectVisibleStep(ArrowKey::Right)) {
+            expectTypingAtCaret("Right");
+            stops.emplace_back(*formula->GetCaret(), formula->GetEditState());
+        }
+        formula->JumpCaret(CaretJump::LineEnd);
+        expectTypingAtCaret("End");
+        EXPECT_EQ(formula->GetEditState(), stops.back().second);
+        while (expectVisibleStep(ArrowKey::Left))
+            expectTypingAtCaret("Left");
+        EXPECT_EQ(formula->GetEditState(), stops.front().second);
+
+        const Point origin = formula->GetRect().TopLeft().Truncated();
+        for (const tElectronItem& item : formula->Layout().m_items) {
+            if (formula->GetContent()[item.m_nNode].m_nKind != EN_ATOM)
+                continue;
+            const Rect text = item.TextRect();
+            for (const int x : {text.left + 1, text.right - 1}) {
+                formula->SetCaretFromPoint(origin + Point{x, (text.top + text.bottom) / 2});
+                const auto stop = std::ranges::find(stops, *formula->GetCaret(), &decltype(stops)::value_type::first);
+                expectTypingAtCaret("click in a symbol", stop == stops.end());
+                if (stop != stops.end()) {
+                    EXPECT_EQ(formula->GetEditState(), stop->second) << "one stop where one caret is drawn";
+                }
+            }
+        }
+    }
+}
+
+// Right after a formula is placed the caret shows after it, and a sign picked goes in there, as a letter typed would;
+// 上标 then puts the caret in the charge, and an atom style picked at its empty brackets gives the ion its symbol.
+TEST(ElectronFormulas, ASignPickedAfterAPlacedFormulaGoesWhereTheCaretShows)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(20); // ·Cl:
+    const std::optional<tCaret> caret = formula->GetCaret();
+    ASSERT_TRUE(formula->InsertReactionSign(7)); // 上标
+    const tElectronContent& content = formula->GetContent();
+    ASSERT_EQ(content.m_arrRoot.size(), 5u);
+    const ENodeId bracket = content.m_arrRoot[3]; // after the empty text that follows the atom
+    ASSERT_EQ(content[bracket].m_nKind, EN_BRACKET);
+    EXPECT_EQ(formula->GetEditState().m_nSelPart, EFP_SCRIPT);
+    formula->InputChar(u'+');
+    Click(*formula, bracket);
+    ASSERT_TRUE(formula->InsertAtomStyle(14));
+    for (const QChar character : u"Na"_s)
+        formula->InputChar(character);
+    EXPECT_EQ(content[content[bracket].m_nLink[SIDE_RIGHT]].m_strText, u"Na"_s);
+    EXPECT_EQ(content[content[bracket].m_nLink[SIDE_TOP]].m_strText, u"+"_s);
+    formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo(), formula->Undo();
+    EXPECT_EQ(formula->GetCaret(), caret);
+}
+
+// Mg with the valence +2 over it: Backspace before the Mg and Delete after it reach nothing over the line, and Delete
+// after Home takes the M, as Backspace at the valence's start and Delete at its end reach nothing out of it.
+TEST(ElectronFormulas, TheKeysOnTheLineLeaveAValenceOverItAlone)
+{
+    const Formula formula = MakeFormula();
+    ASSERT_TRUE(formula->InsertReactionSign(10)); // 上化合价
+    for (const QChar character : u"+2"_s)
+        formula->InputChar(character);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId base = content.m_arrRoot[1];
+    const ENodeId valence = content[base].m_nLink[SIDE_TOP];
+    Click(*formula, base);
+    ASSERT_TRUE(formula->InsertAtomStyle(14));
+    for (const QChar character : u"Mg"_s)
+        formula->InputChar(character);
+    const ENodeId magnesium = content[base].m_nLink[SIDE_RIGHT];
+    ASSERT_EQ(content[magnesium].m_strText, u"Mg"_s);
+    const Rect symbol = formula->Layout().Find(magnesium)->TextRect();
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    const std::tuple<const char*, std::function<void()>, QString> keys[]{
+        {"Backspace before the Mg",
+         [&] {
+             formula->SetCaretFromPoint(origin + Point{symbol.left + 1, symbol.Center().y});
+             if (formula->CanInputChar(kBackspace))
+                 formula->InputChar(kBackspace);
+         },
+         u"Mg"_s},
+        {"Delete after the Mg",
+         [&] {
+             formula->SetCaretFromPoint(origin + Point{symbol.right - 1, symbol.Center().y});
+             formula->DeleteInner();
+         },
+         u"Mg"_s},
+        {"Home, Delete",
+         [&] {
+             formula->JumpCaret(CaretJump::LineStart);
+             formula->DeleteInner();
+         },
+         u"g"_s},
+    };
+    for (const auto& [name, act, left] : keys) {
+        SCOPED_TRACE(name);
+        const int steps = formula->GetCommandIndex();
+        act();
+        EXPECT_EQ(content[valence].m_strText, u"+2"_s);
+        EXPECT_EQ(content[magnesium].m_strText, left);
+        while (formula->GetCommandIndex() > steps)
+            formula->Undo();
+    }
+}
+
+// A press at the end of the last H of water lands on the stop after the molecule, drawn at the same place; a drag from
+// there over the H still selects it, as one from the start of a text typed after it selects in that text.
+TEST(ElectronFormulas, ADragFromAStopWhereTwoTextsMeetSelectsInTheOneItCrosses)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(3);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId hydrogen = content[content.m_arrRoot[1]].m_nLink[SIDE_RIGHT];
+    const Rect symbol = formula->Layout().Find(hydrogen)->TextRect();
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    formula->SetCaretFromPoint(origin + Point{symbol.right - 1, symbol.Center().y});
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, content.m_arrRoot.back());
+    formula->DragTextSelection(origin + Point{symbol.left, symbol.Center().y});
+    EXPECT_EQ(formula->SelectedCharacters(), u"H"_s);
+}
