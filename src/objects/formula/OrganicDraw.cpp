@@ -60,7 +60,10 @@ void COrganicObj::DrawItem(Canvas& canvas, const tLayoutItem& item) const
 
     DrawBonds(canvas, item);
     if (node.IsHeatingMark()) {
-        DrawHeatingMark(canvas, frame, ink);
+        const bool marked = item.m_nNode == m_edit.m_nCurNode && m_edit.m_cursor.HasSelection();
+        if (marked)
+            canvas.FillRect(frame, kBlack);
+        DrawHeatingMark(canvas, frame, marked ? kWhite : ink);
     } else if (node.HasText()) {
         const tTextCursor selection = item.m_nNode == m_edit.m_nCurNode ? m_edit.m_cursor : tTextCursor();
         NodeText(node, m_font.m_lf).Draw(canvas, item.m_body.TopLeft(), ink, selection);

@@ -6,10 +6,9 @@ bool COrganicObj::CanInputChar(QChar character) const
     // What is typed on a part that takes no typing, such as a ring or a gas mark, goes on in the run after it.
     if (!IsEditable())
         return character >= u' ' && RunAfterCurrentSign();
-    // A heating mark takes no characters: what is typed on it goes into the run after its sign, and Backspace turns it
-    // back into a text condition.
+    // A heating mark is marked whole: what is typed takes its place, and Backspace turns it back into a text condition.
     if (GetCurrentNode()->IsHeatingMark())
-        return character == kBackspace || (character >= u' ' && RunAfterCurrentSign());
+        return character == kBackspace || character >= u' ';
     switch (character.unicode()) {
     case kBackspace:
         return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || ReachBesideCaret(ArrowKey::Left);
@@ -48,7 +47,14 @@ bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
     if (!IsEditable())
         return false;
-    return ReplaceIn(Current().IsHeatingMark() ? RunAfterCurrentSign() : m_edit.m_nCurNode, kind, text);
+    if (!Current().IsHeatingMark())
+        return ReplaceIn(m_edit.m_nCurNode, kind, text);
+    Edit(kind, [&] {
+        Current().m_nValue = ORG_COND_TEXT;
+        Current().m_strText = text;
+        m_edit.m_cursor = tTextCursor::At(text.size());
+    });
+    return true;
 }
 
 bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement)
@@ -63,14 +69,19 @@ bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, con
     return true;
 }
 
+void COrganicObj::ClearHeatingMark()
+{
+    Edit(ORGCMD_CLEAR_HEAT, [this] {
+        Current().m_nValue = ORG_COND_TEXT;
+        Current().m_strText.clear();
+        m_edit.m_cursor = {};
+    });
+}
+
 void COrganicObj::Backspace()
 {
     if (Current().IsHeatingMark()) {
-        m_edit.m_cursor = {};
-        Edit(ORGCMD_CLEAR_HEAT, [this] {
-            Current().m_nValue = ORG_COND_TEXT;
-            Current().m_strText.clear();
-        });
+        ClearHeatingMark();
     } else if (const auto reach = ReachBesideCaret(ArrowKey::Left)) {
         Take(*reach, ArrowKey::Left);
     } else {
@@ -172,8 +183,12 @@ InnerDeletion COrganicObj::DeleteText()
         Take(*reach, ArrowKey::Right);
         return InnerDeletion::Deleted;
     }
+    if (Current().IsHeatingMark()) {
+        ClearHeatingMark();
+        return InnerDeletion::Deleted;
+    }
     QString& text = Current().m_strText;
-    if (IsBlankText(text) || Current().IsHeatingMark())
+    if (IsBlankText(text))
         return NothingHere();
     if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
         return NothingAfterCaret();

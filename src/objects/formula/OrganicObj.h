@@ -131,7 +131,7 @@ public:
     void DragTextSelection(Point pt) override;
     bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
     QString SelectedCharacters() const override;
-    void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
+    void CollapseTextSelection() override;
 
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
@@ -194,6 +194,8 @@ private:
     InnerDeletion NothingAfterCaret() const;
     bool IsUnseenGroup(NodeId root) const;
     void Backspace();
+    // Turns the current heating mark back into an empty text condition.
+    void ClearHeatingMark();
     // With all that hangs on it. Where it stood between two runs, they become one.
     void RemoveElement(int index);
     InnerDeletion DeleteText();
@@ -217,6 +219,8 @@ private:
     bool MoveCaretTo(NodeId id, bool atEnd);
     // One stop on, which may be drawn where the caret stands already.
     bool StepCaret(ArrowKey key);
+    // From a heating mark, which takes no caret.
+    bool StepFromMark(ArrowKey key);
     // Of two stops drawn at one place, puts the caret at the one that stands for both.
     void SettleCaret();
     // Where the caret is drawn at the index of that text.
