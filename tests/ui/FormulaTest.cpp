@@ -290,3 +290,23 @@ TEST_F(Formulas, ATextClickedAtTheCornerStandsOnThePage)
         EXPECT_EQ(drawn.y, std::max(at.y - drawn.h / 2, 0.f));
     }
 }
+
+// With characters marked, Left and Right put the caret at the mark's start or its end, as in any text, and the
+// formula stays where it is.
+TEST_F(Formulas, LeftAndRightLeaveAMarkAtItsEnds)
+{
+    for (const auto& [key, typed] : {std::pair{"Left", "2KqClO3"}, {"Right", "2KClqO3"}}) {
+        Command(ID_EDIT_SELECT_ALL), Keys("Del");
+        Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace"), Type(u"2KClO3");
+        const Rect text = BodyOf(u"2KClO3"_s);
+        const float width = text.Width() / 6.f; // Near enough to mark the C and the l.
+        Drag(PointF(text.left + 2.2f * width, text.Center().y), PointF(text.left + 3.9f * width, text.Center().y));
+        ASSERT_EQ(Top<COrganicObj>().SelectedCharacters(), u"Cl"_s);
+        const RectF placed = Top().GetRect();
+        Keys(key);
+        EXPECT_EQ(Top().GetRect(), placed);
+        EXPECT_TRUE(View().GetCaret());
+        Type(u"q");
+        EXPECT_EQ(CurrentText(), QString::fromUtf8(typed)) << key;
+    }
+}

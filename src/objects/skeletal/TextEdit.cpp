@@ -231,15 +231,19 @@ void CTextObj::SetTypingLevel(TextNodeType level)
     m_cursor.m_nScriptMode = level;
 }
 
+bool CTextObj::CanSetScript() const
+{
+    return m_bEditing && !IsLineStart(SelectionStart()) &&
+           (!HasSelection() || m_text.m_arrNodes[SelectionStart()].m_nType != TEXT_LINE_BREAK);
+}
+
 bool CTextObj::SetScript(TextNodeType level)
 {
-    if (IsLineStart(SelectionStart()))
+    if (!CanSetScript())
         return false;
     // The first selected character decides for all.
     if (HasSelection()) {
         const tTextNode& first = m_text.m_arrNodes[SelectionStart()];
-        if (first.m_nType == TEXT_LINE_BREAK)
-            return false;
         m_cursor.m_nScriptMode = first.m_nType;
         m_cursor.m_nFont = first.m_nFont;
     }
