@@ -483,8 +483,8 @@ TEST(ServerItem, ThePictureHasAMarginOfThreePixels)
 }
 
 // A drag across the heating mark marks it whole, where it shows, and Cut and Copy take it as the triangle, Cut from
-// the page too; a drag in a text that goes past its end marks up to that end.
-TEST_F(Exchange, TheHeatingMarkIsCutAsATriangleAndADragPastATextsEndMarksToIt)
+// the page too; a drag from a text on past its end to the sign marks the text and the sign with its mark.
+TEST_F(Exchange, TheHeatingMarkIsCutAsATriangleAndADragPastATextsEndMarksOnToThePointer)
 {
     frame.Document().Open(QStringLiteral(STELVARION_EXAMPLES "/chlorine.lbd"));
     const auto heated = [](const ObjectPtr& object) {
@@ -525,5 +525,5 @@ TEST_F(Exchange, TheHeatingMarkIsCutAsATriangleAndADragPastATextsEndMarksToIt)
     Drag(origin + PointF(run->m_body.left + 1, run->m_body.Center().y),
          origin + PointF(mark.right + 40, mark.bottom + 30));
     Keys("Ctrl+C");
-    EXPECT_EQ(QApplication::clipboard()->text(), text);
+    EXPECT_EQ(QApplication::clipboard()->text(), text + u"=△"_s);
 }

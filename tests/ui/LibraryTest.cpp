@@ -166,3 +166,24 @@ TEST_F(Library, EveryStopOfALibraryItemTakesALetterWhereItsCaretIsDrawn)
         EXPECT_EQ(View().GetCaret(), last);
     }
 }
+
+// The heating mark takes no caret, but Home and End go from it to the ends of the line, where a letter then goes.
+TEST_F(Library, HomeAndEndLeaveTheHeatingMarkForTheEndsOfTheLine)
+{
+    for (const auto& [key, atStart] : {std::pair{"Home", true}, {"End", false}}) {
+        Command(ID_EDIT_SELECT_ALL), Keys("Del");
+        Pick(ID_FORMULA, kChlorineFromManganeseDioxide);
+        const auto& formula = Top<COrganicObj>();
+        const auto mark = std::ranges::find_if(formula.Layout().m_items, [&](const tLayoutItem& item) {
+            return formula.GetNodes()[item.m_nNode].IsHeatingMark();
+        });
+        ASSERT_NE(mark, formula.Layout().m_items.end());
+        Click(formula.GetRect().TopLeft() + PointF(mark->m_frame.Center()));
+        ASSERT_FALSE(View().GetCaret());
+        const QString reading = Reading(formula);
+        Keys(key);
+        ASSERT_TRUE(View().GetCaret()) << key;
+        Type(u"q");
+        EXPECT_EQ(Reading(Top<COrganicObj>()), atStart ? u"q"_s + reading : reading + u"q"_s) << key;
+    }
+}

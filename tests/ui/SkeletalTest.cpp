@@ -275,8 +275,9 @@ TEST_F(Skeletal, WhatIsTypedOnAStructureSelectedWholeGoesIntoItsText)
     }
 }
 
-// A drag marks every character between the press and the release, however fast the pointer went and wherever it was
-// let go past an end; Left and Right then put the caret at the mark's start or its end.
+// A drag marks every character between the press and the release, however fast the pointer went, also with no move
+// seen before the release, and wherever it was let go past an end; Left and Right then put the caret at the mark's
+// start or its end.
 TEST_F(Skeletal, ADragMarksUpToThePointerAtAnySpeedAndTheArrowsLeaveTheMarkAtItsEnds)
 {
     Tool(UO_TOOL_TEXT), Click({300, 300}), Type(u"abcdef");
@@ -290,7 +291,7 @@ TEST_F(Skeletal, ADragMarksUpToThePointerAtAnySpeedAndTheArrowsLeaveTheMarkAtIts
             MoveTo(from + (to - from) * (float(step) / steps));
         Release(to);
     };
-    for (const int steps : {1, 40}) {
+    for (const int steps : {0, 1, 40}) {
         for (const auto& [from, to, marked] : {std::tuple{insideF, PointF(box.x - 30, middle + 25), u"abcdef"_s},
                                                {insideA, PointF(box.Right() + 40, middle - 20), u"abcdef"_s},
                                                {insideF, PointF(box.x + box.w / 2, middle), u"def"_s}}) {

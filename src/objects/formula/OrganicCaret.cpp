@@ -27,6 +27,30 @@ bool IsMark(const tOrganicNode& node)
     return node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE;
 }
 
+// What the nodes that show no text stand for, as plain text.
+constexpr std::pair<int, char16_t> kNodeCharacters[]{
+    {ORG_SIGN_EQUAL, u'='},
+    {ORG_SIGN_REVERSIBLE, u'⇌'},
+    {ORG_SIGN_ARROW, u'→'},
+    {ORG_SIGN_LEFT_ARROW, u'←'},
+    {ORG_SIGN_REVERSIBLE_ARROWS, u'⇄'},
+    {ORG_SIGN_DOUBLE_ARROW, u'⇉'},
+    {ORG_GAS, u'↑'},
+    {ORG_PRECIPITATE, u'↓'},
+    {ORG_LINE_BREAK, u'\n'},
+};
+
+// What a node shows, as plain text.
+QString AsCharacters(const tOrganicNode& node)
+{
+    if (node.IsHeatingMark())
+        return QString(kHeatingMarkCharacter);
+    const auto* found = std::ranges::find(kNodeCharacters, node.m_nKind, &std::pair<int, char16_t>::first);
+    if (found != std::ranges::end(kNodeCharacters))
+        return QString(QChar(found->second));
+    return node.HasText() ? node.m_strText : QString();
+}
+
 struct tCaretPlace
 {
     size_t column;
@@ -376,6 +400,16 @@ bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 // over a stop that is drawn where the caret stands already.
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
+    if (HasMarkedElements() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
+        const auto [low, high] = MarkedElements();
+        const int end = key == ArrowKey::Left ? low : high;
+        const NodeId root = GetSequence()[end];
+        if (GetNodes()[root].m_nKind == ORG_TEXT)
+            MakeCurrent(root, key == ArrowKey::Left ? 0 : GetNodes()[root].m_strText.size());
+        else
+            key == ArrowKey::Left ? PlaceBefore(end) : PlaceAfter(end);
+        return true;
+    }
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
     return StepToAnotherStop(
@@ -470,6 +504,14 @@ bool COrganicObj::StepFromMark(ArrowKey key)
 // turn: a column's from the top down, then the next column's.
 bool COrganicObj::JumpCaret(CaretJump jump)
 {
+    // A heating mark takes no caret: Home and End go on from the run after its sign, Tab as Left and Right do.
+    if (IsEditable() && Current().IsHeatingMark()) {
+        if (jump == CaretJump::NextField || jump == CaretJump::PreviousField)
+            return StepFromMark(jump == CaretJump::NextField ? ArrowKey::Right : ArrowKey::Left);
+        PlaceAfter(TopLevelIndexOf(m_edit.m_nCurNode));
+        JumpCaret(jump);
+        return true;
+    }
     const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
     if (!place || !IsEditable())
@@ -496,6 +538,8 @@ bool COrganicObj::JumpCaret(CaretJump jump)
 
 QString COrganicObj::SelectedCharacters() const
 {
+    if (HasMarkedElements())
+        return MarkedElementsAsText();
     const tOrganicNode* node = GetCurrentNode();
     if (node && node->IsHeatingMark())
         return HasTextSelection() ? QString(kHeatingMarkCharacter) : QString();
@@ -503,27 +547,111 @@ QString COrganicObj::SelectedCharacters() const
 }
 
 // A heating mark cannot be left marked, with no caret to show: the caret goes on after its sign, as a click beside
-// the sign puts it.
+// the sign puts it. Parts marked whole leave the caret in the text where their drag began.
 void COrganicObj::CollapseTextSelection()
 {
+    m_edit.m_nRangeEnd = -1;
     if (IsEditable() && Current().IsHeatingMark())
         return PlaceAfter(TopLevelIndexOf(m_edit.m_nCurNode));
     m_edit.m_cursor.Collapse();
 }
 
-// The mark stays in the text where the drag began, and runs to the character nearest to the pointer, or to that end
-// of the text where the pointer has gone past it, wherever the mouse was seen last.
+// Within the text where the drag began, the mark runs to the character nearest to the pointer, or to that end of the
+// text where the pointer has gone past it. A mark cannot reach from one text into another, so where the pointer has
+// left that text, for a script, a sign or another run, the parts from there to the pointer are marked whole, up to the
+// formula's ends. It depends only on where the pointer is, not on where the mouse was seen before.
 void COrganicObj::DragTextSelection(Point pt)
 {
     const tLayoutItem* item = Layout().Find(m_edit.m_nCurNode);
+    if (!item || !IsEditable())
+        return;
     const Point inLayout = pt - OriginIn(m_rcObj);
-    if (item && IsEditable() && !Current().IsHeatingMark())
-        m_edit.m_cursor.m_nSelStart = NodeText(Current(), m_font.m_lf).IndexAt(inLayout.x - item->m_body.left);
+    const int element = ElementAt(inLayout);
+    const bool inOwnColumn = inLayout.x >= item->m_frame.left && inLayout.x < item->m_frame.right;
+    if (element == m_edit.m_nSeqPos && (inOwnColumn || GetNodes()[GetSequence()[element]].m_nKind == ORG_TEXT)) {
+        m_edit.m_nRangeEnd = -1;
+        if (!Current().IsHeatingMark())
+            m_edit.m_cursor.m_nSelStart = NodeText(Current(), m_font.m_lf).IndexAt(inLayout.x - item->m_body.left);
+        return;
+    }
+    m_edit.m_nRangeEnd = element;
+}
+
+std::pair<int, int> COrganicObj::MarkedElements() const
+{
+    return std::minmax(m_edit.m_nSeqPos, m_edit.m_nRangeEnd);
+}
+
+int COrganicObj::ElementAt(Point inLayout) const
+{
+    struct tExtent
+    {
+        int element;
+        int line;
+        Rect box; // With all that hangs on it.
+    };
+    std::vector<tExtent> extents;
+    int line = 0;
+    for (int index = 0; index < std::ssize(GetSequence()); ++index) {
+        std::optional<Rect> box;
+        for (const NodeId id : GetNodes().Walk(GetSequence()[index])) {
+            if (const tLayoutItem* item = Layout().Find(id))
+                box = box ? box->United(item->m_frame) : item->m_frame;
+        }
+        if (box)
+            extents.push_back({index, line, *box});
+        if (GetNodes()[GetSequence()[index]].m_nKind == ORG_LINE_BREAK)
+            ++line;
+    }
+    if (extents.empty())
+        return m_edit.m_nSeqPos;
+    // The line whose band holds the point, or else the nearest one; on it, the first element that reaches past the
+    // point, or else the last.
+    const auto distance = [&](const tExtent& extent) {
+        return std::max({0, extent.box.top - inLayout.y, inLayout.y - extent.box.bottom + 1});
+    };
+    const int nearest = std::ranges::min_element(extents, {}, distance)->line;
+    const tExtent* found = nullptr;
+    for (const tExtent& extent : extents) {
+        if (extent.line != nearest)
+            continue;
+        found = &extent;
+        if (inLayout.x < extent.box.right)
+            break;
+    }
+    // As a character is, an element is reached where the point has passed its middle, seen from where the drag began.
+    const int middle = found->box.left + found->box.right;
+    if (found->element > m_edit.m_nSeqPos && 2 * inLayout.x < middle)
+        return found->element - 1;
+    if (found->element < m_edit.m_nSeqPos && 2 * inLayout.x >= middle)
+        return found->element + 1;
+    return found->element;
+}
+
+// As it reads from the left, where a lower script comes before the upper one beside it.
+QString COrganicObj::MarkedElementsAsText() const
+{
+    const auto [low, high] = MarkedElements();
+    QString text;
+    for (int index = low; index <= high; ++index) {
+        std::vector<const tLayoutItem*> items;
+        for (const NodeId id : GetNodes().Walk(GetSequence()[index])) {
+            if (const tLayoutItem* item = Layout().Find(id))
+                items.push_back(item);
+        }
+        std::ranges::stable_sort(items, [](const tLayoutItem* a, const tLayoutItem* b) {
+            return std::pair(a->m_frame.left, -a->m_frame.bottom) < std::pair(b->m_frame.left, -b->m_frame.bottom);
+        });
+        for (const tLayoutItem* item : items)
+            text += AsCharacters(GetNodes()[item->m_nNode]);
+    }
+    return text;
 }
 
 std::optional<tCaret> COrganicObj::GetCaret() const
 {
-    if (!IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE || GetCurrentNode()->IsHeatingMark())
+    if (!IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE || GetCurrentNode()->IsHeatingMark() ||
+        HasMarkedElements())
         return {};
     return CaretIn(m_edit.m_nCurNode, m_edit.m_cursor.m_nCaretPos);
 }

@@ -6,6 +6,9 @@ bool COrganicObj::CanInputChar(QChar character) const
     // What is typed on a part that takes no typing, such as a ring or a gas mark, goes on in the run after it.
     if (!IsEditable())
         return character >= u' ' && RunAfterCurrentSign();
+    // Parts marked whole give way to what is typed, or go with Backspace.
+    if (HasMarkedElements())
+        return character == kBackspace || character >= u' ';
     // A heating mark is marked whole: what is typed takes its place, and Backspace turns it back into a text condition.
     if (GetCurrentNode()->IsHeatingMark())
         return character == kBackspace || character >= u' ';
@@ -25,6 +28,9 @@ void COrganicObj::InputChar(QChar character)
 {
     if (!CanInputChar(character))
         return;
+    if (HasMarkedElements())
+        return ReplaceMarkedElements(character == kBackspace ? ORGCMD_REMOVE_NODES : ORGCMD_INSERT_TEXT,
+                                     character == kBackspace ? QString() : QString(character));
     switch (character.unicode()) {
     case kBackspace:
         return Backspace();
@@ -47,6 +53,10 @@ bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
     if (!IsEditable())
         return false;
+    if (HasMarkedElements()) {
+        ReplaceMarkedElements(kind, text);
+        return true;
+    }
     if (!Current().IsHeatingMark())
         return ReplaceIn(m_edit.m_nCurNode, kind, text);
     Edit(kind, [&] {
@@ -136,6 +146,34 @@ void COrganicObj::Take(const tReach& reach, ArrowKey side)
     Edit(ORGCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content.m_nodes[reach.m_nText].m_strText, side); });
 }
 
+void COrganicObj::ReplaceMarkedElements(OrganicCommand kind, const QString& text)
+{
+    const auto [low, high] = MarkedElements();
+    Edit(kind, [&] {
+        std::vector<NodeId>& sequence = m_content.m_arrSequence;
+        sequence.erase(sequence.begin() + low, sequence.begin() + high + 1);
+        const auto isRun = [&](int at) {
+            return at >= 0 && at < std::ssize(sequence) && GetNodes()[sequence[at]].m_nKind == ORG_TEXT;
+        };
+        int at = low;
+        QString joined = text;
+        qsizetype caret = text.size();
+        if (isRun(at - 1)) {
+            --at;
+            joined.prepend(GetNodes()[sequence[at]].m_strText);
+            caret = joined.size();
+            sequence.erase(sequence.begin() + at);
+        }
+        if (isRun(at)) {
+            joined += GetNodes()[sequence[at]].m_strText;
+            sequence.erase(sequence.begin() + at);
+        }
+        const NodeId run = m_content.m_nodes.Add({ORG_TEXT, joined});
+        sequence.insert(sequence.begin() + at, run);
+        MakeCurrent(run, caret);
+    });
+}
+
 void COrganicObj::RemoveElement(int index)
 {
     std::vector<NodeId>& sequence = m_content.m_arrSequence;
@@ -158,6 +196,10 @@ InnerDeletion COrganicObj::DeleteInner()
         return InnerDeletion::Nothing;
     if (!IsEditable())
         return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
+    if (HasMarkedElements()) {
+        ReplaceMarkedElements(ORGCMD_REMOVE_NODES, {});
+        return InnerDeletion::Deleted;
+    }
     // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
     if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlankText(Current().m_strText))
         return DeleteNode() ? InnerDeletion::Deleted : NothingHere();
