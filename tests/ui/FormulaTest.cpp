@@ -314,7 +314,7 @@ TEST_F(Formulas, LeftAndRightLeaveAMarkAtItsEnds)
 // A mark stays in one text, so a drag that leaves the text where it began marks whole the parts it reaches, each where
 // the pointer has passed its middle, up to the formula's ends: a group with its scripts, a run, a sign. It ends where
 // the button is let go, also where no move was seen before. Copy takes the parts as they read, Cut takes them from
-// the page as one step, and a letter typed takes their place.
+// the page as one step, and a letter typed takes their place; Left and Right put the caret at their start or end.
 TEST_F(Formulas, ADragPastATextMarksThePartsItReachesWhole)
 {
     constexpr int kBothScripts = 6;
@@ -325,11 +325,15 @@ TEST_F(Formulas, ADragPastATextMarksThePartsItReachesWhole)
         const char* marked;
         const char* cut;
         const char* typed;
+        const char* typedAfterLeft;
+        const char* typedAfterRight;
     };
     // Pressed inside the O of the base, let go past the scripts, past the start, and past the end.
-    const Case cases[]{{{}, "SO42-", "2SO3 + X", "2SO3q + X"},
-                       {-0.2f, "2SO3SO42-", " + X", "q + X"},
-                       {1.2f, "SO42- + X", "2SO3", "2SO3q"}};
+    const Case cases[]{
+        {{}, "SO42-", "2SO3 + X", "2SO3q + X", "2SO3q|SO 2- 4| + X", "2SO3|SO 2- 4|q + X"},
+        {-0.2f, "2SO3SO42-", " + X", "q + X", "q2SO3|SO 2- 4| + X", "2SO3|SO 2- 4|q + X"},
+        {1.2f, "SO42- + X", "2SO3", "2SO3q", "2SO3q|SO 2- 4| + X", "2SO3|SO 2- 4| + Xq"},
+    };
     for (const int moves : {0, 40}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.marked) + ", moves " + std::to_string(moves));
@@ -368,6 +372,15 @@ TEST_F(Formulas, ADragPastATextMarksThePartsItReachesWhole)
             EXPECT_TRUE(View().GetCaret());
             Keys("Ctrl+Z");
             EXPECT_EQ(Contents(), before);
+
+            for (const auto& [key, typed] : {std::pair{"Left", c.typedAfterLeft}, {"Right", c.typedAfterRight}}) {
+                mark();
+                const RectF placed = Top().GetRect();
+                Keys(key), Type(u"q");
+                EXPECT_EQ(Top().GetRect().TopLeft(), placed.TopLeft()) << key;
+                EXPECT_EQ(TopOutline(), typed) << key;
+                Keys("Ctrl+Z");
+            }
         }
     }
 }

@@ -68,13 +68,16 @@ void COrganicObj::DrawItem(Canvas& canvas, const tLayoutItem& item, bool marked)
     const Color ink = inverted ? kWhite : m_font.m_clrText.ToColor();
     const auto inInk = [&](tLineStyle line) {
         if (inverted)
-            line.m_clrPatternFore = line.m_clrPatternBack = kWhite;
+            line.m_clrLine = line.m_clrPatternFore = line.m_clrPatternBack = kWhite;
         return line;
     };
 
     DrawBonds(canvas, item);
-    if (inverted && !node.HasText())
-        canvas.FillRect(node.IsSign() || node.m_nKind == ORG_FRACTION ? frame : item.m_body, kBlack);
+    // A bar's lines run along the edges of its frame: the black reaches past them, so that they show.
+    if (inverted && (node.IsSign() || node.m_nKind == ORG_FRACTION))
+        canvas.FillRect(frame.Inflated(0, Trunc(m_style.m_signStyle.m_line.m_fWidth) + 2), kBlack);
+    else if (inverted && !node.HasText())
+        canvas.FillRect(item.m_body, kBlack);
     if (node.IsHeatingMark()) {
         if (inverted)
             canvas.FillRect(frame, kBlack);
