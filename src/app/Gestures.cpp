@@ -68,7 +68,7 @@ void ReshapeGesture::DrawOverlay(Canvas& canvas) const
 }
 
 TextGesture::TextGesture(CStelvarionView& view, const tHit& hit)
-    : Gesture(view, TextModeOf(*hit.m_pObject)), m_pObject(hit.m_pObject)
+    : Gesture(view, TextModeOf(*hit.m_pObject)), m_pObject(hit.m_pObject), m_ptLast(hit.m_pt)
 {
     PlaceCaretAt(view, hit);
 }
@@ -81,7 +81,15 @@ void TextGesture::PlaceCaretAt(CStelvarionView& view, const tHit& hit)
 
 void TextGesture::Move(Point, Point to)
 {
+    m_ptLast = to;
     m_view.Change(m_pObject, [&] { dynamic_cast<TextEditable&>(*m_pObject).DragTextSelection(to); });
+}
+
+bool TextGesture::Release(Point pt, Qt::KeyboardModifiers)
+{
+    if (pt != m_ptLast)
+        Move(m_ptLast, pt);
+    return true;
 }
 
 GuideGesture::GuideGesture(CStelvarionView& view, MouseMode mode) : Gesture(view, mode), m_ptGuide(view.GetGuidePoint())

@@ -109,11 +109,14 @@ public:
     TextGesture(CStelvarionView& view, const tHit& hit);
 
     void Move(Point from, Point to) override;
+    // The mark ends where the button is let go, though no move there was seen.
+    bool Release(Point pt, Qt::KeyboardModifiers) override;
 
     static void PlaceCaretAt(CStelvarionView& view, const tHit& hit);
 
 private:
     const ObjectPtr m_pObject;
+    Point m_ptLast; // Where the mark was last taken to, or the press.
 };
 
 // Moves the vertical (MOUSE_GUIDE_X) or the horizontal guide line.

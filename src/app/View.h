@@ -191,6 +191,8 @@ public:
     // The object is selected whole: its caret and its text selection go, and the keys act on it whole.
     void HideCaret();
     const std::optional<tCaret>& GetCaret() const { return m_caret; }
+    // Whether the keys reach inside the selected object, at its caret or its marked characters.
+    bool IsEditingInside() const { return EditedText() != nullptr; }
 
     // What is shown.
 

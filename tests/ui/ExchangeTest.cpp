@@ -481,3 +481,49 @@ TEST(ServerItem, ThePictureHasAMarginOfThreePixels)
               QSize(qRound((Trunc(bounds.w) + 1) * 2540 / 96.0), qRound((Trunc(bounds.h) + 1) * 2540 / 96.0)));
     EXPECT_EQ(CStelvarionSrvrItem(CSelLabObj()).OnGetExtent(), QSize(0, 0));
 }
+
+// A drag across the heating mark marks it whole, where it shows, and Cut and Copy take it as the triangle, Cut from
+// the page too; a drag from a text on past its end to the sign marks the text and the sign with its mark.
+TEST_F(Exchange, TheHeatingMarkIsCutAsATriangleAndADragPastATextsEndMarksOnToThePointer)
+{
+    frame.Document().Open(QStringLiteral(STELVARION_EXAMPLES "/chlorine.lbd"));
+    const auto heated = [](const ObjectPtr& object) {
+        const auto* formula = dynamic_cast<const COrganicObj*>(object.get());
+        return formula && std::ranges::any_of(formula->Layout().m_items, [&](const tLayoutItem& item) {
+                   return formula->GetNodes()[item.m_nNode].IsHeatingMark();
+               });
+    };
+    const auto found = std::ranges::find_if(Page(), heated);
+    ASSERT_NE(found, Page().end());
+    const auto formula = std::dynamic_pointer_cast<COrganicObj>(*found);
+    const auto markOf = [&] {
+        return std::ranges::find_if(formula->Layout().m_items, [&](const tLayoutItem& item) {
+            return formula->GetNodes()[item.m_nNode].IsHeatingMark();
+        });
+    };
+    const PointF origin = formula->GetRect().TopLeft();
+    const Rect mark = markOf()->m_frame;
+    Click(origin + PointF(mark.Center())); // Brings it to the front.
+    const QByteArray before = Contents();
+    Drag(origin + PointF(mark.left + 1, mark.Center().y), origin + PointF(mark.right - 1, mark.Center().y));
+    EXPECT_TRUE(formula->HasTextSelection());
+    EXPECT_FALSE(View().GetCaret());
+    ASSERT_TRUE(IsEnabled(ID_EDIT_CUT));
+    Keys("Ctrl+X");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"△"_s);
+    EXPECT_EQ(markOf(), formula->Layout().m_items.end());
+    EXPECT_TRUE(ShowsFreshDrawing());
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), before);
+
+    const auto run = std::ranges::find_if(formula->Layout().m_items, [&](const tLayoutItem& item) {
+        return formula->GetNodes()[item.m_nNode].m_strText.startsWith(u"4HCl");
+    });
+    ASSERT_NE(run, formula->Layout().m_items.end());
+    const QString text = formula->GetNodes()[run->m_nNode].m_strText;
+    Click(origin + PointF(run->m_body.Center()));
+    Drag(origin + PointF(run->m_body.left + 1, run->m_body.Center().y),
+         origin + PointF(mark.right + 40, mark.bottom + 30));
+    Keys("Ctrl+C");
+    EXPECT_EQ(QApplication::clipboard()->text(), text + u"=△"_s);
+}

@@ -290,3 +290,97 @@ TEST_F(Formulas, ATextClickedAtTheCornerStandsOnThePage)
         EXPECT_EQ(drawn.y, std::max(at.y - drawn.h / 2, 0.f));
     }
 }
+
+// With characters marked, Left and Right put the caret at the mark's start or its end, as in any text, and the
+// formula stays where it is.
+TEST_F(Formulas, LeftAndRightLeaveAMarkAtItsEnds)
+{
+    for (const auto& [key, typed] : {std::pair{"Left", "2KqClO3"}, {"Right", "2KClqO3"}}) {
+        Command(ID_EDIT_SELECT_ALL), Keys("Del");
+        Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace"), Type(u"2KClO3");
+        const Rect text = BodyOf(u"2KClO3"_s);
+        const float width = text.Width() / 6.f; // Near enough to mark the C and the l.
+        Drag(PointF(text.left + 2.2f * width, text.Center().y), PointF(text.left + 3.9f * width, text.Center().y));
+        ASSERT_EQ(Top<COrganicObj>().SelectedCharacters(), u"Cl"_s);
+        const RectF placed = Top().GetRect();
+        Keys(key);
+        EXPECT_EQ(Top().GetRect(), placed);
+        EXPECT_TRUE(View().GetCaret());
+        Type(u"q");
+        EXPECT_EQ(CurrentText(), QString::fromUtf8(typed)) << key;
+    }
+}
+
+// A mark stays in one text, so a drag that leaves the text where it began marks whole the parts it reaches, each where
+// the pointer has passed its middle, up to the formula's ends: a group with its scripts, a run, a sign. It ends where
+// the button is let go, also where no move was seen before. Copy takes the parts as they read, Cut takes them from
+// the page as one step, and a letter typed takes their place; Left and Right put the caret at their start or end.
+TEST_F(Formulas, ADragPastATextMarksThePartsItReachesWhole)
+{
+    constexpr int kBothScripts = 6;
+    static constexpr auto kSulphate = "2SO3|SO 2- 4| + X";
+    struct Case
+    {
+        std::optional<float> toX; // From the formula's left, in its width; or else just past the scripts.
+        const char* marked;
+        const char* cut;
+        const char* typed;
+        const char* typedAfterLeft;
+        const char* typedAfterRight;
+    };
+    // Pressed inside the O of the base, let go past the scripts, past the start, and past the end.
+    const Case cases[]{
+        {{}, "SO42-", "2SO3 + X", "2SO3q + X", "2SO3q|SO 2- 4| + X", "2SO3|SO 2- 4|q + X"},
+        {-0.2f, "2SO3SO42-", " + X", "q + X", "q2SO3|SO 2- 4| + X", "2SO3|SO 2- 4|q + X"},
+        {1.2f, "SO42- + X", "2SO3", "2SO3q", "2SO3q|SO 2- 4| + X", "2SO3|SO 2- 4| + Xq"},
+    };
+    for (const int moves : {0, 40}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.marked) + ", moves " + std::to_string(moves));
+            Command(ID_EDIT_SELECT_ALL), Keys("Del");
+            Pick(ID_COMMONTEXT, 0), Click({200, 200}), Keys("Backspace");
+            Type(u"2SO3"), Pick(ID_REACTION, kBothScripts), Type(u"SO"), Keys("Tab"), Type(u"2-"), Keys("Tab");
+            Type(u"4"), Keys("Right"), Type(u" + X");
+            ASSERT_EQ(TopOutline(), kSulphate);
+            const QByteArray before = Contents();
+            const RectF formula = Top().GetBounds();
+            const Rect base = BodyOf(u"SO"_s);
+            const float scriptsEnd = float(std::max(BodyOf(u"2-"_s).right, BodyOf(u"4"_s).right));
+            const PointF from(base.right - 2, base.Center().y);
+            const PointF to(c.toX ? formula.x + *c.toX * formula.w : scriptsEnd + 1, formula.y + formula.h + 20);
+            const auto mark = [&] {
+                Press(from);
+                for (int move = 1; move <= moves; ++move)
+                    MoveTo(from + (to - from) * (float(move) / moves));
+                Release(to);
+            };
+            mark();
+            EXPECT_FALSE(View().GetCaret());
+            ASSERT_TRUE(IsEnabled(ID_EDIT_CUT));
+            Keys("Ctrl+C");
+            EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.marked));
+            EXPECT_TRUE(ShowsFreshDrawing());
+            Type(u"q");
+            EXPECT_EQ(TopOutline(), c.typed);
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), before);
+
+            mark();
+            Keys("Ctrl+X");
+            EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.marked));
+            EXPECT_EQ(TopOutline(), c.cut);
+            EXPECT_TRUE(View().GetCaret());
+            Keys("Ctrl+Z");
+            EXPECT_EQ(Contents(), before);
+
+            for (const auto& [key, typed] : {std::pair{"Left", c.typedAfterLeft}, {"Right", c.typedAfterRight}}) {
+                mark();
+                const RectF placed = Top().GetRect();
+                Keys(key), Type(u"q");
+                EXPECT_EQ(Top().GetRect().TopLeft(), placed.TopLeft()) << key;
+                EXPECT_EQ(TopOutline(), typed) << key;
+                Keys("Ctrl+Z");
+            }
+        }
+    }
+}

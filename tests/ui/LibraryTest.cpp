@@ -1,6 +1,8 @@
 #include "objects/formula/OrganicObj.h"
 #include "ui/EditorDriver.h"
 
+#include <ranges>
+
 using namespace testing;
 
 namespace {
@@ -92,5 +94,96 @@ TEST_F(Library, TypingGoesOnBehindAnInsertedEquation)
         Keys("Ctrl+Y");
         Type(u"X");
         EXPECT_EQ(CurrentText(), picked);
+    }
+}
+
+namespace {
+
+constexpr int kChlorineFromManganeseDioxide = 67; // 4HCl(浓) + MnO2 ═△═ MnCl2 + 2H2O + Cl2↑
+constexpr int kToluene = 123;
+constexpr int kPhenol = 130;
+
+QString Reading(const COrganicObj& formula)
+{
+    QString reading;
+    for (const NodeId root : formula.GetSequence()) {
+        for (const NodeId id : formula.GetNodes().Walk(root))
+            reading += formula.GetNodes()[id].m_strText;
+    }
+    return reading;
+}
+
+} // namespace
+
+// From the start of the line, each Right moves the caret to a place of its own, and a letter typed at each stop goes
+// in where the caret is drawn there: one Left after it brings the caret back to that place. Home and End reach the
+// ends, also from an atom's text; the heating mark over a sign takes no caret.
+TEST_F(Library, EveryStopOfALibraryItemTakesALetterWhereItsCaretIsDrawn)
+{
+    // Where the caret is drawn, but for its height, which follows the character beside it, and a unit of rounding.
+    const auto near = [](const std::optional<tCaret>& a, const std::optional<tCaret>& b) {
+        return a && b && std::abs(a->m_ptTop.x - b->m_ptTop.x) <= 1 && a->m_ptTop.y == b->m_ptTop.y;
+    };
+    for (const int item : {kChlorineFromManganeseDioxide, kPhenol, kToluene}) {
+        SCOPED_TRACE(item);
+        Command(ID_EDIT_SELECT_ALL), Keys("Del");
+        Pick(ID_FORMULA, item);
+        ASSERT_THAT(Page(), SizeIs(1));
+        if (!View().GetCaret()) { // A structure comes selected whole: a click on its last atom opens it.
+            const auto& formula = Top<COrganicObj>();
+            const auto atom = std::ranges::find_if(formula.Layout().m_items | std::views::reverse, [&](auto& i) {
+                return formula.GetNodes()[i.m_nNode].m_nKind == ORG_ATOM;
+            });
+            ASSERT_NE(atom, formula.Layout().m_items.rend());
+            const PointF at = formula.GetRect().TopLeft() + PointF(atom->m_body.right - 1, atom->m_body.top + 4);
+            Click(at), Click(at);
+        }
+        ASSERT_TRUE(View().GetCaret());
+        Keys("Home");
+        std::vector<tCaret> stops;
+        for (int stop = 0; stop < 60; ++stop) {
+            const std::optional<tCaret> caret = View().GetCaret();
+            ASSERT_TRUE(caret) << "stop " << stop;
+            const QString reading = Reading(Top<COrganicObj>());
+            Type(u"q"), Keys("Left");
+            EXPECT_PRED2(near, View().GetCaret(), caret) << "q typed at stop " << stop;
+            Keys("Del");
+            EXPECT_EQ(Reading(Top<COrganicObj>()), reading);
+            if (!stops.empty()) {
+                EXPECT_FALSE(near(caret, stops.back())) << "Right before stop " << stop << " moved the caret visibly";
+            }
+            stops.push_back(*caret);
+            const RectF before = Top().GetRect();
+            Keys("Right");
+            if (Top().GetRect() != before)
+                break;
+        }
+        EXPECT_GE(stops.size(), 3u);
+        const std::optional<tCaret> last = View().GetCaret();
+        Keys("Home");
+        EXPECT_NE(View().GetCaret(), last);
+        Keys("End");
+        EXPECT_EQ(View().GetCaret(), last);
+    }
+}
+
+// The heating mark takes no caret, but Home and End go from it to the ends of the line, where a letter then goes.
+TEST_F(Library, HomeAndEndLeaveTheHeatingMarkForTheEndsOfTheLine)
+{
+    for (const auto& [key, atStart] : {std::pair{"Home", true}, {"End", false}}) {
+        Command(ID_EDIT_SELECT_ALL), Keys("Del");
+        Pick(ID_FORMULA, kChlorineFromManganeseDioxide);
+        const auto& formula = Top<COrganicObj>();
+        const auto mark = std::ranges::find_if(formula.Layout().m_items, [&](const tLayoutItem& item) {
+            return formula.GetNodes()[item.m_nNode].IsHeatingMark();
+        });
+        ASSERT_NE(mark, formula.Layout().m_items.end());
+        Click(formula.GetRect().TopLeft() + PointF(mark->m_frame.Center()));
+        ASSERT_FALSE(View().GetCaret());
+        const QString reading = Reading(formula);
+        Keys(key);
+        ASSERT_TRUE(View().GetCaret()) << key;
+        Type(u"q");
+        EXPECT_EQ(Reading(Top<COrganicObj>()), atStart ? u"q"_s + reading : reading + u"q"_s) << key;
     }
 }

@@ -3,6 +3,9 @@
 #include "objects/skeletal/UniformOrganicObj.h"
 #include "ui/EditorDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 using namespace testing;
 
 namespace {
@@ -270,4 +273,74 @@ TEST_F(Skeletal, WhatIsTypedOnAStructureSelectedWholeGoesIntoItsText)
         Keys("Ctrl+Z");
         EXPECT_EQ(Contents(), before) << "one step";
     }
+}
+
+// A drag marks every character between the press and the release, however fast the pointer went, also with no move
+// seen before the release, and wherever it was let go past an end; Left and Right then put the caret at the mark's
+// start or its end.
+TEST_F(Skeletal, ADragMarksUpToThePointerAtAnySpeedAndTheArrowsLeaveTheMarkAtItsEnds)
+{
+    Tool(UO_TOOL_TEXT), Click({300, 300}), Type(u"abcdef");
+    const RectF box = Text()->GetRect();
+    const float middle = box.y + box.h / 2;
+    const PointF insideF(box.Right() - 2, middle);
+    const PointF insideA(box.x + 1, middle);
+    const auto drag = [&](PointF from, PointF to, int steps) {
+        Press(from);
+        for (int step = 1; step <= steps; ++step)
+            MoveTo(from + (to - from) * (float(step) / steps));
+        Release(to);
+    };
+    for (const int steps : {0, 1, 40}) {
+        for (const auto& [from, to, marked] : {std::tuple{insideF, PointF(box.x - 30, middle + 25), u"abcdef"_s},
+                                               {insideA, PointF(box.Right() + 40, middle - 20), u"abcdef"_s},
+                                               {insideF, PointF(box.x + box.w / 2, middle), u"def"_s}}) {
+            SCOPED_TRACE(steps);
+            drag(from, to, steps);
+            ASSERT_TRUE(Structure().HasTextSelection());
+            Keys("Ctrl+C");
+            EXPECT_EQ(QApplication::clipboard()->text(), marked);
+        }
+    }
+    for (const auto& [key, atEnd] : {std::pair{"Left", false}, {"Right", true}}) {
+        drag(insideF, PointF(box.x + box.w / 2, middle), 1);
+        const RectF before = Structure().GetRect();
+        Keys(key);
+        EXPECT_EQ(Structure().GetRect(), before) << key << " moves the caret, not the structure";
+        EXPECT_FALSE(Structure().HasTextSelection());
+        Type(u"x");
+        EXPECT_EQ(Text()->SelectedCharacters(), QString());
+        QString reading;
+        for (int node = 0; node < Text()->GetText().Count(); ++node)
+            reading += Text()->GetText().CharToString(node);
+        EXPECT_EQ(reading, atEnd ? u"abcdefx"_s : u"abcxdef"_s) << key;
+        Keys("Backspace");
+    }
+}
+
+// 上标 and 下标 raise and lower the characters marked in an atom's text as in a label, and are grey where they cannot
+// act: with a mark at the start of a line, or a structure selected whole.
+TEST_F(Skeletal, ScriptsActOnTheMarkOfAnAtomTextAndAreGreyWhereTheyCannot)
+{
+    Tool(BOND_SINGLE), Click({300, 300});
+    const PointF end = Bond(0).m_ptEnd;
+    Tool(UO_TOOL_TEXT), Click(end), Type(u"OH");
+    const RectF box = Text()->GetRect();
+    const float middle = box.y + box.h / 2;
+    Drag(PointF(box.x + box.w * 0.6f, middle), PointF(box.Right() + 10, middle));
+    ASSERT_EQ(Text()->SelectedCharacters(), u"H"_s);
+    ASSERT_TRUE(IsEnabled(ID_FONT_SUPERSCRIPT));
+    Command(ID_FONT_SUPERSCRIPT);
+    EXPECT_EQ(Text()->GetText().m_arrNodes.at(1).m_nType, TEXT_SUPERSCRIPT);
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Text()->GetText().m_arrNodes.at(1).m_nType, TEXT_NORMAL);
+
+    Click(PointF(box.Right() - 1, middle));
+    Drag(PointF(box.Right() - 1, middle), PointF(box.x - 10, middle));
+    ASSERT_EQ(Text()->SelectedCharacters(), u"OH"_s);
+    EXPECT_FALSE(IsEnabled(ID_FONT_SUPERSCRIPT));
+    EXPECT_FALSE(IsEnabled(ID_FONT_SUBSCRIPT));
+    Click({600, 600}), Click(PointF(box.x + 2, middle));
+    ASSERT_FALSE(View().GetCaret());
+    EXPECT_FALSE(IsEnabled(ID_FONT_SUPERSCRIPT));
 }

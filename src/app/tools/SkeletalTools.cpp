@@ -166,14 +166,18 @@ void WireMouse(CStelvarionView& view)
 
 void WireScripts(CStelvarionView& view)
 {
-    const auto hasStructure = [&view] { return view.SelectedAlone<CUniformOrganicObj>() != nullptr; };
+    // Only where they act: in a text whose caret or mark shows, but not at the start of a line.
+    const auto canSetScript = [&view] {
+        const auto* structure = view.SelectedAlone<CUniformOrganicObj>();
+        return structure && view.IsEditingInside() && structure->CanSetScript();
+    };
     for (const auto& [id, level] :
          {std::pair{ID_FONT_SUPERSCRIPT, TEXT_SUPERSCRIPT}, {ID_FONT_SUBSCRIPT, TEXT_SUBSCRIPT}}) {
         const auto setScript = [&view, level] {
             view.ChangeSelectedAlone<CUniformOrganicObj>(
                 [=](CUniformOrganicObj& structure) { structure.SetScript(level); });
         };
-        view.OnCommand(id, {setScript, hasStructure});
+        view.OnCommand(id, {setScript, canSetScript});
     }
 }
 

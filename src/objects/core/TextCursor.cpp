@@ -27,9 +27,9 @@ tTextCursor tTextCursor::At(qsizetype index)
 
 bool tTextCursor::Step(const QString& text, ArrowKey key)
 {
-    if (HasSelection())
-        return false;
-    if (key == ArrowKey::Left && m_nCaretPos > 0)
+    if (HasSelection() && (key == ArrowKey::Left || key == ArrowKey::Right))
+        *this = At(key == ArrowKey::Left ? Low() : High());
+    else if (key == ArrowKey::Left && m_nCaretPos > 0)
         *this = At(PreviousCharacter(text, m_nCaretPos));
     else if (key == ArrowKey::Right && m_nCaretPos < text.size())
         *this = At(NextCharacter(text, m_nCaretPos));

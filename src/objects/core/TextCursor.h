@@ -20,7 +20,8 @@ struct tTextCursor
     // The same selection with the caret at its start, as undo shows it.
     tTextCursor Ordered() const { return {Low(), Low(), High()}; }
 
-    // One character to the left or the right. False at the ends, for other keys, and while there is a selection.
+    // One character to the left or the right, or, from a selection, to its start or its end. False at the ends and for
+    // other keys.
     bool Step(const QString& text, ArrowKey key);
     // Puts the insertion in place of the selection, and the caret after it.
     void Replace(QString& text, const QString& insertion);

@@ -144,7 +144,7 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 
 bool CElectronFormulaObj::StepCaret(ArrowKey key)
 {
-    if (!IsTypedInto() || HasTextSelection())
+    if (!IsTypedInto())
         return false;
     if (m_edit.m_cursor.Step(Selected()->m_strText, key))
         return true;

@@ -156,11 +156,11 @@ bool COrganicObj::SetHeatingMark()
 {
     if (!CurrentIs({ORG_CONDITION}))
         return false;
-    // The mark takes no characters: what is typed next goes into the run after its sign.
+    // The caret goes on to the run after its sign, where what is typed next goes; or else the mark stays marked.
     Edit(ORGCMD_SET_HEAT, [this] {
         Current().m_nValue = ORG_COND_HEAT;
         Current().m_strText = kHeatText;
-        m_edit.m_cursor = {};
+        MakeCurrent(m_edit.m_nCurNode);
         if (const auto run = RunAfterCurrentSign())
             MakeCurrent(*run);
     });

@@ -27,13 +27,61 @@ bool IsMark(const tOrganicNode& node)
     return node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE;
 }
 
+// What the nodes that show no text stand for, as plain text.
+constexpr std::pair<int, char16_t> kNodeCharacters[]{
+    {ORG_SIGN_EQUAL, u'='},
+    {ORG_SIGN_REVERSIBLE, u'⇌'},
+    {ORG_SIGN_ARROW, u'→'},
+    {ORG_SIGN_LEFT_ARROW, u'←'},
+    {ORG_SIGN_REVERSIBLE_ARROWS, u'⇄'},
+    {ORG_SIGN_DOUBLE_ARROW, u'⇉'},
+    {ORG_GAS, u'↑'},
+    {ORG_PRECIPITATE, u'↓'},
+    {ORG_LINE_BREAK, u'\n'},
+};
+
+// What a node shows, as plain text.
+QString AsCharacters(const tOrganicNode& node)
+{
+    if (node.IsHeatingMark())
+        return QString(kHeatingMarkCharacter);
+    const auto* found = std::ranges::find(kNodeCharacters, node.m_nKind, &std::pair<int, char16_t>::first);
+    if (found != std::ranges::end(kNodeCharacters))
+        return QString(QChar(found->second));
+    return node.HasText() ? node.m_strText : QString();
+}
+
 struct tCaretPlace
 {
     size_t column;
     size_t row;
 };
 
-std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content)
+// Where the caret can stand: a text, but not a heating mark, which is marked whole or not at all.
+bool IsCaretStop(const tOrganicNode& node)
+{
+    return node.HasText() && !node.IsHeatingMark();
+}
+
+// The atoms of a structure that show a text, from the left; each is a column of its own.
+std::vector<NodeId> AtomTexts(const NodeGraph& nodes, const tOrganicLayout& layout, NodeId root)
+{
+    std::vector<std::pair<Point, NodeId>> atoms;
+    for (const NodeId id : nodes.Walk(root)) {
+        const tLayoutItem* item = layout.Find(id);
+        if (item && nodes[id].m_nKind == ORG_ATOM && !nodes[id].m_strText.isEmpty())
+            atoms.emplace_back(Point{item->m_body.left, item->m_body.top}, id);
+    }
+    std::ranges::sort(atoms, [](const auto& a, const auto& b) {
+        return std::pair(a.first.x, a.first.y) < std::pair(b.first.x, b.first.y);
+    });
+    std::vector<NodeId> ids;
+    for (const auto& atom : atoms)
+        ids.push_back(atom.second);
+    return ids;
+}
+
+std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content, const tOrganicLayout& layout)
 {
     const NodeGraph& nodes = content.m_nodes;
     std::vector<tCaretColumn> columns;
@@ -47,7 +95,7 @@ std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content)
         };
         const auto child = [&](Port port) {
             const NodeId id = node.m_nLink[port];
-            return id != kNoNode && nodes[id].HasText() ? std::vector{id} : std::vector<NodeId>{};
+            return id != kNoNode && IsCaretStop(nodes[id]) ? std::vector{id} : std::vector<NodeId>{};
         };
         const auto upperAndLower = [&] {
             std::vector<NodeId> texts = child(PORT_UP);
@@ -80,6 +128,9 @@ std::vector<tCaretColumn> CaretColumns(const tOrganicContent& content)
         default:
             if (HasBar(node))
                 add(upperAndLower());
+            else if (node.IsAtomOrRing())
+                for (const NodeId atom : AtomTexts(nodes, layout, root))
+                    add({atom});
         }
     }
     return columns;
@@ -135,7 +186,7 @@ std::optional<COrganicObj::tReach> COrganicObj::ReachBesideCaret(ArrowKey side) 
     const bool before = side == ArrowKey::Left;
     if (m_edit.m_cursor.m_nCaretPos != (before ? 0 : node->m_strText.size()))
         return {};
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
     if (!place)
         return {};
@@ -193,11 +244,15 @@ bool COrganicObj::HasMoreAfterCaret() const
         return false;
     if (!node->IsHeatingMark() && !IsBlankText(node->m_strText.mid(m_edit.m_cursor.High())))
         return true;
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
     const int element = place ? columns[place->column].m_nSeqIndex : TopLevelIndexOf(m_edit.m_nCurNode);
     // The texts under the caret's own in its column follow it, as Tab and a reading take them: a group's lower
     // script after its upper one, a sign's lower condition after its upper one.
+    if (const tOrganicNode& root = GetNodes()[GetSequence()[element]];
+        HasBar(root) && root.m_nLink[PORT_UP] == m_edit.m_nCurNode && root.IsLinked(PORT_DOWN) &&
+        GetNodes()[root.m_nLink[PORT_DOWN]].IsHeatingMark())
+        return true;
     if (place) {
         const std::vector<NodeId>& below = columns[place->column].m_texts;
         if (std::any_of(below.begin() + std::ptrdiff_t(place->row) + 1, below.end(),
@@ -304,7 +359,7 @@ void COrganicObj::PlaceBefore(int index)
     const std::vector<NodeId>& sequence = GetSequence();
     if (index > 0 && GetNodes()[sequence[index - 1]].m_nKind == ORG_TEXT)
         return MakeCurrent(sequence[index - 1], GetNodes()[sequence[index - 1]].m_strText.size());
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const auto before = std::ranges::find_if(
         columns | std::views::reverse, [index](const tCaretColumn& column) { return column.m_nSeqIndex < index; });
     if (before == std::ranges::rend(columns))
@@ -317,7 +372,7 @@ void COrganicObj::PlaceAfter(int index)
     const std::vector<NodeId>& sequence = GetSequence();
     if (index + 1 < std::ssize(sequence) && GetNodes()[sequence[index + 1]].m_nKind == ORG_TEXT)
         return MakeCurrent(sequence[index + 1]);
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const auto own = std::ranges::find(columns, index, &tCaretColumn::m_nSeqIndex);
     if (own == columns.end())
         return MakeCurrent(sequence[index]);
@@ -326,7 +381,7 @@ void COrganicObj::PlaceAfter(int index)
 
 void COrganicObj::PlaceAtEnd()
 {
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     if (columns.empty())
         return MakeCurrent(GetSequence().back());
     MoveCaretTo(columns.back().First(), true);
@@ -345,6 +400,16 @@ bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 // over a stop that is drawn where the caret stands already.
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
+    if (HasMarkedElements() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
+        const auto [low, high] = MarkedElements();
+        const int end = key == ArrowKey::Left ? low : high;
+        const NodeId root = GetSequence()[end];
+        if (GetNodes()[root].m_nKind == ORG_TEXT)
+            MakeCurrent(root, key == ArrowKey::Left ? 0 : GetNodes()[root].m_strText.size());
+        else
+            key == ArrowKey::Left ? PlaceBefore(end) : PlaceAfter(end);
+        return true;
+    }
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
     return StepToAnotherStop(
@@ -355,15 +420,28 @@ bool COrganicObj::MoveCaret(ArrowKey key)
 // would be two stops that Backspace, Delete and typing take differently. The caret stands at the end of the text
 // on the left, as it does after typing it: so a digit typed there is still its subscript, and Delete takes a group
 // whole from the run before it. An empty text keeps the caret: it is there to be typed into.
+//
+// The end of an atom's text, though, can be drawn where the empty run after its structure begins, which then takes the
+// caret: it is there to be typed into.
 void COrganicObj::SettleCaret()
 {
     const tOrganicNode* node = GetCurrentNode();
-    if (!node || !IsEditable() || HasTextSelection() || m_edit.m_cursor.m_nCaretPos != 0 ||
-        !StandsInLine(node->m_nKind) || (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()))
+    if (!node || !IsEditable() || HasTextSelection())
         return;
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
-    if (!place || place->column == 0)
+    if (!place)
+        return;
+    if (node->m_nKind == ORG_ATOM && m_edit.m_cursor.m_nCaretPos == node->m_strText.size() &&
+        place->column + 1 < columns.size()) {
+        const NodeId next = columns[place->column + 1].First();
+        if (GetNodes()[next].m_nKind == ORG_TEXT && GetNodes()[next].m_strText.isEmpty() &&
+            CaretIn(next, 0) == GetCaret())
+            MakeCurrent(next);
+        return;
+    }
+    if (m_edit.m_cursor.m_nCaretPos != 0 || !StandsInLine(node->m_nKind) ||
+        (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()) || place->column == 0)
         return;
     const NodeId left = columns[place->column - 1].First();
     const qsizetype leftEnd = GetNodes()[left].m_strText.size();
@@ -373,11 +451,13 @@ void COrganicObj::SettleCaret()
 
 bool COrganicObj::StepCaret(ArrowKey key)
 {
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
+    if (IsEditable() && Current().IsHeatingMark())
+        return StepFromMark(key);
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
-    if (!place || !IsEditable() || HasTextSelection())
+    if (!place || !IsEditable())
         return false;
-    if (!Current().IsHeatingMark() && m_edit.m_cursor.Step(Current().m_strText, key))
+    if (m_edit.m_cursor.Step(Current().m_strText, key))
         return true;
     const auto [column, row] = *place;
     const std::vector<NodeId>& texts = columns[column].m_texts;
@@ -394,11 +474,45 @@ bool COrganicObj::StepCaret(ArrowKey key)
     return false;
 }
 
+// A heating mark, which takes no caret, is left for the texts beside its sign, or for the condition over or under it.
+bool COrganicObj::StepFromMark(ArrowKey key)
+{
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
+    const int element = TopLevelIndexOf(m_edit.m_nCurNode);
+    const auto before = [element](const tCaretColumn& column) { return column.m_nSeqIndex < element; };
+    const auto after = [element](const tCaretColumn& column) { return column.m_nSeqIndex > element; };
+    switch (key) {
+    case ArrowKey::Left: {
+        const auto column = std::find_if(columns.rbegin(), columns.rend(), before);
+        return column != columns.rend() && MoveCaretTo(column->First(), true);
+    }
+    case ArrowKey::Right: {
+        const auto column = std::ranges::find_if(columns, after);
+        return column != columns.end() && MoveCaretTo(column->First(), false);
+    }
+    case ArrowKey::Up:
+    case ArrowKey::Down: {
+        const NodeId other = GetNodes()[GetSequence()[element]].m_nLink[key == ArrowKey::Up ? PORT_UP : PORT_DOWN];
+        return other != kNoNode && other != m_edit.m_nCurNode && IsCaretStop(GetNodes()[other]) &&
+               MoveCaretTo(other, true);
+    }
+    }
+    return false;
+}
+
 // Home and End reach the ends of the line, not only of the text in which the caret stands. Tab takes every text in
 // turn: a column's from the top down, then the next column's.
 bool COrganicObj::JumpCaret(CaretJump jump)
 {
-    const std::vector<tCaretColumn> columns = CaretColumns(m_content);
+    // A heating mark takes no caret: Home and End go on from the run after its sign, Tab as Left and Right do.
+    if (IsEditable() && Current().IsHeatingMark()) {
+        if (jump == CaretJump::NextField || jump == CaretJump::PreviousField)
+            return StepFromMark(jump == CaretJump::NextField ? ArrowKey::Right : ArrowKey::Left);
+        PlaceAfter(TopLevelIndexOf(m_edit.m_nCurNode));
+        JumpCaret(jump);
+        return true;
+    }
+    const std::vector<tCaretColumn> columns = CaretColumns(m_content, Layout());
     const std::optional<tCaretPlace> place = Locate(columns, m_edit.m_nCurNode);
     if (!place || !IsEditable())
         return false;
@@ -424,21 +538,120 @@ bool COrganicObj::JumpCaret(CaretJump jump)
 
 QString COrganicObj::SelectedCharacters() const
 {
+    if (HasMarkedElements())
+        return MarkedElementsAsText();
     const tOrganicNode* node = GetCurrentNode();
+    if (node && node->IsHeatingMark())
+        return HasTextSelection() ? QString(kHeatingMarkCharacter) : QString();
     return node ? m_edit.m_cursor.Selected(node->m_strText) : QString();
 }
 
+// A heating mark cannot be left marked, with no caret to show: the caret goes on after its sign, as a click beside
+// the sign puts it. Parts marked whole leave the caret in the text where their drag began.
+void COrganicObj::CollapseTextSelection()
+{
+    m_edit.m_nRangeEnd = -1;
+    if (IsEditable() && Current().IsHeatingMark())
+        return PlaceAfter(TopLevelIndexOf(m_edit.m_nCurNode));
+    m_edit.m_cursor.Collapse();
+}
+
+// Within the text where the drag began, the mark runs to the character nearest to the pointer, or to that end of the
+// text where the pointer has gone past it. A mark cannot reach from one text into another, so where the pointer has
+// left that text, for a script, a sign or another run, the parts from there to the pointer are marked whole, up to the
+// formula's ends. It depends only on where the pointer is, not on where the mouse was seen before.
 void COrganicObj::DragTextSelection(Point pt)
 {
     const tLayoutItem* item = Layout().Find(m_edit.m_nCurNode);
+    if (!item || !IsEditable())
+        return;
     const Point inLayout = pt - OriginIn(m_rcObj);
-    if (item && IsEditable() && item->m_frame.Contains(inLayout))
-        m_edit.m_cursor.m_nSelStart = NodeText(Current(), m_font.m_lf).IndexAt(inLayout.x - item->m_body.left);
+    const int element = ElementAt(inLayout);
+    const bool inOwnColumn = inLayout.x >= item->m_frame.left && inLayout.x < item->m_frame.right;
+    if (element == m_edit.m_nSeqPos && (inOwnColumn || GetNodes()[GetSequence()[element]].m_nKind == ORG_TEXT)) {
+        m_edit.m_nRangeEnd = -1;
+        if (!Current().IsHeatingMark())
+            m_edit.m_cursor.m_nSelStart = NodeText(Current(), m_font.m_lf).IndexAt(inLayout.x - item->m_body.left);
+        return;
+    }
+    m_edit.m_nRangeEnd = element;
+}
+
+std::pair<int, int> COrganicObj::MarkedElements() const
+{
+    return std::minmax(m_edit.m_nSeqPos, m_edit.m_nRangeEnd);
+}
+
+int COrganicObj::ElementAt(Point inLayout) const
+{
+    struct tExtent
+    {
+        int element;
+        int line;
+        Rect box; // With all that hangs on it.
+    };
+    std::vector<tExtent> extents;
+    int line = 0;
+    for (int index = 0; index < std::ssize(GetSequence()); ++index) {
+        std::optional<Rect> box;
+        for (const NodeId id : GetNodes().Walk(GetSequence()[index])) {
+            if (const tLayoutItem* item = Layout().Find(id))
+                box = box ? box->United(item->m_frame) : item->m_frame;
+        }
+        if (box)
+            extents.push_back({index, line, *box});
+        if (GetNodes()[GetSequence()[index]].m_nKind == ORG_LINE_BREAK)
+            ++line;
+    }
+    if (extents.empty())
+        return m_edit.m_nSeqPos;
+    // The line whose band holds the point, or else the nearest one; on it, the first element that reaches past the
+    // point, or else the last.
+    const auto distance = [&](const tExtent& extent) {
+        return std::max({0, extent.box.top - inLayout.y, inLayout.y - extent.box.bottom + 1});
+    };
+    const int nearest = std::ranges::min_element(extents, {}, distance)->line;
+    const tExtent* found = nullptr;
+    for (const tExtent& extent : extents) {
+        if (extent.line != nearest)
+            continue;
+        found = &extent;
+        if (inLayout.x < extent.box.right)
+            break;
+    }
+    // As a character is, an element is reached where the point has passed its middle, seen from where the drag began.
+    const int middle = found->box.left + found->box.right;
+    if (found->element > m_edit.m_nSeqPos && 2 * inLayout.x < middle)
+        return found->element - 1;
+    if (found->element < m_edit.m_nSeqPos && 2 * inLayout.x >= middle)
+        return found->element + 1;
+    return found->element;
+}
+
+// As it reads from the left, where a lower script comes before the upper one beside it.
+QString COrganicObj::MarkedElementsAsText() const
+{
+    const auto [low, high] = MarkedElements();
+    QString text;
+    for (int index = low; index <= high; ++index) {
+        std::vector<const tLayoutItem*> items;
+        for (const NodeId id : GetNodes().Walk(GetSequence()[index])) {
+            if (const tLayoutItem* item = Layout().Find(id))
+                items.push_back(item);
+        }
+        std::ranges::stable_sort(items, [](const tLayoutItem* a, const tLayoutItem* b) {
+            return std::pair(a->m_frame.left, -a->m_frame.bottom) < std::pair(b->m_frame.left, -b->m_frame.bottom);
+        });
+        for (const tLayoutItem* item : items)
+            text += AsCharacters(GetNodes()[item->m_nNode]);
+    }
+    return text;
 }
 
 std::optional<tCaret> COrganicObj::GetCaret() const
 {
-    if (!IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE)
+    if (!IsEditable() || m_edit.m_nCaretKind == ORG_CARET_NONE || GetCurrentNode()->IsHeatingMark() ||
+        HasMarkedElements())
         return {};
     return CaretIn(m_edit.m_nCurNode, m_edit.m_cursor.m_nCaretPos);
 }

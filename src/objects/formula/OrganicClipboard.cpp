@@ -4,7 +4,7 @@
 bool COrganicObj::CopyInner()
 {
     if (CurrentIs({ORG_ATOM, ORG_TEXT, ORG_CONDITION}) && HasTextSelection()) {
-        m_strClipText = m_edit.m_cursor.Selected(Current().m_strText);
+        m_strClipText = SelectedCharacters();
         return true;
     }
     if (!GetCurrentNode() || CurrentIs({ORG_TEXT, ORG_LINE_BREAK}))

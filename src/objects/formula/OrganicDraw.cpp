@@ -48,28 +48,55 @@ bool COrganicObj::IsUnseenGroup(NodeId root) const
 
 void COrganicObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
+    std::vector<NodeId> marked;
+    if (HasMarkedElements()) {
+        const auto [low, high] = MarkedElements();
+        for (int index = low; index <= high; ++index)
+            std::ranges::copy(GetNodes().Walk(GetSequence()[index]), std::back_inserter(marked));
+    }
     for (const tLayoutItem& item : Layout().m_items)
-        DrawItem(canvas, item.Translated(OriginIn(rc)));
+        DrawItem(canvas, item.Translated(OriginIn(rc)), std::ranges::count(marked, item.m_nNode) != 0);
 }
 
-void COrganicObj::DrawItem(Canvas& canvas, const tLayoutItem& item) const
+// A node marked whole is drawn white on black, as marked characters are; of a structure, the bonds stay as they are.
+void COrganicObj::DrawItem(Canvas& canvas, const tLayoutItem& item, bool marked) const
 {
     const tOrganicNode& node = GetNodes()[item.m_nNode];
     const Rect& frame = item.m_frame;
-    const Color ink = m_font.m_clrText.ToColor();
+    const bool inverted =
+        marked || (node.IsHeatingMark() && item.m_nNode == m_edit.m_nCurNode && m_edit.m_cursor.HasSelection());
+    const Color ink = inverted ? kWhite : m_font.m_clrText.ToColor();
+    const auto inInk = [&](tLineStyle line) {
+        if (inverted)
+            line.m_clrLine = line.m_clrPatternFore = line.m_clrPatternBack = kWhite;
+        return line;
+    };
 
     DrawBonds(canvas, item);
+    // A bar's lines run along the edges of its frame: the black reaches past them, so that they show.
+    if (inverted && (node.IsSign() || node.m_nKind == ORG_FRACTION))
+        canvas.FillRect(frame.Inflated(0, Trunc(m_style.m_signStyle.m_line.m_fWidth) + 2), kBlack);
+    else if (inverted && !node.HasText())
+        canvas.FillRect(item.m_body, kBlack);
     if (node.IsHeatingMark()) {
+        if (inverted)
+            canvas.FillRect(frame, kBlack);
         DrawHeatingMark(canvas, frame, ink);
     } else if (node.HasText()) {
-        const tTextCursor selection = item.m_nNode == m_edit.m_nCurNode ? m_edit.m_cursor : tTextCursor();
-        NodeText(node, m_font.m_lf).Draw(canvas, item.m_body.TopLeft(), ink, selection);
+        const tTextCursor selection = marked ? tTextCursor{0, 0, int(node.m_strText.size())}
+                                      : item.m_nNode == m_edit.m_nCurNode ? m_edit.m_cursor
+                                                                          : tTextCursor();
+        NodeText(node, m_font.m_lf).Draw(canvas, item.m_body.TopLeft(), m_font.m_clrText.ToColor(), selection);
     } else if (node.IsRing()) {
-        (node.m_nKind == ORG_RING_6 ? DrawRing6 : DrawRing4)(canvas, m_style.m_ringStyle, item.m_body);
+        tRingStyleProp ring = m_style.m_ringStyle;
+        ring.m_line = inInk(ring.m_line);
+        (node.m_nKind == ORG_RING_6 ? DrawRing6 : DrawRing4)(canvas, ring, item.m_body);
     } else if (node.IsSign()) {
-        DrawReactionSign(canvas, static_cast<ReactionSign>(node.m_nKind - ORG_SIGN_EQUAL), frame, m_style.m_signStyle);
+        tSignStyleProp sign = m_style.m_signStyle;
+        sign.m_line = inInk(sign.m_line);
+        DrawReactionSign(canvas, static_cast<ReactionSign>(node.m_nKind - ORG_SIGN_EQUAL), frame, sign);
     } else if (node.m_nKind == ORG_FRACTION) {
-        StrokeLine(canvas, frame.At(0, 0.5), frame.At(1, 0.5), m_style.m_signStyle.m_line);
+        StrokeLine(canvas, frame.At(0, 0.5), frame.At(1, 0.5), inInk(m_style.m_signStyle.m_line));
     } else if (node.m_nKind == ORG_GAS || node.m_nKind == ORG_PRECIPITATE) {
         DrawVerticalArrow(canvas, node.m_nKind == ORG_GAS ? HeadDirection::Up : HeadDirection::Down, frame, ink);
     }

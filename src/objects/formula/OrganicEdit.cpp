@@ -6,10 +6,12 @@ bool COrganicObj::CanInputChar(QChar character) const
     // What is typed on a part that takes no typing, such as a ring or a gas mark, goes on in the run after it.
     if (!IsEditable())
         return character >= u' ' && RunAfterCurrentSign();
-    // A heating mark takes no characters: what is typed on it goes into the run after its sign, and Backspace turns it
-    // back into a text condition.
+    // Parts marked whole give way to what is typed, or go with Backspace.
+    if (HasMarkedElements())
+        return character == kBackspace || character >= u' ';
+    // A heating mark is marked whole: what is typed takes its place, and Backspace turns it back into a text condition.
     if (GetCurrentNode()->IsHeatingMark())
-        return character == kBackspace || (character >= u' ' && RunAfterCurrentSign());
+        return character == kBackspace || character >= u' ';
     switch (character.unicode()) {
     case kBackspace:
         return m_edit.m_cursor.m_nCaretPos > 0 || HasTextSelection() || ReachBesideCaret(ArrowKey::Left);
@@ -26,6 +28,9 @@ void COrganicObj::InputChar(QChar character)
 {
     if (!CanInputChar(character))
         return;
+    if (HasMarkedElements())
+        return ReplaceMarkedElements(character == kBackspace ? ORGCMD_REMOVE_NODES : ORGCMD_INSERT_TEXT,
+                                     character == kBackspace ? QString() : QString(character));
     switch (character.unicode()) {
     case kBackspace:
         return Backspace();
@@ -48,7 +53,18 @@ bool COrganicObj::ReplaceSelection(OrganicCommand kind, const QString& text)
 {
     if (!IsEditable())
         return false;
-    return ReplaceIn(Current().IsHeatingMark() ? RunAfterCurrentSign() : m_edit.m_nCurNode, kind, text);
+    if (HasMarkedElements()) {
+        ReplaceMarkedElements(kind, text);
+        return true;
+    }
+    if (!Current().IsHeatingMark())
+        return ReplaceIn(m_edit.m_nCurNode, kind, text);
+    Edit(kind, [&] {
+        Current().m_nValue = ORG_COND_TEXT;
+        Current().m_strText = text;
+        m_edit.m_cursor = tTextCursor::At(text.size());
+    });
+    return true;
 }
 
 bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement)
@@ -63,14 +79,19 @@ bool COrganicObj::ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, con
     return true;
 }
 
+void COrganicObj::ClearHeatingMark()
+{
+    Edit(ORGCMD_CLEAR_HEAT, [this] {
+        Current().m_nValue = ORG_COND_TEXT;
+        Current().m_strText.clear();
+        m_edit.m_cursor = {};
+    });
+}
+
 void COrganicObj::Backspace()
 {
     if (Current().IsHeatingMark()) {
-        m_edit.m_cursor = {};
-        Edit(ORGCMD_CLEAR_HEAT, [this] {
-            Current().m_nValue = ORG_COND_TEXT;
-            Current().m_strText.clear();
-        });
+        ClearHeatingMark();
     } else if (const auto reach = ReachBesideCaret(ArrowKey::Left)) {
         Take(*reach, ArrowKey::Left);
     } else {
@@ -125,6 +146,34 @@ void COrganicObj::Take(const tReach& reach, ArrowKey side)
     Edit(ORGCMD_DELETE_TEXT, [&] { RemoveEdgeCharacter(m_content.m_nodes[reach.m_nText].m_strText, side); });
 }
 
+void COrganicObj::ReplaceMarkedElements(OrganicCommand kind, const QString& text)
+{
+    const auto [low, high] = MarkedElements();
+    Edit(kind, [&] {
+        std::vector<NodeId>& sequence = m_content.m_arrSequence;
+        sequence.erase(sequence.begin() + low, sequence.begin() + high + 1);
+        const auto isRun = [&](int at) {
+            return at >= 0 && at < std::ssize(sequence) && GetNodes()[sequence[at]].m_nKind == ORG_TEXT;
+        };
+        int at = low;
+        QString joined = text;
+        qsizetype caret = text.size();
+        if (isRun(at - 1)) {
+            --at;
+            joined.prepend(GetNodes()[sequence[at]].m_strText);
+            caret = joined.size();
+            sequence.erase(sequence.begin() + at);
+        }
+        if (isRun(at)) {
+            joined += GetNodes()[sequence[at]].m_strText;
+            sequence.erase(sequence.begin() + at);
+        }
+        const NodeId run = m_content.m_nodes.Add({ORG_TEXT, joined});
+        sequence.insert(sequence.begin() + at, run);
+        MakeCurrent(run, caret);
+    });
+}
+
 void COrganicObj::RemoveElement(int index)
 {
     std::vector<NodeId>& sequence = m_content.m_arrSequence;
@@ -147,6 +196,10 @@ InnerDeletion COrganicObj::DeleteInner()
         return InnerDeletion::Nothing;
     if (!IsEditable())
         return DeleteNode() ? InnerDeletion::Deleted : InnerDeletion::Nothing;
+    if (HasMarkedElements()) {
+        ReplaceMarkedElements(ORGCMD_REMOVE_NODES, {});
+        return InnerDeletion::Deleted;
+    }
     // An isotope's or a fraction's part goes as a node once it is empty; until then it is a text like any other.
     if (CurrentIs({ORG_ISOTOPE, ORG_ISOTOPE_NUMBER, ORG_FRACTION_PART}) && IsBlankText(Current().m_strText))
         return DeleteNode() ? InnerDeletion::Deleted : NothingHere();
@@ -172,8 +225,12 @@ InnerDeletion COrganicObj::DeleteText()
         Take(*reach, ArrowKey::Right);
         return InnerDeletion::Deleted;
     }
+    if (Current().IsHeatingMark()) {
+        ClearHeatingMark();
+        return InnerDeletion::Deleted;
+    }
     QString& text = Current().m_strText;
-    if (IsBlankText(text) || Current().IsHeatingMark())
+    if (IsBlankText(text))
         return NothingHere();
     if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
         return NothingAfterCaret();

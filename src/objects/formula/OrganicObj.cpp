@@ -135,9 +135,13 @@ Port COrganicObj::SelectedSide() const
     return port <= PORT_DOWN ? port : PORT_NONE;
 }
 
+// A heating mark takes no caret: it is marked whole.
 void COrganicObj::MakeCurrent(NodeId id, qsizetype index)
 {
-    m_edit = {id, CaretKindOf(GetNodes()[id]), TopLevelIndexOf(id), tTextCursor::At(index)};
+    const tOrganicNode& node = GetNodes()[id];
+    const int length = static_cast<int>(node.m_strText.size());
+    const tTextCursor cursor = node.IsHeatingMark() ? tTextCursor{0, length, 0} : tTextCursor::At(index);
+    m_edit = {id, CaretKindOf(node), TopLevelIndexOf(id), cursor};
 }
 
 void COrganicObj::SelectPort(NodeId id, int port)

@@ -42,6 +42,9 @@ struct tOrganicEditState
     int m_nCaretKind = ORG_CARET_NONE;
     int m_nSeqPos = -1;     // The top-level node that the current one hangs on. New ones go after it.
     tTextCursor m_cursor{}; // Always within the current node's text.
+    // Where a drag has gone on from the text of the current node into other parts: the top-level elements from
+    // m_nSeqPos to this one, both included, are marked whole. -1 where no such mark shows.
+    int m_nRangeEnd = -1;
 
     Port SelectedPort() const { return m_nCaretKind <= PORT_LOWER_RIGHT ? Port(m_nCaretKind) : PORT_NONE; }
 
@@ -129,9 +132,9 @@ public:
     bool MoveCaret(ArrowKey key) override;
     bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
-    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection() || HasMarkedElements(); }
     QString SelectedCharacters() const override;
-    void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
+    void CollapseTextSelection() override;
 
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
@@ -172,6 +175,15 @@ private:
     bool HasRoomFor(const NodeGraph& fragment) const;
 
     bool ReplaceSelection(OrganicCommand kind, const QString& text);
+    // Whole top-level elements marked by a drag that went past the text where it began.
+    bool HasMarkedElements() const { return m_edit.m_nRangeEnd >= 0; }
+    std::pair<int, int> MarkedElements() const;
+    // How far a drag from the current element reaches, to the point: on the line nearest to it, up to the element
+    // under it or, past the formula's ends, to the end.
+    int ElementAt(Point inLayout) const;
+    // The marked elements give way to a text run with these characters, joined with the runs beside them.
+    void ReplaceMarkedElements(OrganicCommand kind, const QString& text);
+    QString MarkedElementsAsText() const;
     // The same in that text, where the caret moves first.
     bool ReplaceIn(std::optional<NodeId> text, OrganicCommand kind, const QString& replacement);
     // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: a top-level
@@ -194,6 +206,8 @@ private:
     InnerDeletion NothingAfterCaret() const;
     bool IsUnseenGroup(NodeId root) const;
     void Backspace();
+    // Turns the current heating mark back into an empty text condition.
+    void ClearHeatingMark();
     // With all that hangs on it. Where it stood between two runs, they become one.
     void RemoveElement(int index);
     InnerDeletion DeleteText();
@@ -217,11 +231,13 @@ private:
     bool MoveCaretTo(NodeId id, bool atEnd);
     // One stop on, which may be drawn where the caret stands already.
     bool StepCaret(ArrowKey key);
+    // From a heating mark, which takes no caret.
+    bool StepFromMark(ArrowKey key);
     // Of two stops drawn at one place, puts the caret at the one that stands for both.
     void SettleCaret();
     // Where the caret is drawn at the index of that text.
     std::optional<tCaret> CaretIn(NodeId id, qsizetype index) const;
-    void DrawItem(Canvas& canvas, const tLayoutItem& item) const;
+    void DrawItem(Canvas& canvas, const tLayoutItem& item, bool marked) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
     tOrganicStyle m_style;

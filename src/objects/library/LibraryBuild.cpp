@@ -5,7 +5,6 @@ namespace {
 
 constexpr QChar kPieceEnd = u'|';
 constexpr QChar kConditionSeparator = u';';
-constexpr QChar kHeatingMark = u'△';
 constexpr QChar kGasMark = u'↑';
 constexpr QChar kPrecipitateMark = u'↓';
 
@@ -25,7 +24,7 @@ int SignKindOf(QChar mark)
 
 tCondition ConditionOf(QStringView text)
 {
-    return text == QStringView(&kHeatingMark, 1) ? tCondition{{}, true} : tCondition{text.toString()};
+    return text == QStringView(&kHeatingMarkCharacter, 1) ? tCondition{{}, true} : tCondition{text.toString()};
 }
 
 tEquationPiece PieceOf(QStringView text)

@@ -88,10 +88,13 @@ std::optional<tCaret> CTextObj::GetCaret() const
     return tCaret{Origin(layout) + top, TextMetrics(m_text.m_arrFonts[m_cursor.m_nFont].m_lf).Height()};
 }
 
+// From a selection, Left and Right go to its start or its end.
 void CTextObj::MoveCaret(ArrowKey key)
 {
     const int step = (key == ArrowKey::Right) - (key == ArrowKey::Left);
-    if (!HasSelection())
+    if (HasSelection() && step != 0)
+        PlaceCaret(step < 0 ? SelectionStart() : SelectionEnd());
+    else if (!HasSelection())
         PlaceCaret(std::clamp(m_cursor.m_nCaret + step, 0, m_text.Count()));
 }
 
@@ -113,10 +116,31 @@ bool CTextObj::JumpCaret(CaretJump jump)
     return true;
 }
 
+// Wherever the pointer goes, so that the mark does not depend on where the mouse was last seen: on the line whose band
+// holds the point, or the nearest one, at the nearer side of the character below or above it, or at the line's end.
 void CTextObj::ExtendSelectionTo(Point pt)
 {
-    if (m_rcObj.Truncated().Contains(pt))
-        m_cursor.m_nSelEnd = IndexAt(pt).value_or(m_cursor.m_nSelEnd);
+    const tTextLayout layout = Layout();
+    pt = pt - Origin(layout);
+    int start = 0;
+    for (int end = 0; end <= m_text.Count(); ++end) {
+        if (end < m_text.Count() && m_text.m_arrNodes[end].m_nType != TEXT_LINE_BREAK)
+            continue;
+        int bottom = std::numeric_limits<int>::min();
+        for (int node = start; node < end; ++node)
+            bottom = std::max(bottom, layout.cells[node].y + layout.cells[node].height);
+        if (pt.y < bottom || end == m_text.Count()) {
+            int index = start;
+            for (int node = start; node < end; ++node) {
+                const tTextCell& cell = layout.cells[node];
+                if (2 * pt.x >= 2 * cell.x + cell.width)
+                    index = node + 1;
+            }
+            m_cursor.m_nSelEnd = index;
+            return;
+        }
+        start = end + 1;
+    }
 }
 
 QString CTextObj::SelectedCharacters() const
@@ -207,15 +231,19 @@ void CTextObj::SetTypingLevel(TextNodeType level)
     m_cursor.m_nScriptMode = level;
 }
 
+bool CTextObj::CanSetScript() const
+{
+    return m_bEditing && !IsLineStart(SelectionStart()) &&
+           (!HasSelection() || m_text.m_arrNodes[SelectionStart()].m_nType != TEXT_LINE_BREAK);
+}
+
 bool CTextObj::SetScript(TextNodeType level)
 {
-    if (IsLineStart(SelectionStart()))
+    if (!CanSetScript())
         return false;
     // The first selected character decides for all.
     if (HasSelection()) {
         const tTextNode& first = m_text.m_arrNodes[SelectionStart()];
-        if (first.m_nType == TEXT_LINE_BREAK)
-            return false;
         m_cursor.m_nScriptMode = first.m_nType;
         m_cursor.m_nFont = first.m_nFont;
     }

@@ -67,6 +67,8 @@ public:
     InnerDeletion DeleteInner() override;
     // Switches the selection, or else what is typed next, to a script level or back from it. False at a line's start.
     bool SetScript(TextNodeType level);
+    // Whether SetScript would act: while the caret shows, but not at the start of a line.
+    bool CanSetScript() const;
 
     // Fonts.
 

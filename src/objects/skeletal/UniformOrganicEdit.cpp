@@ -226,6 +226,12 @@ bool CUniformOrganicObj::EditTypingText(const std::function<bool(CTextObj&)>& ed
     });
 }
 
+bool CUniformOrganicObj::CanSetScript() const
+{
+    const CTextObj* text = GetSelectedText();
+    return text && text->CanSetScript();
+}
+
 bool CUniformOrganicObj::SetScript(TextNodeType level)
 {
     return EditSelectedText(UOCMD_SCRIPT, [=](CTextObj& text) { return text.SetScript(level); });

@@ -115,6 +115,8 @@ public:
     void InputChar(QChar character) override;
     bool InsertText(const QString& text) override;
     bool SetScript(TextNodeType level);
+    // Whether the selected text is being typed into where SetScript acts.
+    bool CanSetScript() const;
     // Characters of the selected text, or else in part mode the selected child.
     InnerDeletion DeleteInner() override;
 

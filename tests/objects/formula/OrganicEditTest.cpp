@@ -329,9 +329,10 @@ TEST(OrganicCaret, AClickOnABarOrBesideItsTextsLandsAtTheNearerSide)
     }
 }
 
-// The mark takes no character: what is typed after its pick or on it goes into the run after its sign, at the start.
-// Backspace in the mark turns it back into an empty text, also where a file has given the mark text.
-TEST(OrganicEdit, TheHeatingMarkPassesCharactersOnAndBackspaceTurnsItIntoAnEmptyText)
+// After its pick, what is typed goes into the run after its sign. A click marks the mark whole, and shows no caret:
+// it goes to the clipboard as the triangle, Delete and Backspace turn it back into an empty text, also where a file
+// has given the mark text, and what is typed takes its place. Left and Right leave it for the texts beside its sign.
+TEST(OrganicEdit, TheHeatingMarkIsMarkedWholeAndTakesNoCaret)
 {
     const Formula picked = FormulaOf(Sign());
     ExpectOneUndoStep(picked, [&] { picked->SetHeatingMark(); });
@@ -344,28 +345,34 @@ TEST(OrganicEdit, TheHeatingMarkPassesCharactersOnAndBackspaceTurnsItIntoAnEmpty
     const Rect hiddenMark = ItemOf(written, hidden.m_strText).m_frame;
     const Rect pickedMark = ItemOf(picked, kHeatText).m_frame;
     EXPECT_EQ(std::pair(hiddenMark.Width(), hiddenMark.Height()), std::pair(pickedMark.Width(), pickedMark.Height()));
-    for (const auto& [formula, mark, typed, cleared] : {std::tuple{picked, kHeatText, "==    92|x→ab", "== 点 92|x→ab"},
-                                                        {written, hidden.m_strText, "== xabc|x→", "== 点|x→"}}) {
+    for (const auto& [formula, mark, typed, cleared] : {std::tuple{picked, kHeatText, "== x→ 92|ab", "== 点 92|ab"},
+                                                        {written, hidden.m_strText, "== x→|", "== 点|"}}) {
         ClickOn(formula, mark);
         ASSERT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
-        const int done = formula->GetCommandIndex();
-        // Only after the picked one does more follow, which the Delete command keeps as the key does.
-        EXPECT_EQ(formula->DeleteInner(),
-                  formula == picked ? InnerDeletion::NothingInside : InnerDeletion::NothingAtCaret);
-        EXPECT_EQ(formula->GetCommandIndex(), done);
+        EXPECT_FALSE(formula->GetCaret());
+        EXPECT_EQ(formula->SelectedCharacters(), u"△"_s);
+        const QByteArray before = Saved(formula);
+        EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
+        EXPECT_EQ(Outline(formula), formula == picked ? "==  92|ab" : "== |");
+        formula->Undo();
+        EXPECT_EQ(Saved(formula), before);
+        EXPECT_TRUE(formula->HasTextSelection());
         Type(formula, u"x→");
         EXPECT_EQ(Outline(formula), typed);
         formula->Undo();
         formula->Undo();
         EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
-        formula->Redo();
-        formula->Redo();
         ClickOn(formula, mark);
         Type(formula, u"\b点");
         EXPECT_EQ(Outline(formula), cleared);
         formula->Undo();
         formula->Undo();
         EXPECT_TRUE(formula->GetCurrentNode()->IsHeatingMark());
+
+        ClickOn(formula, mark);
+        EXPECT_TRUE(formula->MoveCaret(ArrowKey::Right));
+        EXPECT_EQ(formula->GetCurrentNode()->m_nKind, ORG_TEXT);
+        EXPECT_TRUE(formula->GetCaret());
     }
 }
 
