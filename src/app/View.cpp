@@ -67,7 +67,7 @@ void CStelvarionView::UpdateStates()
 {
     UpdateCaret();
     m_commands.Update();
-    ShowWhatStylesReach();
+    ShowWhereFillsReach();
 }
 
 void CStelvarionView::OnTool(tCommandId tool, std::function<void(int, Point)> press)

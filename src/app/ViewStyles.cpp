@@ -183,7 +183,7 @@ void CStelvarionView::BindFontMessages()
 
 // A fill pick on objects that hold none, a typed formula or a group selected whole, would change nothing: the button is
 // grey there. With nothing selected it stays live, as every palette does.
-void CStelvarionView::ShowWhatStylesReach()
+void CStelvarionView::ShowWhereFillsReach()
 {
     const bool selected = ActiveMember() || !m_selLabObj.IsEmpty();
     emit m_hub.ShowFillReached(!selected || !Takers<FillStyled>(*this, CanBeFilled).empty());

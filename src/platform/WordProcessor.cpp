@@ -86,9 +86,18 @@ def picture_on_clipboard(office):
             return create(office, "graphic.GraphicProvider").queryGraphic((source,))
     return None
 
+# The page style where the place lies is known only once Writer has laid that text out, which it may not have done
+# yet; the page that the window shows is the next best, and the default page style the last resort.
+def page_style(document, place):
+    styles = document.StyleFamilies.getByName("PageStyles")
+    for name in (place.PageStyleName, document.getCurrentController().getViewCursor().PageStyleName):
+        if styles.hasByName(name):
+            return styles.getByName(name)
+    return styles.getByName("Standard")
+
 # The width and height that the body text of the page where the place lies has: a larger picture would run off it.
 def text_area(document, place):
-    page = document.StyleFamilies.getByName("PageStyles").getByName(place.PageStyleName)
+    page = page_style(document, place)
     width = page.Width - page.LeftMargin - page.RightMargin
     height = page.Height - page.TopMargin - page.BottomMargin
     # Each of the two holds the gap between it and the text.

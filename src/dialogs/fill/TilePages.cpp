@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <span>
+
 namespace {
 
 constexpr std::array<QStringView, kPatternCount> kPatternNames{
@@ -45,8 +47,7 @@ QScrollBar* NewRowScroller(SampleGrid* grid, const SampleGrid::tLayout& layout)
 }
 
 // A tile that the fill already has is shown chosen: framed, named, and with a scroller, in view.
-template <size_t count>
-void ShowChosenTile(int tile, SampleGrid* grid, QLabel* name, const std::array<QStringView, count>& names,
+void ShowChosenTile(int tile, SampleGrid* grid, QLabel* name, std::span<const QStringView> names,
                     const SampleGrid::tLayout& layout, QScrollBar* scroller = nullptr)
 {
     if (tile < 0 || tile >= std::ssize(names))
