@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs install_packages against a fake sudo, apt-get and dpkg-query, for each kind of user that sudo may meet: one
 # whose rule needs no password, one who must type it, one whom sudo refuses, one on a system without sudo, and root.
-# The users are played by nobody, so the test needs root for them; as another user it tries root's case alone.
+# The users are played by nobody, so the test needs root; as anyone else it is skipped.
 set -euo pipefail
 packages_script=$1
+if ((EUID != 0)); then
+    echo "Skipped: only root can play the other users."
+    exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Open to nobody, who plays the users and keeps the fake sudo's state here.
@@ -90,13 +94,11 @@ as_root="root: apt-get update -qq
 root: $install_line"
 root_line="apt-get update && apt-get install --no-install-recommends alpha beta"
 check root root 0 "$as_root"
-if ((EUID == 0)); then
-    check nopasswd user 0 "$as_root"
-    check password user 0 "password typed
+check nopasswd user 0 "$as_root"
+check password user 0 "password typed
 $as_root" "Installing 2 Debian packages: alpha beta"
-    check refused user 1 "password typed" "$root_line"
-    check missing user 1 "" "sudo is not installed.
+check refused user 1 "password typed" "$root_line"
+check missing user 1 "" "sudo is not installed.
 Run this line as root (for example after su -), then start again:
     $root_line"
-fi
 ((failures == 0))
