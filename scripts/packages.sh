@@ -27,36 +27,39 @@ install_packages() {
 
     local as_root=()
     if ((EUID != 0)); then
-        local refusal=
         if ! command -v sudo >/dev/null; then
-            refusal="sudo is not installed"
-        # Asks nothing: sudo either lets the user in, wants the password (which it asks for below), or refuses.
-        elif ! refusal=$(LC_ALL=C sudo -n -v 2>&1) && [[ $refusal != *"password is required"* ]]; then
-            refusal="you may not use sudo"
-        else
-            refusal=
-        fi
-        if [[ -n $refusal ]]; then
-            printf '%s\n' "Debian packages that are needed are missing, and cannot be installed from here: $refusal." \
-                "Run this line as root (for example after su -), then start again:" \
-                "    apt-get install --no-install-recommends ${missing[*]}" >&2
+            refuse_install "sudo is not installed" "${missing[@]}"
             return 1
         fi
-        as_root=(sudo)
+        # Not probed with sudo -v, which asks for a password wherever any of the user's rules needs one, even where
+        # the rule that lets the user run apt-get needs none: apt-get itself is tried without a password first.
+        as_root=(sudo -n)
     fi
 
     # Named before sudo asks for the password, so that the user knows what the password is for.
     local noun="packages" are="are"
     ((${#missing[@]} > 1)) || noun="package" are="is"
     echo "Installing ${#missing[@]} Debian $noun: ${missing[*]}" >&2
-    if ((${#as_root[@]})) && ! sudo -v; then
+    local log status=0
+    log=$(mktemp)
+    # In the C locale, so that sudo's messages can be told from apt's.
+    LC_ALL=C "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || status=$?
+    if ((status)) && ((${#as_root[@]})) && grep -q '^sudo: a password is required' "$log"; then
+        as_root=(sudo)
+        status=0
+        LC_ALL=C sudo apt-get update -qq >"$log" 2>&1 || status=$?
+    fi
+    if ((status)) && ((${#as_root[@]})) && grep -q '^sudo: \|^Sorry, user \|not in the sudoers' "$log"; then
+        cat "$log" >&2
+        rm -f "$log"
+        refuse_install "sudo does not let you install them" "${missing[@]}"
         return 1
     fi
-    local log
-    log=$(mktemp)
-    if "${as_root[@]}" apt-get update -qq >"$log" 2>&1 &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_install_progress "$log" &&
+    # apt-get alone, as in the probe, since that may be all that a rule lets the user run: sudo drops the front end
+    # chosen here, but with no terminal to ask on, debconf takes the default answers all the same.
+    if ((status == 0)) &&
+        DEBIAN_FRONTEND=noninteractive TERM=dumb "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+            -o APT::Status-Fd=1 "${missing[@]}" </dev/null 2>&1 | show_install_progress "$log" &&
         ((PIPESTATUS[0] == 0)); then
         echo "The $noun $are installed." >&2
         rm -f "$log"
@@ -66,6 +69,15 @@ install_packages() {
     cat "$log" >&2
     rm -f "$log"
     return 1
+}
+
+# Says why the packages cannot be installed, and shows the line that installs them as root.
+refuse_install() {
+    local reason=$1
+    shift
+    printf '%s\n' "Debian packages that are needed are missing, and cannot be installed from here: $reason." \
+        "Run this line as root (for example after su -), then start again:" \
+        "    apt-get update && apt-get install --no-install-recommends $*" >&2
 }
 
 # Reads apt's output and status lines: shows one line of progress on a terminal, and keeps the rest in the log file

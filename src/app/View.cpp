@@ -67,6 +67,7 @@ void CStelvarionView::UpdateStates()
 {
     UpdateCaret();
     m_commands.Update();
+    ShowWhereFillsReach();
 }
 
 void CStelvarionView::OnTool(tCommandId tool, std::function<void(int, Point)> press)

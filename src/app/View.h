@@ -338,6 +338,8 @@ private:
     void BindStyleMessages();
     void OnCommonTextMsg(const QString& text);
     void UpdateStyleBarFromSelection();
+    // Greys the fill button where its pick would reach none of the selected objects.
+    void ShowWhereFillsReach();
     // The font of the selected text, or else the default.
     tFontProp ShownFont() const;
 

@@ -181,6 +181,14 @@ void CStelvarionView::BindFontMessages()
     OnCommand(ID_FONT_ITALIC, {.run = toggleItalic, .checked = [this] { return ShownFont().m_lf.lfItalic != 0; }});
 }
 
+// A fill pick on objects that hold none, a typed formula or a group selected whole, would change nothing: the button is
+// grey there. With nothing selected it stays live, as every palette does.
+void CStelvarionView::ShowWhereFillsReach()
+{
+    const bool selected = ActiveMember() || !m_selLabObj.IsEmpty();
+    emit m_hub.ShowFillReached(!selected || !Takers<FillStyled>(*this, CanBeFilled).empty());
+}
+
 // What the font bar shows: the font of the text that a font pick reaches, which undo and redo change too, or else the
 // default font.
 tFontProp CStelvarionView::ShownFont() const

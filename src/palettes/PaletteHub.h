@@ -46,6 +46,8 @@ signals:
     // Whether the selected object has line, fill or contents that the style buttons do not show (its kind's own, or
     // what a vessel or a free shape holds). Then a pick of what a button shows still changes the object.
     void ShowStylesUnshown(bool unshown);
+    // Whether a fill pick would reach the selected objects; the fill button is grey where it would not.
+    void ShowFillReached(bool reached);
     void ShowFont(const tFontProp& font);
     void ShowZoom(int percent);
 };

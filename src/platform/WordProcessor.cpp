@@ -86,17 +86,42 @@ def picture_on_clipboard(office):
             return create(office, "graphic.GraphicProvider").queryGraphic((source,))
     return None
 
+# The page style where the place lies is known only once Writer has laid that text out, which it may not have done
+# yet; the page that the window shows is the next best, and the default page style the last resort.
+def page_style(document, place):
+    styles = document.StyleFamilies.getByName("PageStyles")
+    for name in (place.PageStyleName, document.getCurrentController().getViewCursor().PageStyleName):
+        if styles.hasByName(name):
+            return styles.getByName(name)
+    return styles.getByName("Standard")
+
+# The width and height that the body text of the page where the place lies has: a larger picture would run off it.
+def text_area(document, place):
+    page = page_style(document, place)
+    width = page.Width - page.LeftMargin - page.RightMargin
+    height = page.Height - page.TopMargin - page.BottomMargin
+    # Each of the two holds the gap between it and the text.
+    if page.HeaderIsOn:
+        height -= page.HeaderHeight
+    if page.FooterIsOn:
+        height -= page.FooterHeight
+    return width, height
+
 def paste(office, document):
     controller = document.getCurrentController()
     place, paragraph = place_after(controller)
     graphic = picture_on_clipboard(office)
     if document.isReadonly() or is_protected(place) or graphic is None:
         return False
-    # As pictures do in Word, in the line like a character, at the editor's size of one pixel to 1/96 inch.
+    # As pictures do in Word, in the line like a character, at the editor's size of one pixel to 1/96 inch; a page
+    # larger than the text area is scaled down to fit it, keeping its proportions, as printing fits it to the sheet.
     picture = document.createInstance("com.sun.star.text.TextGraphicObject")
     picture.Graphic = graphic
-    picture.Size = uno.createUnoStruct("com.sun.star.awt.Size", round(graphic.SizePixel.Width * PIXELS_TO_HUNDREDTHS_MM),
-                                       round(graphic.SizePixel.Height * PIXELS_TO_HUNDREDTHS_MM))
+    width = graphic.SizePixel.Width * PIXELS_TO_HUNDREDTHS_MM
+    height = graphic.SizePixel.Height * PIXELS_TO_HUNDREDTHS_MM
+    area_width, area_height = text_area(document, place)
+    scale = min(1, area_width / width, area_height / height)
+    picture.Size = uno.createUnoStruct("com.sun.star.awt.Size", int(width * scale), int(height * scale))
     picture.AnchorType = AS_CHARACTER
     if paragraph:
         place.getText().insertControlCharacter(place, PARAGRAPH_BREAK, False)

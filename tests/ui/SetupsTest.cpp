@@ -235,9 +235,7 @@ TEST_F(Setups, WithAMemberActiveEachStylePickGoesToThatMemberAsOneStep)
     const PointF on = PointOn(trough, group);
 
     Click(on);
-    const QByteArray placed = Contents();
-    PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold);
-    EXPECT_EQ(Contents(), placed) << "the set-up itself takes no fill";
+    EXPECT_FALSE(Control(ID_BRUSHCOLOR)->isEnabled()) << "the set-up itself takes no fill";
 
     Click(on);
     ASSERT_EQ(group.GetActiveChild(), member);

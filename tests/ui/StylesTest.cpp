@@ -128,6 +128,7 @@ ObjectPtr TwoArrowGroup()
 
 } // namespace
 
+// The fill button is grey where its pick would reach nothing.
 TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep)
 {
     const tLineStyle line{.m_nDashStyle = DASH_DOT, .m_fWidth = 3, .m_clrLine = kRed};
@@ -166,9 +167,18 @@ TEST_F(Styles, EachStyleAndFontOfTheToolbarsReachesTheClassesThatTakeItAsOneStep
          TAKES_LINE | TAKES_FILL | TAKES_FONT},
         {"group", TwoArrowGroup, 0},
     };
+    // Every class that a page can hold has its row, but for the parts of a skeletal structure.
+    std::set<std::string_view> classes{"CBondObj", "CTextObj"};
+    for (const tStyleCase& row : cases)
+        classes.insert(row.make()->ClassName());
+    const std::vector names = ObjectClassNames();
+    EXPECT_THAT(classes, ContainerEq(std::set<std::string_view>(names.begin(), names.end())));
+
+    EXPECT_TRUE(Control(ID_BRUSHCOLOR)->isEnabled()) << "nothing selected";
     for (const tStyleCase& row : cases) {
         View().AddAndSelect(row.make());
         const QByteArray placed = Contents();
+        EXPECT_EQ(Control(ID_BRUSHCOLOR)->isEnabled(), (row.takes & TAKES_FILL) != 0) << row.name;
         for (size_t i = 0; i < std::size(reports); ++i) {
             const auto& [kind, report, repeatable] = reports[i];
             SCOPED_TRACE(testing::Message() << row.name << ", report " << i);
@@ -790,7 +800,12 @@ TEST_F(Styles, EveryPickOfWhatADialogSetsChangesThePrintAsOneStep)
         {"line colour", TAKES_LINE, [&] { PickItem(Control(ID_LINECOLOR), swatch_item::kRed); }},
         {"line width", TAKES_LINE, [&] { PickCell(Control(ID_LINEWIDTH), 4); }},
         {"line type", TAKES_LINE, [&] { PickCell(Control(ID_LINESTYLE), 2); }},
-        {"fill colour", TAKES_FILL, [&] { PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold); }},
+        // Grey, and so not picked, where the object holds no fill.
+        {"fill colour", TAKES_FILL,
+         [&] {
+             if (Control(ID_BRUSHCOLOR)->isEnabled())
+                 PickItem(Control(ID_BRUSHCOLOR), swatch_item::kGold);
+         }},
         {"fill pattern", TAKES_FILL,
          [&] {
              emit frame.Hub().FillChanged(

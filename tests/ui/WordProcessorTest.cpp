@@ -53,6 +53,14 @@ elif sys.argv[2] == "anchors":
     print(" ".join(pictures.getByIndex(i).AnchorType.value for i in range(pictures.getCount())))
 elif sys.argv[2] == "order":
     print(" ".join(picture.Name for picture in reading_order(document.getGraphicObjects())))
+elif sys.argv[2] == "sizes":
+    # The body text's width and height on the first page, then each picture's size, with its picture's own pixels.
+    page = document.StyleFamilies.getByName("PageStyles").getByName(document.getText().getStart().PageStyleName)
+    sizes = [page.Width - page.LeftMargin - page.RightMargin, page.Height - page.TopMargin - page.BottomMargin]
+    for picture in reading_order(document.getGraphicObjects()):
+        pixels = picture.Graphic.SizePixel
+        sizes += [picture.Size.Width, picture.Size.Height, pixels.Width, pixels.Height]
+    print(" ".join(map(str, sizes)))
 elif sys.argv[2] == "paste":
     # What Ctrl+V does in Writer: the picture goes in and stays selected.
     controller = document.getCurrentController()
@@ -290,4 +298,35 @@ TEST_F(WordProcessor, SaysSoWhenWriterRefusesThePicture)
     EXPECT_THAT(messages, ElementsAre(u"未能把图形插入正在编辑的文档。"_s));
     EXPECT_EQ(Ask("pictures"), "0");
     EXPECT_TRUE(Answers());
+}
+
+// A page larger than the body text of Writer's page is scaled down to fit it, keeping its proportions, as printing fits
+// it to the sheet; one that fits goes in at its own size.
+TEST_F(WordProcessor, FitsThePageIntoTheTextArea)
+{
+    constexpr double kPixelsToHundredthsMm = 2540.0 / 96;
+    // Writer keeps sizes in twips.
+    constexpr double kTwip = 2540.0 / 1440;
+    const ObjectPtr arrow = DrawArrow(kFirst);
+    ASSERT_EQ(Ask("open"), "opened");
+    // Wider than the text area, taller, both, and neither.
+    constexpr RectF kFrames[]{{10, 10, 1000, 200}, {10, 10, 300, 1400}, {10, 10, 2000, 2000}, kFirst};
+    for (const RectF& bounds : kFrames) {
+        arrow->SetRect(bounds);
+        Keys("Ctrl+W");
+    }
+    const QList<QByteArray> figures = Ask("sizes").split(' ');
+    ASSERT_THAT(figures, SizeIs(2 + 4 * std::size(kFrames)));
+    const double areaWidth = figures[0].toInt(), areaHeight = figures[1].toInt();
+    for (qsizetype at = 2; at < figures.size(); at += 4) {
+        SCOPED_TRACE(at / 4);
+        const double width = figures[at].toInt(), height = figures[at + 1].toInt();
+        const double pixelWidth = figures[at + 2].toInt(), pixelHeight = figures[at + 3].toInt();
+        const double scale = std::min({1.0, areaWidth / (pixelWidth * kPixelsToHundredthsMm),
+                                       areaHeight / (pixelHeight * kPixelsToHundredthsMm)});
+        EXPECT_LE(width, areaWidth);
+        EXPECT_LE(height, areaHeight);
+        EXPECT_NEAR(width, pixelWidth * kPixelsToHundredthsMm * scale, kTwip);
+        EXPECT_NEAR(height, pixelHeight * kPixelsToHundredthsMm * scale, kTwip);
+    }
 }

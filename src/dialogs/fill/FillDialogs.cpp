@@ -48,6 +48,9 @@ SampleDialog::SampleDialog(QStringView title, QWidget* parent) : FormDialog(titl
 void SampleDialog::AddFillPage(QStringView title, FillPage* page)
 {
     AddPage(title, page);
+    // Before any change, the sample shows the fill that the dialog was opened on.
+    if (page->MadeTheFill())
+        m_pSampledPage = page;
     connect(page, &Form::Edited, this, [=, this] {
         m_pSampledPage = page;
         m_pSample->update();

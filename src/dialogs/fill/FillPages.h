@@ -13,14 +13,19 @@ class FillPage : public Form
 public:
     // What the page would fill with, whatever the record's type.
     virtual void DrawPreview(Canvas& canvas, const Rect& rect) const = 0;
+    // Whether the record is of the type that the page gives it, as when the dialog opens on a fill made there.
+    bool MadeTheFill() const { return m_fill.m_nFillType == m_nType; }
 
 protected:
-    explicit FillPage(tFillStyle& fill) : m_fill(fill) {}
+    FillPage(tFillStyle& fill, int type) : m_fill(fill), m_nType(type) {}
 
     // Adds a row that names the present choice.
     QLabel* AddReadout();
 
     tFillStyle& m_fill;
+
+private:
+    int m_nType;
 };
 
 class CGradualPropertyPage : public FillPage

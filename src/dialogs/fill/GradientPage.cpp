@@ -75,7 +75,7 @@ Field<int> Shade(Color& color)
 
 } // namespace
 
-CGradualPropertyPage::CGradualPropertyPage(tFillStyle& fill) : FillPage(fill)
+CGradualPropertyPage::CGradualPropertyPage(tFillStyle& fill) : FillPage(fill, FILL_GRADIENT)
 {
     AddColorGroup();
     Group(u"透明度");
@@ -134,6 +134,8 @@ void CGradualPropertyPage::AddStyleGroups()
     GroupBeside(u"变形");
     m_pVariants = new SampleGrid(kVariantGrid, std::bind_front(&CGradualPropertyPage::DrawVariant, this));
     Row(m_pVariants);
+    if (MadeTheFill() && VariantOf(m_fill.m_nGradientStyle, 0))
+        m_pVariants->SetFramedItem((m_fill.m_nGradientStyle - 1) % kVariantCount);
     Watch([this] { m_pVariants->update(); });
     connect(m_pVariants, &SampleGrid::Picked, this, [this](int variant) {
         m_fill.m_nGradientStyle = VariantOf(m_fill.m_nGradientStyle, variant).value_or(m_fill.m_nGradientStyle);

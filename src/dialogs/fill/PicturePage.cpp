@@ -38,7 +38,7 @@ QStringList PictureFilters()
 
 } // namespace
 
-CPicturePropertyPage::CPicturePropertyPage(tFillStyle& fill) : FillPage(fill)
+CPicturePropertyPage::CPicturePropertyPage(tFillStyle& fill) : FillPage(fill, FILL_PICTURE)
 {
     auto* preview = new PreviewBox(kPreviewSize, std::bind_front(&CPicturePropertyPage::DrawPreview, this));
     auto* choose = new QPushButton(u"选择图片"_s);

@@ -50,6 +50,7 @@ public:
     Rect ItemRect(int item) const;
     void SetFirstRow(int row);
     void SetFramedItem(int item);
+    int FramedItem() const { return m_nFramedItem; }
 
 signals:
     void Picked(int item);

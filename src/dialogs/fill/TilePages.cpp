@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <span>
+
 namespace {
 
 constexpr std::array<QStringView, kPatternCount> kPatternNames{
@@ -44,6 +46,18 @@ QScrollBar* NewRowScroller(SampleGrid* grid, const SampleGrid::tLayout& layout)
     return bar;
 }
 
+// A tile that the fill already has is shown chosen: framed, named, and with a scroller, in view.
+void ShowChosenTile(int tile, SampleGrid* grid, QLabel* name, std::span<const QStringView> names,
+                    const SampleGrid::tLayout& layout, QScrollBar* scroller = nullptr)
+{
+    if (tile < 0 || tile >= std::ssize(names))
+        return;
+    grid->SetFramedItem(tile);
+    name->setText(names[tile].toString());
+    if (scroller)
+        scroller->setValue(tile / layout.columns - layout.rows + 1);
+}
+
 } // namespace
 
 QLabel* FillPage::AddReadout()
@@ -57,7 +71,7 @@ QLabel* FillPage::AddReadout()
     return readout;
 }
 
-CPatternPropertyPage::CPatternPropertyPage(tFillStyle& fill) : FillPage(fill)
+CPatternPropertyPage::CPatternPropertyPage(tFillStyle& fill) : FillPage(fill, FILL_PATTERN)
 {
     auto* grid = new SampleGrid(kPatternGrid, std::bind_front(&CPatternPropertyPage::DrawPattern, this));
     Group(u"图案");
@@ -65,6 +79,8 @@ CPatternPropertyPage::CPatternPropertyPage(tFillStyle& fill) : FillPage(fill)
     QLabel* name = AddReadout();
     Row(u"前景", ColorPicker(PatternColor(fill.m_clrPatternFore)));
     Row(u"背景", ColorPicker(PatternColor(fill.m_clrPatternBack)));
+    if (MadeTheFill())
+        ShowChosenTile(fill.m_nPattern, grid, name, kPatternNames, kPatternGrid);
 
     Watch([=] { grid->update(); });
     connect(grid, &SampleGrid::Picked, this, [=, this](int pattern) {
@@ -97,12 +113,15 @@ void CPatternPropertyPage::DrawPreview(Canvas& canvas, const Rect& rect) const
     DrawPattern(canvas, rect, m_fill.m_nPattern);
 }
 
-CTexturePropertyPage::CTexturePropertyPage(tFillStyle& fill) : FillPage(fill)
+CTexturePropertyPage::CTexturePropertyPage(tFillStyle& fill) : FillPage(fill, FILL_TEXTURE)
 {
     auto* grid = new SampleGrid(kTextureGrid, DrawTexture);
+    QScrollBar* scroller = NewRowScroller(grid, kTextureGrid);
     Group(u"纹理");
-    Row(SideBySide({grid, NewRowScroller(grid, kTextureGrid)}));
+    Row(SideBySide({grid, scroller}));
     QLabel* name = AddReadout();
+    if (MadeTheFill())
+        ShowChosenTile(fill.m_nTexture, grid, name, kTextureNames, kTextureGrid, scroller);
 
     connect(grid, &SampleGrid::Picked, this, [=, this](int texture) {
         m_fill.m_nFillType = FILL_TEXTURE;

@@ -6,7 +6,6 @@ namespace {
 constexpr double kRodAxis = 0.075;
 constexpr double kHolderWidth = 0.125;
 constexpr double kHolderHeight = 0.06;
-constexpr double kHolderGrip = 0.0375; // How far below a holder's top edge the pointer holds it.
 constexpr double kFootTop = 0.9;
 constexpr double kRingEnd = 0.95;
 constexpr double kJawEnd = 0.85;
@@ -155,10 +154,11 @@ void DragRatio(float& ratio, double to, double low, double high)
 
 void DragRod(int kind, double u, tHobDeskRatio& ratio)
 {
+    // The handle sits on the rod's axis, so that the rod is drawn under the pointer.
     constexpr double kLeftmost = 0.05;
     constexpr double kRightmost = 0.8;
     if (kind == HK_SHORT_CLAMP)
-        return DragRatio(ratio.m_fRodWidthRatio, u, kLeftmost, kRightmost);
+        return DragRatio(ratio.m_fRodWidthRatio, u - kRodAxis, kLeftmost, kRightmost);
 
     float reach = HasRing(kind) ? ratio.m_fRingWidthRatio : ratio.m_fClampWidthRatio;
     if (HasClamp(kind))
@@ -260,15 +260,16 @@ void DragHobDeskPart(int kind, int handle, PointF pt, const RectF& rc, tHobDeskR
     switch (handle) {
     case HANDLE_ROD:
         return DragRod(kind, u, ratio);
+    // A holder's handle sits halfway down its block, where the pointer then holds it.
     case HANDLE_RING_HEIGHT:
-        return DragRatio(ratio.m_fRingHeightRatio, v - kHolderGrip,
+        return DragRatio(ratio.m_fRingHeightRatio, v - kHolderHeight / 2,
                          HasClamp(kind) ? ratio.m_fClampHeightRatio + kHolderHeight : 0, kLowestHolder);
     case HANDLE_RING_REACH:
         return DragRatio(ratio.m_fRingWidthRatio, u, besideRod, kRingEnd);
     case HANDLE_CLAMP_HEIGHT:
         if (kind == HK_CENTER_CLAMP)
             return DragRatio(ratio.m_fClampHeightRatio, v, kFingerReach, kFootTop - kFingerReach);
-        return DragRatio(ratio.m_fClampHeightRatio, v - kHolderGrip, 0,
+        return DragRatio(ratio.m_fClampHeightRatio, v - kHolderHeight / 2, 0,
                          HasRing(kind) ? ratio.m_fRingHeightRatio - kHolderHeight : kLowestHolder);
     case HANDLE_CLAMP_REACH:
         if (kind == HK_CENTER_CLAMP)

@@ -24,14 +24,15 @@ void CBrushColorButton::SetFillStyle(const tFillStyle& fill)
     update();
 }
 
-void CBrushColorButton::DrawIcon(Canvas& canvas, const Rect& rect, bool)
+void CBrushColorButton::DrawIcon(Canvas& canvas, const Rect& rect, bool disabled)
 {
-    DrawPickerFace(canvas, rect, m_face, m_FillStyle.m_clrSolid, [&](const Rect& box) {
+    const auto preview = [&](const Rect& box) {
         if (m_FillStyle.m_nFillType == FILL_NONE)
             DrawCaption(canvas, box.Inflated(-3), kNoFillText);
         else
             FillPath(canvas, Path().AddRectangle(box), m_FillStyle);
-    });
+    };
+    DrawPickerFace(canvas, rect, m_face, m_FillStyle.m_clrSolid, preview, disabled);
 }
 
 void CBrushColorButton::OnFaceClicked()

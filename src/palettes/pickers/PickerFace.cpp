@@ -17,7 +17,7 @@ constexpr float kBoxPenWidth = 3;
 } // namespace
 
 void DrawPickerFace(Canvas& canvas, const Rect& rect, const tPickerFace& face, Color color,
-                    const PreviewPainter& preview)
+                    const PreviewPainter& preview, bool disabled)
 {
     if (face.style == tPickerFace::Box) {
         const Rect box = rect.Inflated(-kBoxInset);
@@ -33,17 +33,19 @@ void DrawPickerFace(Canvas& canvas, const Rect& rect, const tPickerFace& face, C
     if (face.style == tPickerFace::Letter)
         DrawCaption(canvas, {left, top - 3, left + kIconSize, barTop + 2}, u"A");
     else
-        DrawNamedIcon(canvas, {left, top}, face.icon);
-    canvas.FillRect(RectF(left, barTop, kIconSize, kBarHeight), color.Opaque());
+        DrawNamedIcon(canvas, {left, top}, face.icon, disabled);
+    canvas.FillRect(RectF(left, barTop, kIconSize, kBarHeight), disabled ? kGrey : color.Opaque());
 }
 
-void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name)
+void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name, bool disabled)
 {
     // Buttons paint their icons whenever the selection changes, and a QIcon is slow to make from a file.
-    static std::map<std::pair<QString, qreal>, QImage> icons;
-    QImage& image = icons[{name.toString(), qApp->devicePixelRatio()}];
-    if (image.isNull())
-        image = QIcon(u":/icons/%1.png"_s.arg(name)).pixmap(kIconSize).toImage();
+    static std::map<std::tuple<QString, qreal, bool>, QImage> icons;
+    QImage& image = icons[{name.toString(), qApp->devicePixelRatio(), disabled}];
+    if (image.isNull()) {
+        const QIcon::Mode mode = disabled ? QIcon::Disabled : QIcon::Normal;
+        image = QIcon(u":/icons/%1.png"_s.arg(name)).pixmap(kIconSize, mode).toImage();
+    }
     canvas.DrawImage(image, RectF(topLeft.x, topLeft.y, kIconSize, kIconSize));
 }
 

@@ -21,10 +21,11 @@ struct tPickerFace
 // Paints a box's contents, over white.
 using PreviewPainter = std::function<void(const Rect& box)>;
 
+// A disabled button's icon and bar are grey.
 void DrawPickerFace(Canvas& canvas, const Rect& rect, const tPickerFace& face, Color color,
-                    const PreviewPainter& preview);
+                    const PreviewPainter& preview, bool disabled = false);
 
 // One of the program's icons, by its name.
-void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name);
+void DrawNamedIcon(Canvas& canvas, Point topLeft, QStringView name, bool disabled = false);
 // Centres the text in a font as high as the rectangle.
 void DrawCaption(Canvas& canvas, const Rect& rect, QStringView text);

@@ -116,7 +116,9 @@ QWidget* CreateLineColorButton(PaletteHub& hub)
 
 QWidget* CreateFillButton(PaletteHub& hub)
 {
-    return NewFillButton(hub, u"填充颜色"_s, u"fill-color", &PaletteHub::FillChanged, &PaletteHub::ShowFill);
+    QWidget* button = NewFillButton(hub, u"填充颜色"_s, u"fill-color", &PaletteHub::FillChanged, &PaletteHub::ShowFill);
+    QObject::connect(&hub, &PaletteHub::ShowFillReached, button, &QWidget::setEnabled);
+    return button;
 }
 
 QWidget* CreateLiquidColorButton(PaletteHub& hub)

@@ -105,6 +105,39 @@ TEST_F(FillEffects, APressOnASampleAlwaysChoosesItAndAnEmptyCellChangesNothing)
     }
 }
 
+// Opened again on a fill that it made, the dialog frames the sample of that fill on its page and shows it beside.
+TEST(FillEffectsAgain, FrameTheFillInEffectAndShowIt)
+{
+    const std::tuple<tFillStyle, QStringView, QStringView, int> cases[]{
+        {{.m_nFillType = FILL_GRADIENT, .m_nGradientStyle = 7}, u"渐变", u"变形", 2},
+        {{.m_nFillType = FILL_GRADIENT, .m_nGradientStyle = 22}, u"渐变", u"变形", 1},
+        {{.m_nFillType = FILL_PATTERN, .m_nPattern = 13}, u"图案", u"图案", 13},
+        {{.m_nFillType = FILL_TEXTURE, .m_nTexture = 24}, u"纹理", u"纹理", 24},
+    };
+    for (auto [opened, tab, grid, framed] : cases) {
+        SCOPED_TRACE(grid.toString().toStdString() + ' ' + std::to_string(framed));
+        opened.m_clrGradient1 = kRed;
+        opened.m_clrGradient2 = kBlue;
+        tFillStyle fill = opened;
+        CBrushFillDlg dialog(fill, nullptr);
+        dialog.show();
+        ShowTab(dialog, tab);
+        const auto* samples = Labelled<SampleGrid>(dialog, grid);
+        EXPECT_EQ(samples->FramedItem(), framed);
+        EXPECT_TRUE(samples->visibleRegion().contains(samples->ItemRect(framed).ToQRect())) << "in view";
+
+        // Shows more than its frame and the white within it.
+        const QImage sample = Labelled<PreviewBox>(dialog, u"示例")->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < sample.height(); ++y) {
+            for (int x = 0; x < sample.width(); ++x)
+                colours << sample.pixel(x, y);
+        }
+        EXPECT_GT(colours.size(), 2);
+        EXPECT_EQ(fill, opened) << "nothing changed";
+    }
+}
+
 TEST_F(FillEffects, OnlyAPictureThatCanBeReadBecomesTheFill)
 {
     QFile junk("junk.png");

@@ -47,15 +47,15 @@ TEST(HobDesk, PartHandlesDragWithinTheirLimits)
     };
     const Case cases[] = {
         {HK_RING, 12, {0.375, 0.91}, &R::m_fRodWidthRatio, 0.05f, 0.325f, 0.475f},
-        {HK_RING, 13, {0.375, 0.63}, &R::m_fRingHeightRatio, 0, 0.3625f, 0.84f},
+        {HK_RING, 13, {0.375, 0.63}, &R::m_fRingHeightRatio, 0, 0.37f, 0.84f},
         {HK_RING, 14, {0.6, 0.63}, &R::m_fRingWidthRatio, 0.425f, 0.425f, 0.95f},
         {HK_CLAMP, 12, {0.375, 0.91}, &R::m_fRodWidthRatio, 0.05f, 0.325f, 0.475f},
-        {HK_CLAMP, 15, {0.375, 0.33}, &R::m_fClampHeightRatio, 0, 0.3625f, 0.84f},
+        {HK_CLAMP, 15, {0.375, 0.33}, &R::m_fClampHeightRatio, 0, 0.37f, 0.84f},
         {HK_CLAMP, 16, {0.6, 0.33}, &R::m_fClampWidthRatio, 0.425f, 0.425f, 0.8f},
         {HK_CLAMP_RING, 12, {0.375, 0.91}, &R::m_fRodWidthRatio, 0.05f, 0.325f, 0.375f},
-        {HK_CLAMP_RING, 13, {0.375, 0.63}, &R::m_fRingHeightRatio, 0.36f, 0.3625f, 0.84f},
-        {HK_CLAMP_RING, 15, {0.375, 0.33}, &R::m_fClampHeightRatio, 0, 0.3625f, 0.54f},
-        {HK_SHORT_CLAMP, 12, {0.375, 0.91}, &R::m_fRodWidthRatio, 0.05f, 0.4f, 0.8f},
+        {HK_CLAMP_RING, 13, {0.375, 0.63}, &R::m_fRingHeightRatio, 0.36f, 0.37f, 0.84f},
+        {HK_CLAMP_RING, 15, {0.375, 0.33}, &R::m_fClampHeightRatio, 0, 0.37f, 0.54f},
+        {HK_SHORT_CLAMP, 12, {0.375, 0.91}, &R::m_fRodWidthRatio, 0.05f, 0.325f, 0.8f},
         {HK_SHORT_CLAMP, 17, {0.375, 0.4}, &R::m_fShortClampTopRatio, 0, 0.3f, 0.38f},
         {HK_SHORT_CLAMP, 18, {0.375, 0.52}, &R::m_fShortClampBottomRatio, 0.42f, 0.42f, 0.86f},
         {HK_CENTER_CLAMP, 15, {0.5, 0.3}, &R::m_fClampHeightRatio, 0.125f, 0.4f, 0.775f},
@@ -68,6 +68,47 @@ TEST(HobDesk, PartHandlesDragWithinTheirLimits)
         for (const auto& [to, expected] : {std::pair{-1.0, c.lowest}, {2.0, c.highest}, {0.4, c.halfway}}) {
             ExpectOneUndoStep(stand, [&, to = to] { Drag(*stand, c.handle, OnPage(*stand, to, to)); });
             EXPECT_NEAR(stand->GetRatio().*c.ratio, expected, 1e-5);
+        }
+    }
+}
+
+// Within the limits, a part is drawn where the pointer lets it go: its diamond, and so the part, stays under the
+// pointer. (The round tilt handle turns about its pivot: its own test follows.)
+TEST(HobDesk, PartHandlesStayUnderThePointer)
+{
+    constexpr Fraction kAcross{0.05, 0}, kDown{0, 0.05};
+    const std::tuple<int, int, Fraction> cases[] = {
+        {HK_RING, HANDLE_ROD, kAcross},
+        {HK_RING, HANDLE_RING_HEIGHT, kDown},
+        {HK_RING, HANDLE_RING_REACH, kAcross},
+        {HK_CLAMP, HANDLE_ROD, kAcross},
+        {HK_CLAMP, HANDLE_CLAMP_HEIGHT, kDown},
+        {HK_CLAMP, HANDLE_CLAMP_REACH, kAcross},
+        {HK_CLAMP_RING, HANDLE_ROD, kAcross},
+        {HK_CLAMP_RING, HANDLE_RING_HEIGHT, kDown},
+        {HK_CLAMP_RING, HANDLE_RING_REACH, kAcross},
+        {HK_CLAMP_RING, HANDLE_CLAMP_HEIGHT, kDown},
+        {HK_CLAMP_RING, HANDLE_CLAMP_REACH, kAcross},
+        {HK_SHORT_CLAMP, HANDLE_ROD, kAcross},
+        {HK_SHORT_CLAMP, HANDLE_SHORT_CLAMP_TOP, kDown},
+        {HK_SHORT_CLAMP, HANDLE_SHORT_CLAMP_BOTTOM, kDown},
+        {HK_CENTER_CLAMP, HANDLE_CLAMP_HEIGHT, kDown},
+        {HK_CENTER_CLAMP, HANDLE_CLAMP_REACH, kAcross},
+    };
+    for (const auto& [kind, handle, move] : cases) {
+        for (const double angle : {0.0, kPi / 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", handle " << handle << ", angle " << angle);
+            const auto stand = Make(kind, {300, 100, -200, 200}, angle);
+            const auto drawnAt = [&] {
+                const auto handles = HobDeskHandles(kind, stand->GetRect(), stand->GetRatio());
+                const PointF center = std::ranges::find(handles, handle, &tPartHandle::handle)->center;
+                return RotatePoint(angle, center, stand->GetRotateCenter());
+            };
+            const RectF& frame = stand->GetRect();
+            const PointF pointer = drawnAt() + RotatePoint(angle, {move.u * frame.w, move.v * frame.h}, {});
+            Drag(*stand, handle, pointer);
+            EXPECT_NEAR(drawnAt().x, pointer.x, 0.01);
+            EXPECT_NEAR(drawnAt().y, pointer.y, 0.01);
         }
     }
 }

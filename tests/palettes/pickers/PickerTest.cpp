@@ -72,6 +72,29 @@ TEST_F(Pickers, ASwatchMakesAFillSolidAndOpaqueUnlessItHasThatColour)
     EXPECT_THAT(fills, ElementsAre(tFillStyle{FILL_SOLID, kRed}, tFillStyle{FILL_NONE, kRed}));
 }
 
+// Where a fill would reach nothing, the fill button is grey, its colour bar as well as its icon.
+TEST_F(Pickers, TheFillButtonIsGreyWhereAFillReachesNothing)
+{
+    QWidget* button = Control(ID_BRUSHCOLOR);
+    emit hub.ShowFill({FILL_SOLID, kRed});
+    const QImage live = button->grab().toImage();
+    emit hub.ShowFillReached(false);
+    EXPECT_FALSE(button->isEnabled());
+    const QImage grey = button->grab().toImage();
+    const auto count = [](const QImage& image, QRgb colour) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                found += image.pixel(x, y) == colour;
+        }
+        return found;
+    };
+    EXPECT_GT(count(live, kRed.argb), 0);
+    EXPECT_EQ(count(grey, kRed.argb), 0);
+    emit hub.ShowFillReached(true);
+    EXPECT_TRUE(button->isEnabled());
+}
+
 TEST_F(Pickers, TheEffectsRowReportsOnlyAnAcceptedDialog)
 {
     const Reports<tFillStyle> solids(&hub, &PaletteHub::SolidFillChanged);
