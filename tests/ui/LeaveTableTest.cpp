@@ -173,13 +173,13 @@ TEST_F(LeaveTable, AClickOrASaveKeepsWhatShowsAndSavesNothingUnseen)
         ExpectEveryLeaveKeepsWhatShows(state, false);
 }
 
-TEST_F(LeaveTable, DISABLED_WaitsForClosingToTakeAwayWhatShowsNothing)
+TEST_F(LeaveTable, ClosingTakesAwayWhatShowsNothing)
 {
     for (const tState& state : kBegun)
         ExpectEveryLeaveKeepsWhatShows(state, true);
 }
 
-TEST_F(LeaveTable, DISABLED_WaitsForALeaveToKeepTheAtomsRoundAnEmptiedCentre)
+TEST_F(LeaveTable, ALeaveKeepsTheAtomsRoundAnEmptiedCentre)
 {
     for (const tState& state : kEmptiedCentres) {
         ExpectEveryLeaveKeepsWhatShows(state, false);

@@ -1308,8 +1308,7 @@ TEST(RandomUser, TellsAnUndoFromARedoWhereTheirPagesLookAlike)
     user.Run(steps);
 }
 
-// The faults that the checks above were made to find, each as the few steps that show it. They wait for the mends,
-// and are run by name until then.
+// The faults that the checks above were made to find, each as the few steps that show it.
 namespace {
 
 constexpr int kHydrogen = 0;      // H, in 常用文本
@@ -1319,7 +1318,7 @@ constexpr PointF kPaper{700, 600};
 } // namespace
 
 // Closing the window takes away what shows nothing, as New and Save do, and so saves no empty label.
-TEST(RandomUser, DISABLED_WaitsForClosingToTakeAwayAnEmptyLabel)
+TEST(RandomUser, ClosingTakesAwayAnEmptyLabel)
 {
     const Watchdog watchdog;
     const QTemporaryDir folder;
@@ -1338,8 +1337,8 @@ TEST(RandomUser, DISABLED_WaitsForClosingToTakeAwayAnEmptyLabel)
     user.Run(steps);
 }
 
-// A letter typed at the caret drawn in the heating mark's slot over a library equation's sign goes into the slot.
-TEST(RandomUser, DISABLED_WaitsForTypingToGoIntoTheHeatingSlot)
+// A click on the heating mark over a library equation's sign marks it, and a letter typed then takes its place.
+TEST(RandomUser, TypesOverTheHeatingMarkThatAClickMarked)
 {
     const Watchdog watchdog;
     RandomUser user(0, 0);
@@ -1351,7 +1350,7 @@ TEST(RandomUser, DISABLED_WaitsForTypingToGoIntoTheHeatingSlot)
 }
 
 // Backspace after a valence slot was picked at the end of an H is a step of its own, and its undo keeps the slot.
-TEST(RandomUser, DISABLED_WaitsForBackspaceToBeAStepOfItsOwnAfterAPickedSlot)
+TEST(RandomUser, KeepsBackspaceAStepOfItsOwnAfterAPickedSlot)
 {
     const Watchdog watchdog;
     RandomUser user(0, 0);
