@@ -1027,7 +1027,9 @@ TEST(ElectronFormulas, TypingGoesWhereTheCaretIsDrawnAndEveryStepShows)
         EXPECT_EQ(formula->GetEditState(), stops.front().second);
 
         const Point origin = formula->GetRect().TopLeft().Truncated();
-        for (const tElectronItem& item : formula->Layout().m_items) {
+        // A copy: typing lays the formula out anew.
+        const std::vector<tElectronItem> items = formula->Layout().m_items;
+        for (const tElectronItem& item : items) {
             if (formula->GetContent()[item.m_nNode].m_nKind != EN_ATOM)
                 continue;
             const Rect text = item.TextRect();
