@@ -386,17 +386,14 @@ PointF InText(const COrganicObj& formula, QStringView text)
     return {};
 }
 
-// Texts that the walk from the start of a line does not reach, each left with its caret shown where a user puts it.
+// Texts that the walk from the start of a line does not reach, each left with its caret shown where a user puts it,
+// or, on a heating mark, which a click marks whole, with the mark shown.
 using tReachedText = std::pair<const char*, std::function<void(EditorDriver&)>>;
 
-const tReachedText kSlots[]{
+const tReachedText kReachedTexts[]{
     {"an empty condition over a typed sign",
      [](EditorDriver& e) { e.TypeInNewFormula(u"2KClO3 "), e.Pick(ID_REACTION, kEqualsSign); }},
     {"an empty script", [](EditorDriver& e) { e.TypeInNewFormula(u"Zn"), e.Pick(ID_REACTION, kSuperscript); }},
-};
-
-// More such texts, whose rows wait for their mends.
-const tReachedText kReachedTexts[]{
     {"the OH of 苯酚",
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, e.LibraryRow(u"苯酚"_s)), e.Click(InText(e.Top<COrganicObj>(), u"OH"));
@@ -405,7 +402,7 @@ const tReachedText kReachedTexts[]{
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, e.LibraryRow(u"甲苯"_s)), e.Click(InText(e.Top<COrganicObj>(), u"CH3"));
      }},
-    {"the heating slot over a library equation's sign",
+    {"the heating mark over a library equation's sign",
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, e.LibraryRow(u"浓盐酸与二氧化锰反应"_s));
          e.Click(OnHeatingMark(e.Top<COrganicObj>()));
@@ -422,21 +419,18 @@ const tReachedText kReachedTexts[]{
 
 } // namespace
 
-// From the caret where a user puts it, each stop that Left and Right reach before they move the object is drawn at a
+// From where a user puts the caret, each stop that Left and Right reach before they move the object is drawn at a
 // place of its own, and a letter typed at any of them is drawn where its caret was; End and Home go to the stops past
-// which the arrows move the object. The first key after an electron-dot formula is placed counts as any other.
+// which the arrows move the object. The first key after an electron-dot formula is placed counts as any other, and
+// from a mark that shows in place of a caret the first arrow brings the caret out. What is typed over a mark is
+// tested with the formulas.
 class ReachedCaretTable : public CaretTable
 {
 protected:
     void ExpectEveryStopDrawnWhereTypingGoes(std::span<const tReachedText> texts);
 };
 
-TEST_F(ReachedCaretTable, EveryStopOfAnEmptySlotIsDrawnWhereTypingGoes)
-{
-    ExpectEveryStopDrawnWhereTypingGoes(kSlots);
-}
-
-TEST_F(ReachedCaretTable, DISABLED_WaitsForEveryStopToBeDrawnWhereTypingGoes)
+TEST_F(ReachedCaretTable, EveryStopIsDrawnWhereTypingGoes)
 {
     ExpectEveryStopDrawnWhereTypingGoes(kReachedTexts);
 }
@@ -451,7 +445,8 @@ void ReachedCaretTable::ExpectEveryStopDrawnWhereTypingGoes(std::span<const tRea
                 View().Select({});
                 frame.Document().RemoveObjects(ObjectList(Page()));
                 make(*this);
-                ASSERT_TRUE(View().GetCaret());
+                const auto* editable = dynamic_cast<const TextEditable*>(Page().back().get());
+                ASSERT_TRUE(View().GetCaret() || (editable && editable->HasTextSelection()));
                 std::optional<tCaret> caret = View().GetCaret();
                 const QByteArray page = Contents();
                 bool moved = false;
@@ -474,6 +469,10 @@ void ReachedCaretTable::ExpectEveryStopDrawnWhereTypingGoes(std::span<const tRea
                                                      << " moved the object where a key takes something on that side";
                     break;
                 }
+                if (!caret) {
+                    EXPECT_EQ(presses, 0) << name << ": " << key << " press " << presses << " showed no caret";
+                    continue;
+                }
                 EXPECT_TRUE(TypeAtTheCaret(u"q"))
                     << name << ": a letter typed after " << presses << " presses of " << key << " went elsewhere";
             }
@@ -490,8 +489,10 @@ void ReachedCaretTable::ExpectEveryStopDrawnWhereTypingGoes(std::span<const tRea
     }
 }
 
-// Left and Right with characters marked let the mark go and put the caret at its start or its end, in every text.
-TEST_F(CaretTable, DISABLED_WaitsForTheArrowsToEndAMarkAtItsEnds)
+// Left and Right with a mark let it go and put the caret at its start or its end, in every text: a letter typed then
+// goes in just before or just after what was marked, where a letter typed over the mark would have gone in. Where the
+// drag leaves the text in which it began, the mark holds whole parts, so its ends are theirs.
+TEST_F(CaretTable, TheArrowsEndAMarkAtItsEnds)
 {
     for (const tText& text : kTexts) {
         SCOPED_TRACE(text.name);
@@ -500,20 +501,36 @@ TEST_F(CaretTable, DISABLED_WaitsForTheArrowsToEndAMarkAtItsEnds)
         const auto middle = [](const tCaret& caret) {
             return PointF(caret.m_ptTop.x, caret.m_ptTop.y + caret.m_nHeight / 2.f);
         };
-        for (const auto& [key, end] : {std::pair{"Left", 1}, {"Right", 3}}) {
-            SCOPED_TRACE(key);
+        const auto markThenType = [&](const char* key) {
             MakeAtStop(text, 0);
+            const QString before = Reading(*m_object);
             Drag(middle(stops[1]), middle(stops[3]));
             const auto* editable = dynamic_cast<const TextEditable*>(m_object.get());
-            if (!editable->HasTextSelection()) {
-                ADD_FAILURE() << text.name << ": the drag marks nothing";
-                continue;
+            const QString marked = editable->HasTextSelection() ? editable->SelectedCharacters() : QString();
+            if (key) {
+                const QByteArray page = Contents();
+                Keys(key);
+                EXPECT_TRUE(Contents() == page) << key << " with a mark moved the object";
+                EXPECT_FALSE(editable->HasTextSelection()) << key << " left the mark";
+                EXPECT_TRUE(View().GetCaret() && std::ranges::count(stops, *View().GetCaret()) == 1)
+                    << key << " with a mark put the caret at no stop of the walk";
             }
-            const QByteArray page = Contents();
-            Keys(key);
-            EXPECT_TRUE(Contents() == page) << text.name << ": " << key << " with a mark moved the object";
-            EXPECT_FALSE(editable->HasTextSelection()) << text.name << ": " << key << " left the mark";
-            EXPECT_EQ(View().GetCaret(), stops[end]) << text.name << ": " << key << " with a mark";
+            Type(u"q");
+            return std::tuple{before, marked, Reading(*m_object)};
+        };
+        const auto [before, marked, typedOver] = markThenType(nullptr);
+        if (QString(marked).remove(u' ').isEmpty()) {
+            ADD_FAILURE() << text.name << ": the drag marks nothing";
+            continue;
+        }
+        const qsizetype start = typedOver.indexOf(u'q');
+        ASSERT_GE(start, 0) << "a letter typed over the mark";
+        const qsizetype end = start + before.size() - (typedOver.size() - 1);
+        for (const auto& [key, at] : {std::pair{"Left", start}, {"Right", end}}) {
+            SCOPED_TRACE(key);
+            const QString typed = std::get<2>(markThenType(key));
+            EXPECT_EQ(InsertedAt(before, typed, u"q"_s), at)
+                << "marked " << marked.toStdString() << ", then typed " << typed.toStdString();
         }
     }
 }

@@ -37,7 +37,7 @@ struct tDragged
 {
     const char* name;
     std::function<void(EditorDriver&)> make; // Leaves it alone on the page, with its caret shown.
-    QString characters;                      // all that it shows, in any order
+    QString characters;                      // all that it shows, in any order, a sign as its character
 };
 
 const tDragged kTexts[]{
@@ -53,7 +53,7 @@ const tDragged kTexts[]{
          e.Keys("Right");
      },
      u"SO2-4"_s},
-    {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonMonoxideBurning); }, u"2CO+O2点燃2CO2"_s},
+    {"library equation", [](EditorDriver& e) { e.Pick(ID_FORMULA, kCarbonMonoxideBurning); }, u"2CO+O2=点燃2CO2"_s},
     {"electron-dot formula",
      [](EditorDriver& e) {
          e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
@@ -111,7 +111,9 @@ protected:
 
 } // namespace
 
-TEST_F(DragTable, DISABLED_WaitsForADragToMarkEveryCharacterItCrosses)
+// Within the text where it began, the mark runs to the end that the pointer has passed; where it leaves that text, it
+// holds whole parts, up to the ends of the formula, so that a drag past both ends marks all that shows.
+TEST_F(DragTable, ADragMarksEveryCharacterItCrossesAtAnyPace)
 {
     for (const tDragged& text : kTexts) {
         for (const bool slowly : {false, true}) {
@@ -131,16 +133,18 @@ TEST_F(DragTable, DISABLED_WaitsForADragToMarkEveryCharacterItCrosses)
                 QApplication::clipboard()->clear();
                 Keys("Ctrl+C");
                 EXPECT_EQ(QApplication::clipboard()->text(), marked) << text.name << ": Copy";
+                const QByteArray page = Contents();
                 Keys("Ctrl+X");
                 EXPECT_EQ(QApplication::clipboard()->text(), marked) << text.name << ": Cut";
+                EXPECT_NE(Contents(), page) << text.name << ": Cut takes the mark from the page";
             }
         }
     }
 }
 
-// On the heating mark of a library equation's sign, in an example: a drag across it marks what shows, and Cut takes it
-// as it is drawn, or Cut and Copy are grey.
-TEST_F(DragTable, DISABLED_WaitsForADragAcrossAHeatingMarkToMarkIt)
+// From beside the heating mark of a library equation's sign, in an example, across it: the press lands on the sign,
+// so the drag marks the sign whole, with its mark, and Cut takes them as they are drawn, from the page too.
+TEST_F(DragTable, ADragAcrossAHeatingMarkFromBesideItMarksItWithItsSign)
 {
     frame.Document().Open(QStringLiteral(STELVARION_EXAMPLES "/chlorine.lbd"));
     const auto* formula = [&]() -> const COrganicObj* {
@@ -163,13 +167,11 @@ TEST_F(DragTable, DISABLED_WaitsForADragAcrossAHeatingMarkToMarkIt)
     Click(PointF(mark.At(0.5, 0.5)));
     DragAcross(PointF(mark.left - 2, (mark.top + mark.bottom) / 2.f),
                PointF(mark.right + 2, (mark.top + mark.bottom) / 2.f), false);
-    const QString marked = Marked();
-    if (IsEnabled(ID_EDIT_CUT)) {
-        EXPECT_THAT(Shown(marked).toStdString(), Not(IsEmpty())) << "Cut is enabled with a mark that shows nothing";
-        QApplication::clipboard()->clear();
-        const QByteArray page = Contents();
-        Command(ID_EDIT_CUT);
-        EXPECT_EQ(QApplication::clipboard()->text(), u"△"_s);
-        EXPECT_NE(Contents(), page) << "Cut takes it from the page";
-    }
+    EXPECT_EQ(Marked(), u"=△"_s);
+    ASSERT_TRUE(IsEnabled(ID_EDIT_CUT));
+    QApplication::clipboard()->clear();
+    const QByteArray page = Contents();
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"=△"_s);
+    EXPECT_NE(Contents(), page) << "Cut takes it from the page";
 }

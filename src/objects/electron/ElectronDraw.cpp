@@ -175,17 +175,30 @@ void CElectronFormulaObj::DropUnseenParts()
 
 void CElectronFormulaObj::DrawAt(Canvas& canvas, const RectF& rc) const
 {
+    std::vector<ENodeId> marked;
+    if (HasMarkedRoots()) {
+        const auto [low, high] = MarkedRoots();
+        for (int root = low; root <= high; ++root)
+            std::ranges::copy(m_content.Walk(m_content.m_arrRoot[root]), std::back_inserter(marked));
+    }
     const Point origin = OriginIn(rc);
     for (const tElectronItem& item : Layout().m_items)
-        DrawItem(canvas, item, origin);
+        DrawItem(canvas, item, origin, std::ranges::count(marked, item.m_nNode) != 0);
 }
 
-void CElectronFormulaObj::DrawItem(Canvas& canvas, const tElectronItem& item, Point origin) const
+// A node marked whole is drawn white on black, as marked characters are; the electrons and brackets stay as they are.
+void CElectronFormulaObj::DrawItem(Canvas& canvas, const tElectronItem& item, Point origin, bool marked) const
 {
     const tElectronNode& node = m_content[item.m_nNode];
     const Rect box = item.Box().Translated(origin);
-    const Color color = m_font.m_clrText.ToColor();
-    const tTextCursor selection = item.m_nNode == m_edit.m_nSelNode ? m_edit.m_cursor : tTextCursor{};
+    const bool bar = node.IsSign() || node.m_nKind == EN_DOWN_ARROW || node.m_nKind == EN_UP_ARROW ||
+                     (node.m_nKind == EN_CONDITION && node.m_nValue == kHeatingCondition);
+    if (marked && bar)
+        canvas.FillRect(box.Inflated(0, 2), kBlack);
+    const Color color = marked && bar ? kWhite : m_font.m_clrText.ToColor();
+    const tTextCursor selection = marked                              ? tTextCursor{0, 0, int(node.m_strText.size())}
+                                  : item.m_nNode == m_edit.m_nSelNode ? m_edit.m_cursor
+                                                                      : tTextCursor{};
     const Point text = origin + Point{item.m_nTextX, item.m_nTextY};
     if (ShowsText(node))
         DrawText(canvas, NodeText(node, m_font.m_lf), text, m_font.m_clrText, selection);
@@ -200,7 +213,10 @@ void CElectronFormulaObj::DrawItem(Canvas& canvas, const tElectronItem& item, Po
     case EN_SIGN_REVERSIBLE:
     case EN_SIGN_ARROW: {
         constexpr std::array kSigns{ReactionSign::Equal, ReactionSign::Reversible, ReactionSign::Arrow};
-        return DrawReactionSign(canvas, kSigns[node.m_nKind - EN_SIGN_EQUAL], RectF(box), {});
+        tSignStyleProp style;
+        if (marked)
+            style.m_line.m_clrLine = style.m_line.m_clrPatternFore = style.m_line.m_clrPatternBack = kWhite;
+        return DrawReactionSign(canvas, kSigns[node.m_nKind - EN_SIGN_EQUAL], RectF(box), style);
     }
     case EN_DOWN_ARROW:
     case EN_UP_ARROW:

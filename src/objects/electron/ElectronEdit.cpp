@@ -1,4 +1,5 @@
 #include "objects/electron/ElectronFormulaObj.h"
+#include "objects/formula/ReactionSigns.h"
 #include "platform/TextMetrics.h"
 
 namespace {
@@ -101,6 +102,8 @@ void CElectronFormulaObj::SelectAt(Point pt)
 
 std::optional<tCaret> CElectronFormulaObj::GetCaret() const
 {
+    if (HasMarkedRoots())
+        return {};
     const tElectronNode* node = Selected();
     const tElectronItem* item = node ? Layout().Find(m_edit.m_nSelNode) : nullptr;
     if (const std::optional place = TypingPlace())
@@ -132,6 +135,11 @@ std::optional<tCaret> CElectronFormulaObj::CaretIn(ENodeId id, qsizetype index) 
 // caret is already. At the ends of the formula they do nothing, and the view moves the formula instead.
 bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 {
+    if (HasMarkedRoots() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
+        EndMarkAt(key);
+        return true;
+    }
+    m_edit.m_nMarkEnd = -1;
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
@@ -244,18 +252,152 @@ void CElectronFormulaObj::AnchorDragIn(Point at)
 
 QString CElectronFormulaObj::SelectedCharacters() const
 {
+    if (HasMarkedRoots())
+        return MarkedRootsAsText();
     const tElectronNode* node = Selected();
     return node ? m_edit.m_cursor.Selected(node->m_strText) : QString();
 }
 
+void CElectronFormulaObj::CollapseTextSelection()
+{
+    m_edit.m_nMarkEnd = -1;
+    m_edit.m_cursor.Collapse();
+}
+
+// Within the text where the drag began, the mark runs to the character nearest to the pointer, or to that end of the
+// text where the pointer has gone past it; where the pointer has left that text for another atom, a sign or another
+// text, the roots from there to the pointer are marked whole, up to the formula's ends. It depends only on where the
+// pointer is, not on where the mouse was seen before.
 void CElectronFormulaObj::DragTextSelection(Point pt)
 {
     const Point at = pt - Origin();
     if (IsTypedInto() && !HasTextSelection())
         AnchorDragIn(at);
     const tElectronItem* item = IsTypedInto() ? Layout().Find(m_edit.m_nSelNode) : nullptr;
-    if (item && item->Box().Contains(at) && !Selected()->m_strText.isEmpty())
+    const int own = CurrentRoot();
+    if (!item || own < 0)
+        return;
+    const int root = RootAt(at);
+    const bool inOwnColumn = at.x >= item->m_nX && at.x < item->m_nX + item->m_nWidth;
+    if (root == own && (inOwnColumn || m_content.m_arrRoot[own] == m_edit.m_nSelNode)) {
+        m_edit.m_nMarkEnd = -1;
         m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
+        return;
+    }
+    m_edit.m_nMarkEnd = root;
+}
+
+// At the first stop on the line that stands in the mark, or else the last one before it; at the last one in it, or
+// else the first one after it.
+void CElectronFormulaObj::EndMarkAt(ArrowKey key)
+{
+    const auto [low, high] = MarkedRoots();
+    m_edit.m_nMarkEnd = -1;
+    std::vector<ENodeId> stops = CaretStops();
+    std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
+    const auto rootOf = [this](ENodeId stop) { return m_content.RootIndexOf(stop); };
+    const auto before = std::ranges::find_if(stops, [&](ENodeId stop) { return rootOf(stop) >= low; });
+    const auto after = std::ranges::find_if(stops, [&](ENodeId stop) { return rootOf(stop) > high; });
+    const auto selectAt = [this](ENodeId stop, bool atEnd) {
+        const tElectronNode& node = m_content[stop];
+        Select(stop, CaretPartOf(node.m_nKind), atEnd ? node.m_strText.size() : 0);
+    };
+    if (key == ArrowKey::Left && before != after)
+        selectAt(*before, false);
+    else if (key == ArrowKey::Left && before != stops.begin())
+        selectAt(*(before - 1), true);
+    else if (key == ArrowKey::Right && before != after)
+        selectAt(*(after - 1), true);
+    else if (key == ArrowKey::Right && after != stops.end())
+        selectAt(*after, false);
+    SettleCaret();
+}
+
+bool CElectronFormulaObj::HasMarkedRoots() const
+{
+    return m_edit.m_nMarkEnd >= 0 && m_edit.m_nMarkEnd < std::ssize(m_content.m_arrRoot) && CurrentRoot() >= 0;
+}
+
+std::pair<int, int> CElectronFormulaObj::MarkedRoots() const
+{
+    return std::minmax(CurrentRoot(), m_edit.m_nMarkEnd);
+}
+
+int CElectronFormulaObj::RootAt(Point inLayout) const
+{
+    const std::vector<ENodeId>& roots = m_content.m_arrRoot;
+    const std::vector<Rect>& extents = Layout().m_extents;
+    std::vector<tElementExtent> placed;
+    int line = 0;
+    for (int root = 0; root < std::min(std::ssize(roots), std::ssize(extents)); ++root) {
+        placed.push_back({root, line, extents[root]});
+        if (m_content[roots[root]].m_nKind == EN_LINE_BREAK)
+            ++line;
+    }
+    return ElementReached(placed, CurrentRoot(), inLayout);
+}
+
+QString CElectronFormulaObj::MarkedRootsAsText() const
+{
+    constexpr std::pair<int, char16_t> kShownAs[]{
+        {EN_SIGN_EQUAL, u'='}, {EN_SIGN_REVERSIBLE, u'⇌'}, {EN_SIGN_ARROW, u'→'},
+        {EN_UP_ARROW, u'↑'},   {EN_DOWN_ARROW, u'↓'},      {EN_LINE_BREAK, u'\n'},
+    };
+    const auto [low, high] = MarkedRoots();
+    QString text;
+    for (int root = low; root <= high; ++root) {
+        std::vector<std::pair<std::pair<int, int>, QString>> pieces;
+        for (const ENodeId id : m_content.Walk(m_content.m_arrRoot[root])) {
+            const tElectronItem* item = Layout().Find(id);
+            if (!item)
+                continue;
+            const tElectronNode& node = m_content[id];
+            const Rect box = item->Box();
+            const auto shown = std::ranges::find(kShownAs, node.m_nKind, &std::pair<int, char16_t>::first);
+            if (node.m_nKind == EN_BRACKET) {
+                pieces.push_back({{box.left, 0}, u"["_s});
+                pieces.push_back({{box.right, 0}, u"]"_s});
+            } else if (node.m_nKind == EN_CONDITION && node.m_nValue == kHeatingCondition) {
+                pieces.push_back({{box.left, -box.bottom}, QString(kHeatingMarkCharacter)});
+            } else if (shown != std::ranges::end(kShownAs)) {
+                pieces.push_back({{box.left, -box.bottom}, QString(QChar(shown->second))});
+            } else if (node.m_nKind != EN_VALENCE_BASE) {
+                pieces.push_back({{item->m_nTextX, -box.bottom}, node.m_strText});
+            }
+        }
+        std::ranges::stable_sort(pieces, {}, &std::pair<std::pair<int, int>, QString>::first);
+        for (const auto& [place, piece] : pieces)
+            text += piece;
+    }
+    return text;
+}
+
+void CElectronFormulaObj::ReplaceMarkedRoots(ElectronCommand kind, const QString& text)
+{
+    const auto [low, high] = MarkedRoots();
+    Edit(kind, [&] {
+        std::vector<ENodeId>& roots = m_content.m_arrRoot;
+        roots.erase(roots.begin() + low, roots.begin() + high + 1);
+        const auto isText = [&](int at) {
+            return at >= 0 && at < std::ssize(roots) && m_content[roots[at]].m_nKind == EN_TEXT;
+        };
+        int at = low;
+        QString joined = text;
+        qsizetype caret = text.size();
+        if (isText(at - 1)) {
+            --at;
+            joined.prepend(m_content[roots[at]].m_strText);
+            caret = joined.size();
+            roots.erase(roots.begin() + at);
+        }
+        if (isText(at)) {
+            joined += m_content[roots[at]].m_strText;
+            roots.erase(roots.begin() + at);
+        }
+        const ENodeId joinedText = m_content.Add({.m_nKind = EN_TEXT, .m_strText = joined});
+        roots.insert(roots.begin() + at, joinedText);
+        Select(joinedText, EFP_TEXT, caret);
+    });
 }
 
 namespace {
@@ -425,6 +567,9 @@ bool CElectronFormulaObj::IsEmptyTextAfterStructure() const
 
 bool CElectronFormulaObj::CanInputChar(QChar character) const
 {
+    // Roots marked whole give way to what is typed, or go with Backspace.
+    if (HasMarkedRoots())
+        return character == kBackspace || character >= u' ';
     if (!IsTypedInto())
         return TypingPlace().has_value();
     switch (character.unicode()) {
@@ -442,6 +587,12 @@ bool CElectronFormulaObj::CanInputChar(QChar character) const
 
 void CElectronFormulaObj::InputChar(QChar character)
 {
+    if (HasMarkedRoots()) {
+        if (CanInputChar(character))
+            ReplaceMarkedRoots(character == kBackspace ? EFCMD_REMOVE_NODES : EFCMD_INSERT_TEXT,
+                               character == kBackspace ? QString() : QString(character));
+        return;
+    }
     // The caret shows at the typing place, so every key acts there, as after a click at that place.
     if (const std::optional place = TypingPlace()) {
         const tElectronEditState shown = std::exchange(m_edit, *place);
@@ -471,6 +622,10 @@ void CElectronFormulaObj::InputChar(QChar character)
 
 bool CElectronFormulaObj::InsertText(const QString& text)
 {
+    if (HasMarkedRoots()) {
+        ReplaceMarkedRoots(EFCMD_INSERT_TEXT, text);
+        return true;
+    }
     const std::optional place = TypingPlace();
     if (!IsTypedInto() && !place && !SelectedIs({EN_BRACKET}))
         return false;
@@ -539,6 +694,10 @@ InnerDeletion CElectronFormulaObj::DeleteInner()
     auto& roots = m_content.m_arrRoot;
     if (roots.empty())
         return InnerDeletion::Nothing;
+    if (HasMarkedRoots()) {
+        ReplaceMarkedRoots(EFCMD_REMOVE_NODES, {});
+        return InnerDeletion::Deleted;
+    }
     // Emptied, a formula keeps the caret that shows in it against the key.
     if (ShowsNothing())
         return IsTypedInto() || TypingPlace() ? InnerDeletion::NothingAtCaret : InnerDeletion::Nothing;

@@ -63,9 +63,14 @@ bool CElectronFormulaObj::Edit(ElectronCommand kind, const std::function<void()>
     Snapshot before(m_content, m_rcObj, m_ptRotateCenter);
     tElectronEditState place = m_edit;
     place.m_cursor = place.m_cursor.Ordered();
+    // Roots marked whole may stand elsewhere after the change.
+    m_edit.m_nMarkEnd = -1;
     change();
-    if (!before.Differs())
+    if (!before.Differs()) {
+        if (m_edit.m_nSelNode == place.m_nSelNode && m_edit.m_nMarkEnd < 0)
+            m_edit.m_nMarkEnd = place.m_nMarkEnd;
         return false;
+    }
     // Past the border, by which the formula is dragged, so that the last text can still be clicked.
     GrowFrame(kSpareRoom);
     Push(kind, std::move(before).WithPlace(m_edit, place));
@@ -148,6 +153,7 @@ void CElectronFormulaObj::Select(ENodeId id, int part, qsizetype caret)
 {
     m_edit.m_nSelNode = id;
     m_edit.m_nSelPart = id == kNoENode ? EFP_NONE : part;
+    m_edit.m_nMarkEnd = -1;
     m_edit.m_cursor = tTextCursor::At(id == kNoENode ? 0 : std::min(caret, m_content[id].m_strText.size()));
     if (const int root = id == kNoENode ? -1 : m_content.RootIndexOf(id); root >= 0)
         m_edit.m_nRootSel = m_edit.m_nRootSelEnd = root;

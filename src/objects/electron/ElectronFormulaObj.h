@@ -52,6 +52,7 @@ struct tElectronEditState
     tTextCursor m_cursor{}; // within the selected node's text
     int m_nRootSel = 0;     // the root after which new ones go, when no node is selected
     int m_nRootSelEnd = -1; // the other end of a range of roots
+    int m_nMarkEnd = -1;    // the other end of the roots marked whole, from the one that holds the selected node
 
     bool operator==(const tElectronEditState&) const = default;
 };
@@ -123,9 +124,9 @@ public:
     bool MoveCaret(ArrowKey key) override;
     bool JumpCaret(CaretJump jump) override;
     void DragTextSelection(Point pt) override;
-    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection(); }
+    bool HasTextSelection() const override { return m_edit.m_cursor.HasSelection() || HasMarkedRoots(); }
     QString SelectedCharacters() const override;
-    void CollapseTextSelection() override { m_edit.m_cursor.Collapse(); }
+    void CollapseTextSelection() override;
 
     bool CanInputChar(QChar character) const override;
     void InputChar(QChar character) override;
@@ -186,6 +187,19 @@ private:
     void SettleCaret();
     // Where a drag begins at such a stop and goes into the other text, the selection starts in that one.
     void AnchorDragIn(Point at);
+    // A mark cannot reach from one text into another: a drag that leaves the text where it began marks whole the
+    // roots from the one that holds that text to the one under the pointer, such as a molecule, a sign or a run.
+    bool HasMarkedRoots() const;
+    std::pair<int, int> MarkedRoots() const;
+    // Lets the mark go for its start (Left) or its end (Right), as in a text.
+    void EndMarkAt(ArrowKey key);
+    // The root that a drag from the current one reaches at the point: on the line nearest to it, the first that
+    // reaches past it, once the point has passed that root's middle.
+    int RootAt(Point inLayout) const;
+    // As they read from the left, a bracket round what it holds.
+    QString MarkedRootsAsText() const;
+    // One undo step: the text takes the place of the roots marked, joined with the texts beside them.
+    void ReplaceMarkedRoots(ElectronCommand kind, const QString& text);
     // Atoms above or below another atom, with all that hangs on them: they stand off the line along which the keys
     // read, as the hydrogens over and under the carbon of methane.
     bool IsOffLine(ENodeId id) const;
@@ -227,7 +241,7 @@ private:
     void Unhang(ENodeId id, ENodeId replacement);
 
     Point Origin() const { return OriginIn(m_rcObj); }
-    void DrawItem(Canvas& canvas, const tElectronItem& item, Point origin) const;
+    void DrawItem(Canvas& canvas, const tElectronItem& item, Point origin, bool marked) const;
     void DrawAtomElectrons(Canvas& canvas, const tElectronItem& item, Point origin) const;
     void DrawHighlight(Canvas& canvas) const;
 

@@ -49,6 +49,30 @@ void CFormulaObj::RefitFrameUnlessEdited(const RectF& frameBefore, const RectF& 
         RefitFrame(contentBefore);
 }
 
+int CFormulaObj::ElementReached(const std::vector<tElementExtent>& extents, int from, Point at)
+{
+    if (extents.empty())
+        return from;
+    const auto distance = [&](const tElementExtent& extent) {
+        return std::max({0, extent.box.top - at.y, at.y - extent.box.bottom + 1});
+    };
+    const int nearest = std::ranges::min_element(extents, {}, distance)->line;
+    const tElementExtent* found = nullptr;
+    for (const tElementExtent& extent : extents) {
+        if (extent.line != nearest)
+            continue;
+        found = &extent;
+        if (at.x < extent.box.right)
+            break;
+    }
+    const int middle = found->box.left + found->box.right;
+    if (found->element > from && 2 * at.x < middle)
+        return found->element - 1;
+    if (found->element < from && 2 * at.x >= middle)
+        return found->element + 1;
+    return found->element;
+}
+
 void CFormulaObj::GrowFrame(float spare)
 {
     const RectF content = CalcBounds();

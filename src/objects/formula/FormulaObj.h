@@ -44,6 +44,17 @@ protected:
         edit = start;
         return false;
     }
+    // What a top-level element of the content covers, with all that hangs on it, on its line.
+    struct tElementExtent
+    {
+        int element;
+        int line;
+        Rect box;
+    };
+    // The element that a drag from the element `from` reaches at the point: on the line nearest to it, the first that
+    // reaches past it, or else the last; as a character is, one is reached once the point has passed its middle, seen
+    // from where the drag began. `from` where no element is laid out.
+    static int ElementReached(const std::vector<tElementExtent>& extents, int from, Point at);
     // Lets the frame take in the content, which can be clicked only inside it, with room to spare beyond it. It never
     // shrinks.
     void GrowFrame(float spare = 0);

@@ -44,8 +44,6 @@ enum OrganicValue
 // Texts that are never drawn: they give these nodes their size.
 inline const QString kSignText = u"=="_s;
 inline const QString kHeatText = u"  "_s;
-// What a heating mark is, as a character: where it goes as text, and in a library row.
-constexpr QChar kHeatingMarkCharacter = u'△';
 inline const QString kPrecipitateText = u"D"_s;
 inline const QString kGasText = u"B"_s;
 

@@ -584,13 +584,7 @@ std::pair<int, int> COrganicObj::MarkedElements() const
 
 int COrganicObj::ElementAt(Point inLayout) const
 {
-    struct tExtent
-    {
-        int element;
-        int line;
-        Rect box; // With all that hangs on it.
-    };
-    std::vector<tExtent> extents;
+    std::vector<tElementExtent> extents;
     int line = 0;
     for (int index = 0; index < std::ssize(GetSequence()); ++index) {
         std::optional<Rect> box;
@@ -603,29 +597,7 @@ int COrganicObj::ElementAt(Point inLayout) const
         if (GetNodes()[GetSequence()[index]].m_nKind == ORG_LINE_BREAK)
             ++line;
     }
-    if (extents.empty())
-        return m_edit.m_nSeqPos;
-    // The line whose band holds the point, or else the nearest one; on it, the first element that reaches past the
-    // point, or else the last.
-    const auto distance = [&](const tExtent& extent) {
-        return std::max({0, extent.box.top - inLayout.y, inLayout.y - extent.box.bottom + 1});
-    };
-    const int nearest = std::ranges::min_element(extents, {}, distance)->line;
-    const tExtent* found = nullptr;
-    for (const tExtent& extent : extents) {
-        if (extent.line != nearest)
-            continue;
-        found = &extent;
-        if (inLayout.x < extent.box.right)
-            break;
-    }
-    // As a character is, an element is reached where the point has passed its middle, seen from where the drag began.
-    const int middle = found->box.left + found->box.right;
-    if (found->element > m_edit.m_nSeqPos && 2 * inLayout.x < middle)
-        return found->element - 1;
-    if (found->element < m_edit.m_nSeqPos && 2 * inLayout.x >= middle)
-        return found->element + 1;
-    return found->element;
+    return ElementReached(extents, m_edit.m_nSeqPos, inLayout);
 }
 
 // As it reads from the left, where a lower script comes before the upper one beside it.

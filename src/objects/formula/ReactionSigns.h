@@ -26,6 +26,8 @@ enum class ReactionSign
 };
 
 void DrawReactionSign(Canvas& canvas, ReactionSign sign, const RectF& rc, const tSignStyleProp& style);
+// What a heating mark is, as a character: where it goes as text, and in a library row.
+constexpr QChar kHeatingMarkCharacter = u'△';
 // The triangle that stands for heating.
 void DrawHeatingMark(Canvas& canvas, const Rect& box, Color color);
 // Up for a gas, down for a precipitate.

@@ -817,6 +817,8 @@ TEST_P(RandomEdits, UndoAndRedoExactly)
     for (int redo = 0; redo < steps; ++redo)
         formula->Redo();
     EXPECT_EQ(Saved(formula), end);
+    // A mark that a drag left is drawn, but no file keeps it.
+    formula->CollapseTextSelection();
     ExpectSoundObject(formula);
 }
 
@@ -1134,4 +1136,38 @@ TEST(ElectronFormulas, ADragFromAStopWhereTwoTextsMeetSelectsInTheOneItCrosses)
     ASSERT_EQ(formula->GetEditState().m_nSelNode, content.m_arrRoot.back());
     formula->DragTextSelection(origin + Point{symbol.left, symbol.Center().y});
     EXPECT_EQ(formula->SelectedCharacters(), u"H"_s);
+}
+
+// A drag that leaves the atom where it began marks the whole structure, with the texts beside it that the pointer has
+// passed the middle of, up to the formula's ends, wherever the mouse was seen before. The mark reads as it is drawn,
+// shows no caret, goes as one undo step when typed over, and Left and Right let it go for its ends.
+TEST(ElectronFormulas, ADragThatLeavesItsAtomMarksTheStructureWhole)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(3);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId oxygen = content.m_arrRoot[1];
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    const Rect molecule = formula->Layout().m_extents[1];
+    const Point past = origin + Point{molecule.right + 20, molecule.Center().y};
+    const auto markFromTheOxygen = [&](bool throughTheMiddle) {
+        Click(*formula, oxygen);
+        if (throughTheMiddle)
+            formula->DragTextSelection(origin + formula->Layout().Find(oxygen)->TextRect().Center());
+        formula->DragTextSelection(past);
+    };
+    for (const bool throughTheMiddle : {false, true}) {
+        markFromTheOxygen(throughTheMiddle);
+        EXPECT_EQ(formula->SelectedCharacters(), u"HOH"_s);
+        EXPECT_FALSE(formula->GetCaret());
+    }
+    ExpectOneUndoStep(formula, [&] { formula->InputChar(u'q'); });
+    EXPECT_EQ(ReadingOf(*formula).line, u"q"_s);
+    formula->Undo();
+    for (const auto& [key, caret] : {std::pair{ArrowKey::Left, 0}, {ArrowKey::Right, 3}}) {
+        markFromTheOxygen(false);
+        EXPECT_TRUE(formula->MoveCaret(key));
+        EXPECT_FALSE(formula->HasTextSelection());
+        EXPECT_EQ(ReadingOf(*formula).caret, caret);
+    }
 }
