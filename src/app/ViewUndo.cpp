@@ -321,7 +321,7 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
-std::optional<int> CStelvarionView::LeftoverRecord()
+std::optional<CStelvarionView::tLeftover> CStelvarionView::FindLeftover()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
         const Unseen unseen = object->GetUnseen();
@@ -341,8 +341,13 @@ std::optional<int> CStelvarionView::LeftoverRecord()
         int last = m_history.Size() - 1;
         while (last >= 0 && passesOver(last))
             --last;
-        if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
-            return last;
+        if (last < 0 || last >= m_history.Index())
+            continue;
+        // Parts go as a step of their own, whatever record last named the object: the one that added it, which took
+        // in its later changes, a move or a change of several objects. An object goes with the step that left it
+        // unseen, which only a change of it alone can become.
+        if (unseen == Unseen::Parts || ChangedBy(m_history.At(last).m_data) == object)
+            return tLeftover{object, last};
     }
     return std::nullopt;
 }
@@ -351,8 +356,8 @@ ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto record = LeftoverRecord();
-    return record ? ChangedBy(m_history.At(*record).m_data) : nullptr;
+    const auto leftover = FindLeftover();
+    return leftover ? leftover->m_pObject : nullptr;
 }
 
 void CStelvarionView::DropLeftovers()
@@ -362,11 +367,10 @@ void CStelvarionView::DropLeftovers()
     if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
 
-    const auto record = LeftoverRecord();
-    if (!record)
+    const auto leftover = FindLeftover();
+    if (!leftover)
         return;
-    auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
-    const ObjectPtr object = steps.m_pObject;
+    const ObjectPtr& object = leftover->m_pObject;
     if (object->GetUnseen() == Unseen::Parts) {
         // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
         // redo the one after it.
@@ -384,14 +388,15 @@ void CStelvarionView::DropLeftovers()
         // No later record names the object, so the newest steps of its own are those of this record. The step that
         // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
         // other objects.
+        auto& steps = std::get<tObjectSteps>(m_history.At(leftover->m_nRecord).m_data);
         ReplaySteps(steps, true);
         if (object->GetUnseen() == Unseen::Whole)
             return ReplaySteps(steps, false);
         tExchange deletion{.m_leaving = {object}};
         Apply(deletion);
-        m_history.At(*record) = {VIEWCMD_DELETE, std::move(deletion)};
+        m_history.At(leftover->m_nRecord) = {VIEWCMD_DELETE, std::move(deletion)};
         // The saved page held it, unseen, and no step leads back there.
-        if (m_nSavedIndex > *record)
+        if (m_nSavedIndex > leftover->m_nRecord)
             m_nSavedIndex.reset();
         // A deletion of it undone since would take it away a second time.
         for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {

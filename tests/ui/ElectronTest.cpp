@@ -657,9 +657,9 @@ TEST_F(Electrons, AnAtomThatCannotAttachSaysWhyAndArmsNothing)
 
 // On an empty page: an atom open left and right, two dots on its left, and an atom attached there, which takes the
 // caret and the O typed. The first atom, never typed into, goes at the next click elsewhere with what was its alone;
-// the O keeps its place and the pair, undo brings back the page before the click and redo the one after. Disabled:
-// a leave does not yet reach the unseen parts of a formula whose every step joined the one that added it to the page.
-TEST_F(Electrons, DISABLED_ANewFormulaKeepsNoAtomWithoutASymbol)
+// the O keeps its place and the pair, undo brings back the page before the click and redo the one after, though every
+// step before the click joined the one that added the formula to the page.
+TEST_F(Electrons, ANewFormulaKeepsNoAtomWithoutASymbol)
 {
     Pick(ID_ESTYLE, 5);
     Click({300, 300});
