@@ -411,6 +411,7 @@ private:
     // Whether the keys reach inside the selected object. Both the caret that is drawn and what the keys do follow
     // from it, so that no caret stands anywhere unseen.
     bool m_bEditingInside = false;
+    bool m_bTakingAway = false; // While a key or a command takes something away, which fills nothing that is held.
     std::optional<tCaret> m_caret;
     bool m_bCaretLit = false;
     QBasicTimer m_caretTimer;

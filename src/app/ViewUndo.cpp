@@ -175,10 +175,12 @@ void CStelvarionView::AddCommand(ViewCommand kind, tViewRecord record)
     if (m_nSavedIndex > m_history.Index())
         m_nSavedIndex.reset();
     m_history.Push(kind, std::move(record));
-    // Once it shows something, what was held is work like any other, whatever happens to it later.
+    // Once it shows something, what was held is work like any other, whatever happens to it later. A key or a command
+    // that took what was held away filled nothing: that step showed a page of its own, the one before it.
     if (m_unfilled.m_unfilled && !m_unfilled.m_unfilled()) {
         const tUnfilled filled = std::exchange(m_unfilled, {});
-        JoinRecordsOf(filled.m_pOwner, filled.m_nHistoryIndex);
+        if (!m_bTakingAway)
+            JoinRecordsOf(filled.m_pOwner, filled.m_nHistoryIndex);
     }
     OnHistoryMoved();
 }
