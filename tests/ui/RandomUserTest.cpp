@@ -906,6 +906,10 @@ private:
 
     void Close(QDialog& dialog)
     {
+        // A popup that a control of the dialog opened takes the keys and the clicks until it closes, so a user closes
+        // it first. Closed with the dialog, it left no window active, and no key reached the page after it.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
         if (Chance(60) && ok && ok->isEnabled()) {
