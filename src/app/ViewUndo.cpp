@@ -387,19 +387,50 @@ void CStelvarionView::DropLeftovers()
             m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
         }
     } else {
-        // No later record names the object, so the newest steps of its own are those of this record. The step that
-        // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
-        // other objects.
-        auto& steps = std::get<tObjectSteps>(m_history.At(leftover->m_nRecord).m_data);
-        ReplaySteps(steps, true);
-        if (object->GetUnseen() == Unseen::Whole)
-            return ReplaySteps(steps, false);
-        tExchange deletion{.m_leaving = {object}};
-        Apply(deletion);
-        m_history.At(leftover->m_nRecord) = {VIEWCMD_DELETE, std::move(deletion)};
-        // The saved page held it, unseen, and no step leads back there.
-        if (m_nSavedIndex > leftover->m_nRecord)
-            m_nSavedIndex.reset();
+        // No later record names the object, so the newest steps of its own are those of this record, and before
+        // them those of the changes of it alone that came earlier. The step that left it unseen becomes the one that
+        // takes it away, as it stood before, in its place among the steps of other objects; the changes made to it
+        // since, which showed nothing either, go from the history.
+        std::vector<int> unseenSince{leftover->m_nRecord};
+        bool takenBack = false;
+        for (;;) {
+            ReplaySteps(std::get<tObjectSteps>(m_history.At(unseenSince.back()).m_data), true);
+            if (object->GetUnseen() != Unseen::Whole)
+                break;
+            int earlier = unseenSince.back() - 1;
+            while (earlier >= 0 && !Mentions(m_history.At(earlier).m_data, object))
+                --earlier;
+            // Never seen since it came, it goes with all of its records, as if it had never come.
+            if (earlier >= 0 && AddedBy(m_history.At(earlier).m_data) == object) {
+                Replay(m_history.At(earlier).m_data, true);
+                unseenSince.push_back(earlier);
+                for (const int index : unseenSince) {
+                    m_history.Take(index);
+                    if (m_nSavedIndex > index)
+                        --*m_nSavedIndex;
+                }
+                takenBack = true;
+                break;
+            }
+            if (earlier < 0 || ChangedBy(m_history.At(earlier).m_data) != object) {
+                for (const int index : unseenSince | std::views::reverse)
+                    ReplaySteps(std::get<tObjectSteps>(m_history.At(index).m_data), false);
+                return;
+            }
+            unseenSince.push_back(earlier);
+        }
+        if (!takenBack) {
+            const int emptying = unseenSince.back();
+            tExchange deletion{.m_leaving = {object}};
+            Apply(deletion);
+            m_history.At(emptying) = {VIEWCMD_DELETE, std::move(deletion)};
+            unseenSince.pop_back();
+            for (const int index : unseenSince)
+                m_history.Take(index);
+            // The saved page held it, unseen, and no step leads back there.
+            if (m_nSavedIndex > emptying)
+                m_nSavedIndex.reset();
+        }
         // A deletion of it undone since would take it away a second time.
         for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
             if (Mentions(m_history.At(index).m_data, object))

@@ -1276,6 +1276,23 @@ TEST_F(MovingOn, AnEmptiedTextDeletedAndBroughtBackGoesAtTheNextLeave)
     EXPECT_THAT(Page(), IsEmpty());
 }
 
+// A text emptied and then made bold, which shows nothing either, goes at the next leave with the step that emptied it,
+// and the step that changed it unseen goes from the history: undo brings back the text as it last showed.
+TEST_F(MovingOn, AnEmptiedTextChangedSinceGoesAtTheNextLeave)
+{
+    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x");
+    const QByteArray typed = Contents();
+    Keys("Esc"), Command(ID_FONT_BOLD);
+    ASSERT_EQ(Page().size(), 1u);
+    Click({700, 600});
+    EXPECT_THAT(Page(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+    Keys("Ctrl+Z");
+    EXPECT_EQ(Contents(), typed);
+    Keys("Ctrl+Y");
+    EXPECT_THAT(Page(), IsEmpty());
+}
+
 // A formula that a Backspace left showing nothing but an empty slot goes as that step once the user moves on; undone,
 // it comes back as it last showed, slot and all. The slot, which shows nothing, goes at the next leave, and the step
 // that took the formula stays to be redone.
