@@ -308,10 +308,16 @@ private:
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
-    // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
-    // when no record after it names the object but records undone that take it off the page or bring it back whole:
-    // any of these for parts, a deletion of it alone for the object.
-    std::optional<int> LeftoverRecord();
+    // An object on the page that shows nothing, or parts of it that show nothing, with the record, done, that last
+    // named it, when no record after it names the object but records undone that take it off the page or bring it
+    // back whole: any of these for parts, a deletion of it alone for the object. The record of an object unseen whole
+    // is a change of it alone, which can become the step that takes it away.
+    struct tLeftover
+    {
+        ObjectPtr m_pObject;
+        int m_nRecord = 0;
+    };
+    std::optional<tLeftover> FindLeftover();
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.
     std::optional<std::vector<int>> RecordsOf(const ObjectPtr& object, int historyIndex);
@@ -405,6 +411,7 @@ private:
     // Whether the keys reach inside the selected object. Both the caret that is drawn and what the keys do follow
     // from it, so that no caret stands anywhere unseen.
     bool m_bEditingInside = false;
+    bool m_bTakingAway = false; // While a key or a command takes something away, which fills nothing that is held.
     std::optional<tCaret> m_caret;
     bool m_bCaretLit = false;
     QBasicTimer m_caretTimer;

@@ -2,6 +2,8 @@
 #include "app/View.h"
 #include "objects/core/CompositeObj.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int kTurnable =
@@ -109,6 +111,7 @@ InnerDeletion CStelvarionView::DeleteInside()
     if (dynamic_cast<TextEditable*>(object.get()) && !EditedText())
         return InnerDeletion::Nothing;
     InnerDeletion found = InnerDeletion::Nothing;
+    const QScopedValueRollback takingAway(m_bTakingAway, true);
     Change(object, [&] {
         // As after Backspace, so that the key on either side of a character leaves the same formula.
         if ((found = object->DeleteInner()) == InnerDeletion::Deleted)

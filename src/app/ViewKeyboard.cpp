@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -131,6 +132,9 @@ void CStelvarionView::OnChars(const QString& characters)
         return;
 
     const ObjectPtr object = m_selLabObj.GetLast();
+    const QScopedValueRollback takingAway(m_bTakingAway, std::ranges::all_of(characters, [](QChar character) {
+                                              return character == kBackspace || character == kEscape;
+                                          }));
     Change(object, [&] {
         for (const QChar character : characters) {
             if ((character < u' ' && !EditedText()) || !text->CanInputChar(character))

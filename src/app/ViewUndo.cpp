@@ -175,10 +175,12 @@ void CStelvarionView::AddCommand(ViewCommand kind, tViewRecord record)
     if (m_nSavedIndex > m_history.Index())
         m_nSavedIndex.reset();
     m_history.Push(kind, std::move(record));
-    // Once it shows something, what was held is work like any other, whatever happens to it later.
+    // Once it shows something, what was held is work like any other, whatever happens to it later. A key or a command
+    // that took what was held away filled nothing: that step showed a page of its own, the one before it.
     if (m_unfilled.m_unfilled && !m_unfilled.m_unfilled()) {
         const tUnfilled filled = std::exchange(m_unfilled, {});
-        JoinRecordsOf(filled.m_pOwner, filled.m_nHistoryIndex);
+        if (!m_bTakingAway)
+            JoinRecordsOf(filled.m_pOwner, filled.m_nHistoryIndex);
     }
     OnHistoryMoved();
 }
@@ -321,7 +323,7 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
-std::optional<int> CStelvarionView::LeftoverRecord()
+std::optional<CStelvarionView::tLeftover> CStelvarionView::FindLeftover()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
         const Unseen unseen = object->GetUnseen();
@@ -341,8 +343,13 @@ std::optional<int> CStelvarionView::LeftoverRecord()
         int last = m_history.Size() - 1;
         while (last >= 0 && passesOver(last))
             --last;
-        if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
-            return last;
+        if (last < 0 || last >= m_history.Index())
+            continue;
+        // Parts go as a step of their own, whatever record last named the object: the one that added it, which took
+        // in its later changes, a move or a change of several objects. An object goes with the step that left it
+        // unseen, which only a change of it alone can become.
+        if (unseen == Unseen::Parts || ChangedBy(m_history.At(last).m_data) == object)
+            return tLeftover{object, last};
     }
     return std::nullopt;
 }
@@ -351,8 +358,8 @@ ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto record = LeftoverRecord();
-    return record ? ChangedBy(m_history.At(*record).m_data) : nullptr;
+    const auto leftover = FindLeftover();
+    return leftover ? leftover->m_pObject : nullptr;
 }
 
 void CStelvarionView::DropLeftovers()
@@ -362,11 +369,10 @@ void CStelvarionView::DropLeftovers()
     if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
 
-    const auto record = LeftoverRecord();
-    if (!record)
+    const auto leftover = FindLeftover();
+    if (!leftover)
         return;
-    auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
-    const ObjectPtr object = steps.m_pObject;
+    const ObjectPtr& object = leftover->m_pObject;
     if (object->GetUnseen() == Unseen::Parts) {
         // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
         // redo the one after it.
@@ -381,18 +387,50 @@ void CStelvarionView::DropLeftovers()
             m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
         }
     } else {
-        // No later record names the object, so the newest steps of its own are those of this record. The step that
-        // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
-        // other objects.
-        ReplaySteps(steps, true);
-        if (object->GetUnseen() == Unseen::Whole)
-            return ReplaySteps(steps, false);
-        tExchange deletion{.m_leaving = {object}};
-        Apply(deletion);
-        m_history.At(*record) = {VIEWCMD_DELETE, std::move(deletion)};
-        // The saved page held it, unseen, and no step leads back there.
-        if (m_nSavedIndex > *record)
-            m_nSavedIndex.reset();
+        // No later record names the object, so the newest steps of its own are those of this record, and before
+        // them those of the changes of it alone that came earlier. The step that left it unseen becomes the one that
+        // takes it away, as it stood before, in its place among the steps of other objects; the changes made to it
+        // since, which showed nothing either, go from the history.
+        std::vector<int> unseenSince{leftover->m_nRecord};
+        bool takenBack = false;
+        for (;;) {
+            ReplaySteps(std::get<tObjectSteps>(m_history.At(unseenSince.back()).m_data), true);
+            if (object->GetUnseen() != Unseen::Whole)
+                break;
+            int earlier = unseenSince.back() - 1;
+            while (earlier >= 0 && !Mentions(m_history.At(earlier).m_data, object))
+                --earlier;
+            // Never seen since it came, it goes with all of its records, as if it had never come.
+            if (earlier >= 0 && AddedBy(m_history.At(earlier).m_data) == object) {
+                Replay(m_history.At(earlier).m_data, true);
+                unseenSince.push_back(earlier);
+                for (const int index : unseenSince) {
+                    m_history.Take(index);
+                    if (m_nSavedIndex > index)
+                        --*m_nSavedIndex;
+                }
+                takenBack = true;
+                break;
+            }
+            if (earlier < 0 || ChangedBy(m_history.At(earlier).m_data) != object) {
+                for (const int index : unseenSince | std::views::reverse)
+                    ReplaySteps(std::get<tObjectSteps>(m_history.At(index).m_data), false);
+                return;
+            }
+            unseenSince.push_back(earlier);
+        }
+        if (!takenBack) {
+            const int emptying = unseenSince.back();
+            tExchange deletion{.m_leaving = {object}};
+            Apply(deletion);
+            m_history.At(emptying) = {VIEWCMD_DELETE, std::move(deletion)};
+            unseenSince.pop_back();
+            for (const int index : unseenSince)
+                m_history.Take(index);
+            // The saved page held it, unseen, and no step leads back there.
+            if (m_nSavedIndex > emptying)
+                m_nSavedIndex.reset();
+        }
         // A deletion of it undone since would take it away a second time.
         for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
             if (Mentions(m_history.At(index).m_data, object))

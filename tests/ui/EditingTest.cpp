@@ -1259,21 +1259,31 @@ TEST_F(MovingOn, EachStepAroundAGroupPickedIntoAFormulaUndoesAlone)
     }
 }
 
-// A text emptied, deleted and brought back by an undo is still a text that a step emptied: it goes at the next leave as
-// that step, and the deletion undone, which would take it a second time, goes with it.
-TEST_F(MovingOn, AnEmptiedTextDeletedAndBroughtBackGoesAtTheNextLeave)
+// A text emptied is still a text that a step emptied when it was deleted and brought back by an undo, or changed while
+// it showed nothing, as by Bold: it goes at the next leave as that step, and the deletion undone, which would take it a
+// second time, or the change, which showed nothing either, goes with it. Undo brings back the text as it last showed.
+TEST_F(MovingOn, AnEmptiedTextGoesAtTheNextLeaveWhateverCameAfter)
 {
-    Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x");
-    const QByteArray typed = Contents();
-    Keys("Esc"), Keys("Ctrl+D"), Keys("Ctrl+Z");
-    ASSERT_EQ(Page().size(), 1u);
-    Click({700, 600});
-    EXPECT_THAT(Page(), IsEmpty());
-    EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
-    Keys("Ctrl+Z");
-    EXPECT_EQ(Contents(), typed);
-    Keys("Ctrl+Y");
-    EXPECT_THAT(Page(), IsEmpty());
+    const std::pair<const char*, std::function<void()>> afterwards[]{
+        {"deleted and brought back", [this] { Keys("Ctrl+D"), Keys("Ctrl+Z"); }},
+        {"made bold", [this] { Command(ID_FONT_BOLD); }},
+    };
+    for (const auto& [what, after] : afterwards) {
+        SCOPED_TRACE(what);
+        Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), Click({300, 300}), Type(u"x");
+        const QByteArray typed = Contents();
+        Keys("Esc"), after();
+        ASSERT_EQ(Page().size(), 1u);
+        Click({700, 600});
+        EXPECT_THAT(Page(), IsEmpty());
+        EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
+        Keys("Ctrl+Z");
+        EXPECT_EQ(Contents(), typed);
+        Keys("Ctrl+Y");
+        EXPECT_THAT(Page(), IsEmpty());
+        OnMessage(QMessageBox::No);
+        Command(ID_FILE_NEW);
+    }
 }
 
 // A formula that a Backspace left showing nothing but an empty slot goes as that step once the user moves on; undone,

@@ -636,6 +636,33 @@ TEST_F(Electrons, AnAtomAttachedFromAStyleTakesTheCaretAndGoesIfLeftUntyped)
     EXPECT_TRUE(ShowsFreshDrawing());
 }
 
+// A key or the Delete command that takes an atom just attached from 电子式类型, before anything is typed into it,
+// is a step of its own: undo gives back the page with the atom waiting for its symbol, and then the page before.
+TEST_F(Electrons, AKeyThatTakesAnAtomJustAttachedIsAStepOfItsOwn)
+{
+    for (const char* key : {"Backspace", "Del", "Ctrl+D"}) {
+        SCOPED_TRACE(key);
+        constexpr int kChlorine = 20;
+        Pick(ID_ECOMMON, kChlorine);
+        Click({300, 300});
+        const auto& formula = Top<CElectronFormulaObj>();
+        const ENodeId atom = formula.GetContent().m_arrRoot[1];
+        Click(PointOn(formula, atom) - PointF(formula.Layout().Find(atom)->m_nTextWidth / 2.f + 3, 0));
+        const QByteArray chosen = Contents();
+        Pick(ID_ESTYLE, 2);
+        const QByteArray attached = Contents();
+        ASSERT_EQ(formula.GetUnseen(), Unseen::Parts);
+        Keys(key);
+        EXPECT_EQ(SavedSymbols(Contents()), std::vector{u"Cl"_s});
+        Keys("Ctrl+Z");
+        EXPECT_TRUE(Contents() == attached);
+        Keys("Ctrl+Z");
+        EXPECT_TRUE(Contents() == chosen);
+        Keys("Ctrl+Z");
+        EXPECT_TRUE(Page().empty());
+    }
+}
+
 // An atom that cannot go to the side where the caret shows, such as one lone electron, says why and arms nothing.
 TEST_F(Electrons, AnAtomThatCannotAttachSaysWhyAndArmsNothing)
 {
@@ -657,9 +684,9 @@ TEST_F(Electrons, AnAtomThatCannotAttachSaysWhyAndArmsNothing)
 
 // On an empty page: an atom open left and right, two dots on its left, and an atom attached there, which takes the
 // caret and the O typed. The first atom, never typed into, goes at the next click elsewhere with what was its alone;
-// the O keeps its place and the pair, undo brings back the page before the click and redo the one after. Disabled:
-// a leave does not yet reach the unseen parts of a formula whose every step joined the one that added it to the page.
-TEST_F(Electrons, DISABLED_ANewFormulaKeepsNoAtomWithoutASymbol)
+// the O keeps its place and the pair, undo brings back the page before the click and redo the one after, though every
+// step before the click joined the one that added the formula to the page.
+TEST_F(Electrons, ANewFormulaKeepsNoAtomWithoutASymbol)
 {
     Pick(ID_ESTYLE, 5);
     Click({300, 300});

@@ -71,6 +71,20 @@ TEST_F(Formulas, AreaDraggedUpAndLeftIsTypedIntoAndClickedInto)
     EXPECT_EQ(CurrentText(), u"H2SO");
 }
 
+// Delete takes the character after the caret, and its undo puts the caret back before that character, where the Delete
+// command then takes the same one.
+TEST_F(Formulas, DeleteUndoneLeavesTheCaretBeforeTheCharacter)
+{
+    TypeInNewFormula(u"abc");
+    Keys("Left", 2);
+    Keys("Del");
+    EXPECT_EQ(CurrentText(), u"ac");
+    Keys("Ctrl+Z");
+    View().PlaceCaret();
+    Command(ID_EDIT_DELETE);
+    EXPECT_EQ(CurrentText(), u"ac");
+}
+
 TEST_F(Formulas, PlainTextIsPastedAsOne)
 {
     QApplication::clipboard()->setText(u"CH4"_s);

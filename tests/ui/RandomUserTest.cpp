@@ -382,6 +382,16 @@ public:
         CheckHistory();
     }
 
+    // Esc with the button still down, which ends the press first. A press that holds no gesture has left its page as it
+    // stays, such as a formula that it placed, and that page showed before the key acted: a page of its own.
+    void EscWhileHeld()
+    {
+        if (View().GetMouseMode() == MOUSE_NONE)
+            TrackReach(false);
+        Tell("  Esc");
+        Keys("Esc");
+    }
+
     // Whether this seed has failed, though an earlier one may have too.
     bool HasFailure() const { return Failures() > m_nFailuresBefore; }
 
@@ -754,10 +764,8 @@ private:
                 Tell("  move to %g %g", to.x, to.y);
                 MoveTo(to);
             }
-            if (Chance(5)) {
-                Tell("  Esc");
-                Keys("Esc");
-            }
+            if (Chance(5))
+                EscWhileHeld();
             const PointF to = AnyPoint();
             const auto held = AnyModifiers();
             Tell("  release %g %g with %d", to.x, to.y, held.toInt());
@@ -898,6 +906,10 @@ private:
 
     void Close(QDialog& dialog)
     {
+        // A popup that a control of the dialog opened takes the keys and the clicks until it closes, so a user closes
+        // it first. Closed with the dialog, it left no window active, and no key reached the page after it.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
         if (Chance(60) && ok && ok->isEnabled()) {
@@ -1361,6 +1373,29 @@ TEST(RandomUser, KeepsBackspaceAStepOfItsOwnAfterAPickedSlot)
             user.Click({300, 300});
         },
         [&] { user.Click(user.Top().GetRect().At(0.75, 0.5)), user.Pick(ID_REACTION, kUpperValence); },
+    };
+    user.Run(steps);
+}
+
+// Esc while the press that placed H from 常用文本 is still held empties the H as a step of its own: the page with the H
+// showed between the two, so two undos reach it, and a new step then cuts it off.
+TEST(RandomUser, KeepsThePageThatAPressShowedBeforeEscWithinReach)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const auto undo = [&] { user.Keys("Ctrl+Z"); };
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_COMMONTEXT, kHydrogen); },
+        [&] {
+            user.Press({300, 300});
+            user.EscWhileHeld();
+            user.Release({300, 300});
+        },
+        undo,
+        undo,
+        [&] {
+            user.Pick(ID_COMMONTEXT, kHydrogen), user.Click({500, 300});
+        },
     };
     user.Run(steps);
 }

@@ -232,9 +232,14 @@ InnerDeletion COrganicObj::DeleteText()
     QString& text = Current().m_strText;
     if (IsBlankText(text))
         return NothingHere();
-    if (!HasTextSelection() && !m_edit.m_cursor.Step(text, ArrowKey::Right))
+    // The caret steps over the character within the edit, so that its undo puts the caret back before it.
+    tTextCursor cursor = m_edit.m_cursor;
+    if (!HasTextSelection() && !cursor.Step(text, ArrowKey::Right))
         return NothingAfterCaret();
-    Edit(ORGCMD_DELETE_TEXT, [&] { m_edit.m_cursor.Backspace(text); });
+    Edit(ORGCMD_DELETE_TEXT, [&] {
+        m_edit.m_cursor = cursor;
+        m_edit.m_cursor.Backspace(text);
+    });
     return InnerDeletion::Deleted;
 }
 
