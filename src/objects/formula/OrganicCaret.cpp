@@ -170,6 +170,12 @@ std::optional<NodeId> BaseFacing(const std::vector<tCaretColumn>& columns, const
     return nearest;
 }
 
+// The texts whose edges can be drawn against a run's: those in the line, and an atom's.
+bool InLineOrAtom(int kind)
+{
+    return StandsInLine(kind) || kind == ORG_ATOM;
+}
+
 bool IsTakenWhole(const tOrganicNode& node)
 {
     return node.IsSign() || IsMark(node) || node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE ||
@@ -416,10 +422,10 @@ bool COrganicObj::MoveCaret(ArrowKey key)
         m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); });
 }
 
-// Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen
-// would be two stops that Backspace, Delete and typing take differently. The caret stands at the end of the text
-// on the left, as it does after typing it: so a digit typed there is still its subscript, and Delete takes a group
-// whole from the run before it. An empty text keeps the caret: it is there to be typed into.
+// Where the runs of two columns meet, such as a run and the base of the group after it, or a run and an atom drawn
+// against it, one place on the screen would be two stops that Backspace, Delete and typing take differently. The
+// caret stands at the end of the text on the left, as it does after typing it: so a digit typed there is still its
+// subscript, and Delete takes a group whole from the run before it.
 //
 // The end of an atom's text, though, can be drawn where the empty run after its structure begins, which then takes the
 // caret: it is there to be typed into.
@@ -440,12 +446,15 @@ void COrganicObj::SettleCaret()
             MakeCurrent(next);
         return;
     }
-    if (m_edit.m_cursor.m_nCaretPos != 0 || !StandsInLine(node->m_nKind) ||
+    if (m_edit.m_cursor.m_nCaretPos != 0 || !InLineOrAtom(node->m_nKind) ||
         (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()) || place->column == 0)
         return;
     const NodeId left = columns[place->column - 1].First();
-    const qsizetype leftEnd = GetNodes()[left].m_strText.size();
-    if (StandsInLine(GetNodes()[left].m_nKind) && CaretIn(left, leftEnd) == GetCaret())
+    const tOrganicNode& leftNode = GetNodes()[left];
+    if (node->m_nKind == ORG_TEXT && node->m_strText.isEmpty() && leftNode.m_nKind == ORG_ATOM)
+        return;
+    const qsizetype leftEnd = leftNode.m_strText.size();
+    if (InLineOrAtom(leftNode.m_nKind) && CaretIn(left, leftEnd) == GetCaret())
         MakeCurrent(left, leftEnd);
 }
 

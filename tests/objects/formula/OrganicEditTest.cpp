@@ -476,3 +476,39 @@ TEST(OrganicEdit, AFormulaWhoseLastNodeGoesKeepsATextToTypeInto)
     Type(formula, u"H2");
     EXPECT_EQ(Outline(formula), "H2");
 }
+
+// An atom of a structure drawn right against a run, as one whose bonds all go the other way is, begins or ends where
+// the run does: the two edges are one stop, at the end of the text on the left. Right passes over it, and Left comes
+// back; what is typed there goes into the text on the left.
+TEST(OrganicEdit, AnAtomDrawnAgainstARunIsOneStopWithIt)
+{
+    struct Case
+    {
+        PortValues bonds;
+        QString text;
+        int index;
+        std::string_view keys;
+        const char* result;
+    };
+    const Case cases[]{
+        {{0, 0, 1, 0}, u"ab"_s, 2, "", "abY|H|cd"},   {{0, 0, 1, 0}, u"ab"_s, 2, "r", "ab|HY|cd"},
+        {{0, 0, 1, 0}, u"ab"_s, 2, "rl", "abY|H|cd"}, {{0, 0, 1, 0}, u"H"_s, 1, "ll", "aYb|H|cd"},
+        {{1, 0, 0, 0}, u"H"_s, 1, "", "ab|HY|cd"},    {{1, 0, 0, 0}, u"H"_s, 1, "r", "ab|H|cYd"},
+        {{1, 0, 0, 0}, u"H"_s, 1, "rl", "ab|HY|cd"},  {{1, 0, 0, 0}, u"cd"_s, 1, "ll", "ab|YH|cd"},
+    };
+    for (const Case& c : cases) {
+        const Formula formula = FormulaOf(u"ab"_s);
+        formula->InsertFragment(Atom(u"H"_s, c.bonds));
+        Type(formula, u"cd");
+        ASSERT_EQ(Outline(formula), "ab|H|cd");
+        PlaceCaret(formula, c.text, c.index);
+        std::optional<tCaret> drawn = formula->GetCaret();
+        for (const char key : c.keys) {
+            Press(formula, std::string_view(&key, 1));
+            EXPECT_NE(formula->GetCaret(), drawn) << c.result;
+            drawn = formula->GetCaret();
+        }
+        Type(formula, u"Y");
+        EXPECT_EQ(Outline(formula), c.result);
+    }
+}
