@@ -184,6 +184,8 @@ private:
     bool StepCaret(ArrowKey key);
     // Of two neighbouring stops drawn at one place, puts the caret at the one that stands for both.
     void SettleCaret();
+    // The empty text after a structure, where it begins where the end of that symbol on the line is drawn.
+    std::optional<ENodeId> EmptyTextDrawnAtEndOf(ENodeId id) const;
     // Where a drag begins at such a stop and goes into the other text, the selection starts in that one.
     void AnchorDragIn(Point at);
     // Atoms above or below another atom, with all that hangs on them: they stand off the line along which the keys
