@@ -403,7 +403,7 @@ bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 
 // Left and Right go on into the next column at the end of a text, Up and Down to the text above or below in the
 // column. At the ends of the formula they do nothing, and the view moves the formula instead. Left and Right pass
-// over a stop that is drawn where the caret stands already.
+// over a stop that is drawn where the caret stands already, and the one leads back the way that the other came.
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
     if (HasMarkedElements() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
@@ -418,8 +418,20 @@ bool COrganicObj::MoveCaret(ArrowKey key)
     }
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
-    return StepToAnotherStop(
-        m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); });
+    const bool onTrail = m_trail && m_trail->m_places.back() == m_edit && m_trail->m_content == m_content;
+    if (onTrail && key != m_trail->m_key && m_trail->m_places.size() > 1) {
+        m_trail->m_places.pop_back();
+        m_edit = m_trail->m_places.back();
+        return true;
+    }
+    const tOrganicEditState from = m_edit;
+    if (!StepToAnotherStop(
+            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
+        return false;
+    if (!onTrail || key != m_trail->m_key)
+        m_trail = tArrowTrail{m_content, key, {from}};
+    m_trail->m_places.push_back(m_edit);
+    return true;
 }
 
 // Where the runs of two columns meet, such as a run and the base of the group after it, or a run and an atom drawn

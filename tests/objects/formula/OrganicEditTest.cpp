@@ -251,6 +251,10 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
         {Sign(), u"above"_s, 5, "rl", true, "ab|== aboveY 92|"},
         {Sign(), u"above"_s, 5, "rr", false, "ab|== above 92|Y"},
         {Sign(), u"92"_s, 2, "r", true, "ab|== above 92|Y"},
+        // The other arrow leads back the way the caret came, into the text under the first of a column too.
+        {Sign(), u"92"_s, 2, "rl", true, "ab|== above 92Y|"},
+        {Sign(), u"92"_s, 0, "lr", true, "ab|== above Y92|"},
+        {Sign(), u"92"_s, 1, "rrll", true, "ab|== above 9Y2|"},
         {Sign(), u"above"_s, 5, "d", true, "ab|== above 92Y|"},
         {Sign(), u"92"_s, 0, "u", true, "ab|== aboveY 92|"},
         {Sign(), u"92"_s, 0, "d", false, "ab|== above Y92|"},
