@@ -170,12 +170,6 @@ std::optional<NodeId> BaseFacing(const std::vector<tCaretColumn>& columns, const
     return nearest;
 }
 
-// The texts whose edges can be drawn against a run's: those in the line, and an atom's.
-bool InLineOrAtom(int kind)
-{
-    return StandsInLine(kind) || kind == ORG_ATOM;
-}
-
 bool IsTakenWhole(const tOrganicNode& node)
 {
     return node.IsSign() || IsMark(node) || node.m_nKind == ORG_LINE_BREAK || node.m_nKind == ORG_SCRIPT_BASE ||
@@ -434,13 +428,13 @@ bool COrganicObj::MoveCaret(ArrowKey key)
     return true;
 }
 
-// Where the runs of two columns meet, such as a run and the base of the group after it, or a run and an atom drawn
-// against it, one place on the screen would be two stops that Backspace, Delete and typing take differently. The
-// caret stands at the end of the text on the left, as it does after typing it: so a digit typed there is still its
-// subscript, and Delete takes a group whole from the run before it.
+// Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen
+// would be two stops that Backspace, Delete and typing take differently. The caret stands at the end of the text
+// on the left, as it does after typing it: so a digit typed there is still its subscript, and Delete takes a group
+// whole from the run before it.
 //
-// The end of an atom's text, though, can be drawn where the empty run after its structure begins, which then takes the
-// caret: it is there to be typed into.
+// Where an atom's text is drawn against a run, as that of an atom whose bonds all go the other way is, the run takes
+// the caret on either side: it is there to be typed into, and the keys take what stands beside the caret in it.
 void COrganicObj::SettleCaret()
 {
     const tOrganicNode* node = GetCurrentNode();
@@ -453,20 +447,16 @@ void COrganicObj::SettleCaret()
     if (node->m_nKind == ORG_ATOM && m_edit.m_cursor.m_nCaretPos == node->m_strText.size() &&
         place->column + 1 < columns.size()) {
         const NodeId next = columns[place->column + 1].First();
-        if (GetNodes()[next].m_nKind == ORG_TEXT && GetNodes()[next].m_strText.isEmpty() &&
-            CaretIn(next, 0) == GetCaret())
+        if (GetNodes()[next].m_nKind == ORG_TEXT && CaretIn(next, 0) == GetCaret())
             MakeCurrent(next);
         return;
     }
-    if (m_edit.m_cursor.m_nCaretPos != 0 || !InLineOrAtom(node->m_nKind) ||
+    if (m_edit.m_cursor.m_nCaretPos != 0 || !(StandsInLine(node->m_nKind) || node->m_nKind == ORG_ATOM) ||
         (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()) || place->column == 0)
         return;
     const NodeId left = columns[place->column - 1].First();
-    const tOrganicNode& leftNode = GetNodes()[left];
-    if (node->m_nKind == ORG_TEXT && node->m_strText.isEmpty() && leftNode.m_nKind == ORG_ATOM)
-        return;
-    const qsizetype leftEnd = leftNode.m_strText.size();
-    if (InLineOrAtom(leftNode.m_nKind) && CaretIn(left, leftEnd) == GetCaret())
+    const qsizetype leftEnd = GetNodes()[left].m_strText.size();
+    if (StandsInLine(GetNodes()[left].m_nKind) && CaretIn(left, leftEnd) == GetCaret())
         MakeCurrent(left, leftEnd);
 }
 

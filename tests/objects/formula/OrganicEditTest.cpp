@@ -482,8 +482,8 @@ TEST(OrganicEdit, AFormulaWhoseLastNodeGoesKeepsATextToTypeInto)
 }
 
 // An atom of a structure drawn right against a run, as one whose bonds all go the other way is, begins or ends where
-// the run does: the two edges are one stop, at the end of the text on the left. Right passes over it, and Left comes
-// back; what is typed there goes into the text on the left.
+// the run does: the two edges are one stop, in the run. Right passes over it, and Left comes back; what is typed there
+// goes into the run.
 TEST(OrganicEdit, AnAtomDrawnAgainstARunIsOneStopWithIt)
 {
     struct Case
@@ -497,8 +497,8 @@ TEST(OrganicEdit, AnAtomDrawnAgainstARunIsOneStopWithIt)
     const Case cases[]{
         {{0, 0, 1, 0}, u"ab"_s, 2, "", "abY|H|cd"},   {{0, 0, 1, 0}, u"ab"_s, 2, "r", "ab|HY|cd"},
         {{0, 0, 1, 0}, u"ab"_s, 2, "rl", "abY|H|cd"}, {{0, 0, 1, 0}, u"H"_s, 1, "ll", "aYb|H|cd"},
-        {{1, 0, 0, 0}, u"H"_s, 1, "", "ab|HY|cd"},    {{1, 0, 0, 0}, u"H"_s, 1, "r", "ab|H|cYd"},
-        {{1, 0, 0, 0}, u"H"_s, 1, "rl", "ab|HY|cd"},  {{1, 0, 0, 0}, u"cd"_s, 1, "ll", "ab|YH|cd"},
+        {{1, 0, 0, 0}, u"cd"_s, 0, "", "ab|H|Ycd"},   {{1, 0, 0, 0}, u"cd"_s, 0, "r", "ab|H|cYd"},
+        {{1, 0, 0, 0}, u"cd"_s, 0, "rl", "ab|H|Ycd"}, {{1, 0, 0, 0}, u"cd"_s, 1, "ll", "ab|YH|cd"},
     };
     for (const Case& c : cases) {
         const Formula formula = FormulaOf(u"ab"_s);
