@@ -412,6 +412,8 @@ bool COrganicObj::MoveCaret(ArrowKey key)
     }
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
+    // As a key does (InputChar), the step goes on from the one of two stops drawn at one place that stands for both.
+    SettleCaret();
     const bool onTrail = m_trail && m_trail->m_places.back() == m_edit && m_trail->m_content == m_content;
     if (onTrail && key != m_trail->m_key && m_trail->m_places.size() > 1) {
         m_trail->m_places.pop_back();
