@@ -515,4 +515,17 @@ TEST(OrganicEdit, AnAtomDrawnAgainstARunIsOneStopWithIt)
         Type(formula, u"Y");
         EXPECT_EQ(Outline(formula), c.result);
     }
+
+    // Delete before the atom's last character leaves the caret at its end, where the run begins.
+    const Formula formula = FormulaOf(u"ab"_s);
+    formula->InsertFragment(Atom(u"HO"_s, {1, 0, 0, 0}));
+    Type(formula, u"cd");
+    PlaceCaret(formula, u"HO"_s, 1);
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
+    const std::optional<tCaret> drawn = formula->GetCaret();
+    EXPECT_TRUE(formula->MoveCaret(ArrowKey::Right));
+    EXPECT_NE(formula->GetCaret(), drawn);
+    formula->MoveCaret(ArrowKey::Left);
+    Type(formula, u"Y");
+    EXPECT_EQ(Outline(formula), "ab|H|Ycd");
 }
