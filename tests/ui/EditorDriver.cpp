@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ranges>
+
 namespace {
 
 // A drawing larger than this is of a page that has run far off; its far parts are left out.
@@ -24,11 +26,11 @@ Rect Capped(const Rect& area)
 
 } // namespace
 
-QImage DrawnObjects(const ObjectList& objects, const Rect& area)
+QImage DrawnObjects(const ObjectList& objects, const Rect& area, Qt::GlobalColor paper)
 {
     const Rect drawn = Capped(area);
     QImage image(std::max(drawn.Width(), 1), std::max(drawn.Height(), 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(paper);
     QPainter painter(&image);
     painter.translate(-drawn.left, -drawn.top);
     Canvas canvas(painter);
@@ -260,20 +262,27 @@ void EditorDriver::Type(QStringView text)
 
 bool EditorDriver::TypeAtTheCaret(QStringView text)
 {
-    // How far about the caret the drawings are compared.
-    constexpr int kReach = 200;
     const std::optional<tCaret> caret = View().GetCaret();
     if (!caret)
         return false;
+    // The object typed into is drawn alone, since another may cover it, far enough about the caret to hold a letter
+    // of the largest font, and on white and on black paper, since its letters may be either.
+    const ObjectList typedInto = Selection().size() == 1 ? Selection() : Page();
+    const int reach = std::max(200, 2 * caret->m_nHeight);
     const Point at = caret->m_ptTop;
-    const Rect area{at.x - kReach, at.y - kReach, at.x + kReach, at.y + kReach};
-    const QImage before = DrawnObjects(Page(), area);
+    const Rect area{at.x - reach, at.y - reach, at.x + reach, at.y + reach};
+    constexpr Qt::GlobalColor kPapers[]{Qt::white, Qt::black};
+    std::vector<QImage> before;
+    for (const Qt::GlobalColor paper : kPapers)
+        before.push_back(DrawnObjects(typedInto, area, paper));
     Type(text);
-    const QImage after = DrawnObjects(Page(), area);
     const int half = std::max(caret->m_nHeight / 4, 2);
     const Rect around{at.x - half, at.y, at.x + half + 1, at.y + caret->m_nHeight};
     const QRect inImage = around.Translated(Point{} - area.TopLeft()).ToQRect();
-    return DrawnDifference(before.copy(inImage), after.copy(inImage), around).has_value();
+    return std::ranges::any_of(std::views::iota(size_t{0}, std::size(kPapers)), [&](size_t paper) {
+        const QImage after = DrawnObjects(typedInto, area, kPapers[paper]);
+        return DrawnDifference(before[paper].copy(inImage), after.copy(inImage), around).has_value();
+    });
 }
 
 void EditorDriver::OnMessage(QMessageBox::StandardButton button)

@@ -19,8 +19,8 @@ class COrganicObj;
 void PrintTo(const tCaret& caret, std::ostream* out);
 
 // What the objects show, with nothing that editing adds: no handles, no caret, no edit boxes, no marked characters.
-// Drawn at 100 % over the area, on white, as a sheet would print them.
-QImage DrawnObjects(const ObjectList& objects, const Rect& area);
+// Drawn at 100 % over the area, on white as a sheet would print them, or on other paper.
+QImage DrawnObjects(const ObjectList& objects, const Rect& area, Qt::GlobalColor paper = Qt::white);
 // Where the objects can leave ink.
 Rect InkArea(const ObjectList& objects);
 // The smallest rectangle that holds every pixel in which the two drawings differ, in page units of the area that they

@@ -189,10 +189,9 @@ void CElectronFormulaObj::SettleCaret()
     const qsizetype caret = m_edit.m_cursor.m_nCaretPos;
     const qsizetype length = Selected()->m_strText.size();
     const std::optional<tCaret> drawn = CaretIn(m_edit.m_nSelNode, caret);
-    if (caret == length && at + 1 != stops.end()) {
-        const tElectronNode& next = m_content[*(at + 1)];
-        if (next.m_nKind == EN_TEXT && next.m_strText.isEmpty() && CaretIn(*(at + 1), 0) == drawn)
-            return Select(*(at + 1), EFP_TEXT);
+    if (caret == length) {
+        if (const std::optional<ENodeId> after = EmptyTextDrawnAtEndOf(m_edit.m_nSelNode))
+            return Select(*after, EFP_TEXT);
     }
     if (caret == 0 && length > 0 && at != stops.begin()) {
         const ENodeId previous = *(at - 1);
@@ -200,6 +199,22 @@ void CElectronFormulaObj::SettleCaret()
         if (CaretIn(previous, end) == drawn)
             Select(previous, CaretPartOf(m_content[previous].m_nKind), end);
     }
+}
+
+std::optional<ENodeId> CElectronFormulaObj::EmptyTextDrawnAtEndOf(ENodeId id) const
+{
+    if (IsOffLine(id))
+        return {};
+    std::vector<ENodeId> stops = CaretStops();
+    std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });
+    const auto at = std::ranges::find(stops, id);
+    if (at == stops.end() || at + 1 == stops.end())
+        return {};
+    const ENodeId next = *(at + 1);
+    if (m_content[next].m_nKind != EN_TEXT || !m_content[next].m_strText.isEmpty() ||
+        CaretIn(next, 0) != CaretIn(id, m_content[id].m_strText.size()))
+        return {};
+    return next;
 }
 
 // Home and End reach the ends of the line, not only of the text in which the caret stands.
@@ -282,6 +297,8 @@ void CElectronFormulaObj::DragTextSelection(Point pt)
     if (root == own && (inOwnColumn || m_content.m_arrRoot[own] == m_edit.m_nSelNode)) {
         m_edit.m_nMarkEnd = -1;
         m_edit.m_cursor.m_nSelStart = NodeText(*Selected(), m_font.m_lf).IndexAt(at.x - item->m_nTextX);
+        // A drag that has come back to where it began leaves the caret on the stop that a click there gives.
+        SettleCaret();
         return;
     }
     m_edit.m_nMarkEnd = root;

@@ -131,6 +131,13 @@ std::optional<tElectronEditState> CElectronFormulaObj::TypingPlace() const
         return {};
     tElectronEditState place = m_edit;
     if (node->m_nKind == EN_ATOM && SelectedSide()) {
+        // Where the end of the symbol is drawn where the empty text after its structure begins, that text takes the
+        // typing, as it takes the caret there (SettleCaret).
+        if (const std::optional<ENodeId> after = EmptyTextDrawnAtEndOf(m_edit.m_nSelNode))
+            return tElectronEditState{.m_nSelNode = *after,
+                                      .m_nSelPart = CaretPartOf(EN_TEXT),
+                                      .m_nRootSel = m_content.RootIndexOf(*after),
+                                      .m_nRootSelEnd = m_content.RootIndexOf(*after)};
         place.m_nSelPart = EFP_TEXT;
         place.m_cursor = tTextCursor::At(node->m_strText.size());
         return place;

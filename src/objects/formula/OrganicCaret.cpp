@@ -397,7 +397,7 @@ bool COrganicObj::MoveCaretTo(NodeId id, bool atEnd)
 
 // Left and Right go on into the next column at the end of a text, Up and Down to the text above or below in the
 // column. At the ends of the formula they do nothing, and the view moves the formula instead. Left and Right pass
-// over a stop that is drawn where the caret stands already.
+// over a stop that is drawn where the caret stands already, and the one leads back the way that the other came.
 bool COrganicObj::MoveCaret(ArrowKey key)
 {
     if (HasMarkedElements() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
@@ -412,17 +412,31 @@ bool COrganicObj::MoveCaret(ArrowKey key)
     }
     if (key == ArrowKey::Up || key == ArrowKey::Down)
         return StepCaret(key);
-    return StepToAnotherStop(
-        m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); });
+    // As a key does (InputChar), the step goes on from the one of two stops drawn at one place that stands for both.
+    SettleCaret();
+    const bool onTrail = m_trail && m_trail->m_places.back() == m_edit && m_trail->m_content == m_content;
+    if (onTrail && key != m_trail->m_key && m_trail->m_places.size() > 1) {
+        m_trail->m_places.pop_back();
+        m_edit = m_trail->m_places.back();
+        return true;
+    }
+    const tOrganicEditState from = m_edit;
+    if (!StepToAnotherStop(
+            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
+        return false;
+    if (!onTrail || key != m_trail->m_key)
+        m_trail = tArrowTrail{m_content, key, {from}};
+    m_trail->m_places.push_back(m_edit);
+    return true;
 }
 
 // Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen
 // would be two stops that Backspace, Delete and typing take differently. The caret stands at the end of the text
 // on the left, as it does after typing it: so a digit typed there is still its subscript, and Delete takes a group
-// whole from the run before it. An empty text keeps the caret: it is there to be typed into.
+// whole from the run before it.
 //
-// The end of an atom's text, though, can be drawn where the empty run after its structure begins, which then takes the
-// caret: it is there to be typed into.
+// Where an atom's text is drawn against a run, as that of an atom whose bonds all go the other way is, the run takes
+// the caret on either side: it is there to be typed into, and the keys take what stands beside the caret in it.
 void COrganicObj::SettleCaret()
 {
     const tOrganicNode* node = GetCurrentNode();
@@ -435,12 +449,11 @@ void COrganicObj::SettleCaret()
     if (node->m_nKind == ORG_ATOM && m_edit.m_cursor.m_nCaretPos == node->m_strText.size() &&
         place->column + 1 < columns.size()) {
         const NodeId next = columns[place->column + 1].First();
-        if (GetNodes()[next].m_nKind == ORG_TEXT && GetNodes()[next].m_strText.isEmpty() &&
-            CaretIn(next, 0) == GetCaret())
+        if (GetNodes()[next].m_nKind == ORG_TEXT && CaretIn(next, 0) == GetCaret())
             MakeCurrent(next);
         return;
     }
-    if (m_edit.m_cursor.m_nCaretPos != 0 || !StandsInLine(node->m_nKind) ||
+    if (m_edit.m_cursor.m_nCaretPos != 0 || !(StandsInLine(node->m_nKind) || node->m_nKind == ORG_ATOM) ||
         (node->m_nKind != ORG_TEXT && node->m_strText.isEmpty()) || place->column == 0)
         return;
     const NodeId left = columns[place->column - 1].First();

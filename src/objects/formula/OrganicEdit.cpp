@@ -26,6 +26,9 @@ bool COrganicObj::CanInputChar(QChar character) const
 
 void COrganicObj::InputChar(QChar character)
 {
+    // An undo can put the caret back at either of two stops drawn at one place: a key acts at the one that stands for
+    // both, as it does after a click there.
+    SettleCaret();
     if (!CanInputChar(character))
         return;
     if (HasMarkedElements())

@@ -1171,3 +1171,39 @@ TEST(ElectronFormulas, ADragThatLeavesItsAtomMarksTheStructureWhole)
         EXPECT_EQ(ReadingOf(*formula).caret, caret);
     }
 }
+
+// The end of the last H of water is drawn where the text after the molecule begins, and the two are one stop: typing
+// goes into that text whether the H's shared side was chosen or a drag from there came back without marking.
+TEST(ElectronFormulas, TheEndOfTheLastSymbolIsOneStopWithTheTextAfterTheMolecule)
+{
+    const Formula formula = MakeFormula();
+    formula->InsertCommonFormula(3);
+    const tElectronContent& content = formula->GetContent();
+    const ENodeId hydrogen = content[content.m_arrRoot[1]].m_nLink[SIDE_RIGHT];
+    const tElectronItem item = *formula->Layout().Find(hydrogen);
+    const Point origin = formula->GetRect().TopLeft().Truncated();
+    const int middle = item.TextRect().Center().y;
+    const Point end = origin + Point{item.TextRect().right - 1, middle};
+    formula->SetCaretFromPoint(end);
+    ASSERT_EQ(formula->GetEditState().m_nSelNode, content.m_arrRoot.back());
+    const std::optional<tCaret> caret = formula->GetCaret();
+    const std::function<void()> ways[]{
+        [&] {
+            formula->SetCaretFromPoint(origin + Point{(item.Box().left + item.m_nTextX) / 2, middle});
+        },
+        [&] {
+            formula->SetCaretFromPoint(end);
+            formula->DragTextSelection(origin + Point{item.TextRect().left, middle});
+            formula->DragTextSelection(end);
+        },
+    };
+    for (const auto& way : ways) {
+        way();
+        EXPECT_FALSE(formula->HasTextSelection());
+        EXPECT_EQ(formula->GetCaret(), caret);
+        formula->InputChar(u'q');
+        EXPECT_EQ(content[content.m_arrRoot.back()].m_strText, u"q"_s);
+        EXPECT_EQ(content[hydrogen].m_strText, u"H"_s);
+        formula->Undo();
+    }
+}

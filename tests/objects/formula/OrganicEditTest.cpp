@@ -251,6 +251,10 @@ TEST(OrganicEdit, KeysLeadTheCaretThroughEveryTextOfAGroupAndOnToTheRunAfterIt)
         {Sign(), u"above"_s, 5, "rl", true, "ab|== aboveY 92|"},
         {Sign(), u"above"_s, 5, "rr", false, "ab|== above 92|Y"},
         {Sign(), u"92"_s, 2, "r", true, "ab|== above 92|Y"},
+        // The other arrow leads back the way the caret came, into the text under the first of a column too.
+        {Sign(), u"92"_s, 2, "rl", true, "ab|== above 92Y|"},
+        {Sign(), u"92"_s, 0, "lr", true, "ab|== above Y92|"},
+        {Sign(), u"92"_s, 1, "rrll", true, "ab|== above 9Y2|"},
         {Sign(), u"above"_s, 5, "d", true, "ab|== above 92Y|"},
         {Sign(), u"92"_s, 0, "u", true, "ab|== aboveY 92|"},
         {Sign(), u"92"_s, 0, "d", false, "ab|== above Y92|"},
@@ -475,4 +479,53 @@ TEST(OrganicEdit, AFormulaWhoseLastNodeGoesKeepsATextToTypeInto)
     EXPECT_EQ(Saved(formula), Saved(Reopened(formula))) << Outline(formula);
     Type(formula, u"H2");
     EXPECT_EQ(Outline(formula), "H2");
+}
+
+// An atom of a structure drawn right against a run, as one whose bonds all go the other way is, begins or ends where
+// the run does: the two edges are one stop, in the run. Right passes over it, and Left comes back; what is typed there
+// goes into the run.
+TEST(OrganicEdit, AnAtomDrawnAgainstARunIsOneStopWithIt)
+{
+    struct Case
+    {
+        PortValues bonds;
+        QString text;
+        int index;
+        std::string_view keys;
+        const char* result;
+    };
+    const Case cases[]{
+        {{0, 0, 1, 0}, u"ab"_s, 2, "", "abY|H|cd"},   {{0, 0, 1, 0}, u"ab"_s, 2, "r", "ab|HY|cd"},
+        {{0, 0, 1, 0}, u"ab"_s, 2, "rl", "abY|H|cd"}, {{0, 0, 1, 0}, u"H"_s, 1, "ll", "aYb|H|cd"},
+        {{1, 0, 0, 0}, u"cd"_s, 0, "", "ab|H|Ycd"},   {{1, 0, 0, 0}, u"cd"_s, 0, "r", "ab|H|cYd"},
+        {{1, 0, 0, 0}, u"cd"_s, 0, "rl", "ab|H|Ycd"}, {{1, 0, 0, 0}, u"cd"_s, 1, "ll", "ab|YH|cd"},
+    };
+    for (const Case& c : cases) {
+        const Formula formula = FormulaOf(u"ab"_s);
+        formula->InsertFragment(Atom(u"H"_s, c.bonds));
+        Type(formula, u"cd");
+        ASSERT_EQ(Outline(formula), "ab|H|cd");
+        PlaceCaret(formula, c.text, c.index);
+        std::optional<tCaret> drawn = formula->GetCaret();
+        for (const char key : c.keys) {
+            Press(formula, std::string_view(&key, 1));
+            EXPECT_NE(formula->GetCaret(), drawn) << c.result;
+            drawn = formula->GetCaret();
+        }
+        Type(formula, u"Y");
+        EXPECT_EQ(Outline(formula), c.result);
+    }
+
+    // Delete before the atom's last character leaves the caret at its end, where the run begins.
+    const Formula formula = FormulaOf(u"ab"_s);
+    formula->InsertFragment(Atom(u"HO"_s, {1, 0, 0, 0}));
+    Type(formula, u"cd");
+    PlaceCaret(formula, u"HO"_s, 1);
+    EXPECT_EQ(formula->DeleteInner(), InnerDeletion::Deleted);
+    const std::optional<tCaret> drawn = formula->GetCaret();
+    EXPECT_TRUE(formula->MoveCaret(ArrowKey::Right));
+    EXPECT_NE(formula->GetCaret(), drawn);
+    formula->MoveCaret(ArrowKey::Left);
+    Type(formula, u"Y");
+    EXPECT_EQ(Outline(formula), "ab|H|Ycd");
 }
