@@ -345,10 +345,7 @@ public:
     }
     std::function<void()> Pressing(const char* key)
     {
-        return [this, key] {
-            m_key = key;
-            Keys(key);
-        };
+        return [this, key] { PressNamedKey(key); };
     }
 
     // Closes the window, with whatever answers to the dialogs that come, and starts the editor again as a user would:
@@ -816,8 +813,14 @@ private:
     {
         const char* key = AnyOf<const char*>(kKeys);
         Tell("key %s", key);
+        PressNamedKey(key);
+    }
+
+    void PressNamedKey(const char* key)
+    {
         m_key = key;
-        m_bLeaves = std::ranges::count(kLeavingKeys, m_key) != 0;
+        // Esc empties the text that the keys reach inside, as the user asks; elsewhere it leaves.
+        m_bLeaves = std::ranges::count(kLeavingKeys, m_key) != 0 && !(m_key == "Esc" && View().IsEditingInside());
         Keys(key);
     }
 
@@ -1333,6 +1336,25 @@ TEST(RandomUser, ClosingTakesAwayAnEmptyLabel)
             user.OnFileDialog(folder.filePath(u"closed.lbd"_s));
             user.CloseWindow();
         },
+    };
+    user.Run(steps);
+}
+
+// Esc at a caret empties the text, as the user asked; Esc again, with nothing left to empty, leaves the formula, and a
+// click on paper then takes it away.
+TEST(RandomUser, EmptiesTheTextAtTheCaretByEsc)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },
+        [&] { user.Click(user.Page().back()->GetRect().At(0.5f, 0.5f)); },
+        user.Pressing("Esc"),
+        user.Pressing("Esc"),
+        user.Leaving([&] {
+            user.Click({700, 600});
+        }),
+        user.Pressing("Ctrl+Z"),
     };
     user.Run(steps);
 }
