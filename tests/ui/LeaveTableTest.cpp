@@ -3,6 +3,7 @@
 // closing the window asks to save exactly where New asks.
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/tubing/LinkerKinds.h"
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
@@ -184,5 +185,26 @@ TEST_F(LeaveTable, ALeaveKeepsTheAtomsRoundAnEmptiedCentre)
     for (const tState& state : kEmptiedCentres) {
         ExpectEveryLeaveKeepsWhatShows(state, false);
         ExpectEveryLeaveKeepsWhatShows(state, true);
+    }
+}
+
+// A connector clicked without a drag, or dragged back to where it began, has its ends on one point and goes at the
+// leave: it draws nothing before, nor its arrow heads, whatever its kind.
+TEST_F(LeaveTable, AConnectorWithItsEndsOnOnePointDrawsNothingBeforeItGoes)
+{
+    for (int kind = 0; kind <= kLastToolLinker; ++kind) {
+        const std::string clicked = "connector kind " + std::to_string(kind) + " clicked";
+        ExpectEveryLeaveKeepsWhatShows({clicked.c_str(),
+                                        [kind](EditorDriver& e) {
+                                            e.Pick(ID_LINKER, kind), e.Click({300, 300});
+                                        }},
+                                       false);
+        const std::string dragged = "connector kind " + std::to_string(kind) + " dragged back";
+        ExpectEveryLeaveKeepsWhatShows({dragged.c_str(),
+                                        [kind](EditorDriver& e) {
+                                            e.Pick(ID_LINKER, kind), e.Press({300, 300}), e.MoveTo({300, 340});
+                                            e.Release({300, 300});
+                                        }},
+                                       false);
     }
 }
