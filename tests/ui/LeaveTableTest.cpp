@@ -20,16 +20,6 @@ constexpr int kAmmonium = 9;      // [NH4]⁺
 constexpr int kBothSidesOpen = 5; // the cell of 电子式类型 with left and right open
 constexpr PointF kPaper{700, 600};
 
-// A point within the text of the atom with that symbol, a quarter of its width from the left.
-PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol)
-{
-    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
-    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
-    const Rect text = formula.Layout().Find(atom)->TextRect();
-    return PointF(formula.GetRect().TopLeft().Truncated() +
-                  Point{text.left + text.Width() / 4, (text.top + text.bottom) / 2});
-}
-
 struct tState
 {
     const char* name;
@@ -58,9 +48,30 @@ const tState kBegun[]{
      [](EditorDriver& e) {
          e.Pick(ID_ESTYLE, kBothSidesOpen), e.Click({300, 300});
      }},
+    {"a stand clicked without a drag, copied, and pasted after a click on paper",
+     [](EditorDriver& e) {
+         e.Pick(ID_HOBDESK, 0), e.Click({300, 300}), e.Keys("Ctrl+C");
+         e.Click(kPaper), e.Keys("Ctrl+V");
+     }},
     {"an empty label after an equation",
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, 5), e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 500});
+     }},
+};
+
+// An end atom emptied by Esc goes at the leave with its electrons; with an edit of it undone, which redo would make
+// again, it stays on the page showing nothing, but no file holds it.
+const tState kEmptiedEnds[]{
+    {"H:O:H with its first H emptied by Esc",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+         e.Click(InAtom(e.Top<CElectronFormulaObj>(), u"H"_s)), e.Keys("Esc");
+     }},
+    {"H:O:H with its first H emptied by Esc, and a letter typed there undone",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+         e.Click(InAtom(e.Top<CElectronFormulaObj>(), u"H"_s)), e.Keys("Esc");
+         e.Type(u"q"), e.Keys("Ctrl+Z");
      }},
 };
 
@@ -178,6 +189,14 @@ TEST_F(LeaveTable, ClosingTakesAwayWhatShowsNothing)
 {
     for (const tState& state : kBegun)
         ExpectEveryLeaveKeepsWhatShows(state, true);
+}
+
+TEST_F(LeaveTable, NoLeaveSavesAnEmptiedEndAtom)
+{
+    for (const tState& state : kEmptiedEnds) {
+        ExpectEveryLeaveKeepsWhatShows(state, false);
+        ExpectEveryLeaveKeepsWhatShows(state, true);
+    }
 }
 
 TEST_F(LeaveTable, ALeaveKeepsTheAtomsRoundAnEmptiedCentre)

@@ -11,6 +11,7 @@
 #include "app/Document.h"
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/Tools.h"
@@ -1355,6 +1356,30 @@ TEST(RandomUser, EmptiesTheTextAtTheCaretByEsc)
             user.Click({700, 600});
         }),
         user.Pressing("Ctrl+Z"),
+    };
+    user.Run(steps);
+}
+
+// An end atom emptied by Esc, with a letter typed into it undone, stays on the page for the letter to be redone, and
+// the file saved holds the formula as it shows, without the atom.
+TEST(RandomUser, SavesNoEmptiedAtomWithAnEditOfItUndone)
+{
+    const Watchdog watchdog;
+    const QTemporaryDir folder;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_ECOMMON, 3); },
+        [&] {
+            user.Click({300, 300});
+        },
+        [&] { user.Click(InAtom(user.Top<CElectronFormulaObj>(), u"H"_s)); },
+        user.Pressing("Esc"),
+        [&] { user.Type(u"q"); },
+        user.Pressing("Ctrl+Z"),
+        [&] { user.OnFileDialog(folder.filePath(u"saved.lbd"_s)); },
+        user.Pressing("Ctrl+S"),
+        user.Pressing("Ctrl+Z"),
+        user.Pressing("Ctrl+Y"),
     };
     user.Run(steps);
 }
