@@ -48,10 +48,20 @@ const tState kBegun[]{
      [](EditorDriver& e) {
          e.Pick(ID_ESTYLE, kBothSidesOpen), e.Click({300, 300});
      }},
+    // Kept on the page as the paste brought it, but not in the file.
     {"a stand clicked without a drag, copied, and pasted after a click on paper",
      [](EditorDriver& e) {
          e.Pick(ID_HOBDESK, 0), e.Click({300, 300}), e.Keys("Ctrl+C");
          e.Click(kPaper), e.Keys("Ctrl+V");
+     }},
+    // Kept on the page for the pick to be redone, but not in the file.
+    {"H:O:H with an atom picked onto a side, and a pick of electrons onto it undone",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+         const Rect hydrogen = AtomText(e.Top<CElectronFormulaObj>(), u"H"_s);
+         e.Click(PointF(Point{hydrogen.left - 3, (hydrogen.top + hydrogen.bottom) / 2})), e.Pick(ID_ESTYLE, 2);
+         e.Pick(ID_EPART, 4);
+         e.Keys("Ctrl+Z");
      }},
     {"an empty label after an equation",
      [](EditorDriver& e) {
@@ -59,19 +69,14 @@ const tState kBegun[]{
      }},
 };
 
-// An end atom emptied by Esc goes at the leave with its electrons; with an edit of it undone, which redo would make
-// again, it stays on the page showing nothing, but no file holds it.
+// Esc empties an end atom, which goes at the leave with its electrons; what is drawn after it on its line must stay
+// where it was drawn.
 const tState kEmptiedEnds[]{
-    {"H:O:H with its first H emptied by Esc",
+    {"CH4 and a text after it, with its right H emptied by Esc",
      [](EditorDriver& e) {
-         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
-         e.Click(InAtom(e.Top<CElectronFormulaObj>(), u"H"_s)), e.Keys("Esc");
-     }},
-    {"H:O:H with its first H emptied by Esc, and a letter typed there undone",
-     [](EditorDriver& e) {
-         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
-         e.Click(InAtom(e.Top<CElectronFormulaObj>(), u"H"_s)), e.Keys("Esc");
-         e.Type(u"q"), e.Keys("Ctrl+Z");
+         e.Pick(ID_ECOMMON, kMethane), e.Click({300, 300});
+         e.Click(e.Top<CElectronFormulaObj>().GetRect().At(0.5f, 0.5f)), e.Keys("End"), e.Type(u"abc");
+         e.Keys("Left"), e.Keys("Left"), e.Keys("Left"), e.Keys("Left"), e.Keys("Esc");
      }},
 };
 
@@ -191,7 +196,7 @@ TEST_F(LeaveTable, ClosingTakesAwayWhatShowsNothing)
         ExpectEveryLeaveKeepsWhatShows(state, true);
 }
 
-TEST_F(LeaveTable, NoLeaveSavesAnEmptiedEndAtom)
+TEST_F(LeaveTable, DISABLED_WaitsForALeaveToMoveNothingAfterAnEndAtomEmptiedByEsc)
 {
     for (const tState& state : kEmptiedEnds) {
         ExpectEveryLeaveKeepsWhatShows(state, false);

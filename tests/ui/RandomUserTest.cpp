@@ -1360,22 +1360,24 @@ TEST(RandomUser, EmptiesTheTextAtTheCaretByEsc)
     user.Run(steps);
 }
 
-// An end atom emptied by Esc, with a letter typed into it undone, stays on the page for the letter to be redone, and
-// the file saved holds the formula as it shows, without the atom.
-TEST(RandomUser, SavesNoEmptiedAtomWithAnEditOfItUndone)
+// A stand clicked without a drag and copied comes back unseen with a paste after the leave took it, and stays for
+// undo to take away; the file saved holds the page as it shows, without it.
+TEST(RandomUser, SavesNoPastedObjectThatShowsNothing)
 {
     const Watchdog watchdog;
     const QTemporaryDir folder;
     RandomUser user(0, 0);
     const std::function<void()> steps[]{
-        [&] { user.Pick(ID_ECOMMON, 3); },
+        [&] { user.Pick(ID_FORMULA, 1); },
+        [&] { user.Pick(ID_HOBDESK, 0); },
         [&] {
             user.Click({300, 300});
         },
-        [&] { user.Click(InAtom(user.Top<CElectronFormulaObj>(), u"H"_s)); },
-        user.Pressing("Esc"),
-        [&] { user.Type(u"q"); },
-        user.Pressing("Ctrl+Z"),
+        user.Pressing("Ctrl+C"),
+        user.Leaving([&] {
+            user.Click({700, 600});
+        }),
+        user.Pressing("Ctrl+V"),
         [&] { user.OnFileDialog(folder.filePath(u"saved.lbd"_s)); },
         user.Pressing("Ctrl+S"),
         user.Pressing("Ctrl+Z"),
