@@ -69,8 +69,8 @@ const tState kBegun[]{
      }},
 };
 
-// Esc empties an end atom, which goes at the leave with its electrons; what is drawn after it on its line must stay
-// where it was drawn.
+// Esc empties an end atom, which would go at the leave with its electrons; with a text after it on its line, which
+// would close up the gap, it stays as the gap that shows.
 const tState kEmptiedEnds[]{
     {"CH4 and a text after it, with its right H emptied by Esc",
      [](EditorDriver& e) {
@@ -196,7 +196,7 @@ TEST_F(LeaveTable, ClosingTakesAwayWhatShowsNothing)
         ExpectEveryLeaveKeepsWhatShows(state, true);
 }
 
-TEST_F(LeaveTable, DISABLED_WaitsForALeaveToMoveNothingAfterAnEndAtomEmptiedByEsc)
+TEST_F(LeaveTable, ALeaveMovesNothingAfterAnEndAtomEmptiedByEsc)
 {
     for (const tState& state : kEmptiedEnds) {
         ExpectEveryLeaveKeepsWhatShows(state, false);
