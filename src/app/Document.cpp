@@ -43,6 +43,27 @@ DocumentError Failure(const QString& what, const QString& path, const QString& r
     return {FailureText(what, path, reason)};
 }
 
+// What a file keeps of the page: the objects as they show. A step undone that may be redone into an object that
+// shows nothing keeps it on the page past a leave, but not in the file.
+ObjectList ShownObjects(const ObjectList& objects)
+{
+    ObjectList shown;
+    for (const ObjectPtr& object : objects) {
+        switch (object->GetUnseen()) {
+        case Unseen::Nothing:
+            shown.push_back(object);
+            break;
+        case Unseen::Parts:
+            shown.push_back(object->Clone());
+            shown.back()->DropUnseenParts();
+            break;
+        case Unseen::Whole:
+            break;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 ObjectList ReadDocument(const QByteArray& file)
@@ -241,7 +262,7 @@ void CStelvarionDoc::Open(const QString& path)
 void CStelvarionDoc::Save(const QString& path)
 {
     const QString failed = u"保存文档失败。"_s;
-    const auto file = WriteDocument(m_arrObjects);
+    const auto file = WriteDocument(ShownObjects(m_arrObjects));
     if (!file)
         throw Failure(failed, path, {});
     try {

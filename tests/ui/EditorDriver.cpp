@@ -1,6 +1,7 @@
 #include "ui/EditorDriver.h"
 
 #include "objects/ObjectFactory.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/OrganicObj.h"
 
 #include <QApplication>
@@ -83,6 +84,19 @@ PointF OnHeatingMark(const COrganicObj& formula)
     }
     ADD_FAILURE() << "no heating mark";
     return {};
+}
+
+Rect AtomText(const CElectronFormulaObj& formula, const QString& symbol)
+{
+    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
+    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
+    return formula.Layout().Find(atom)->TextRect().Translated(formula.GetRect().TopLeft().Truncated());
+}
+
+PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol)
+{
+    const Rect text = AtomText(formula, symbol);
+    return PointF(Point{text.left + text.Width() / 4, (text.top + text.bottom) / 2});
 }
 
 EditorDriver::EditorDriver()

@@ -14,6 +14,7 @@
 
 #include <deque>
 
+class CElectronFormulaObj;
 class COrganicObj;
 
 void PrintTo(const tCaret& caret, std::ostream* out);
@@ -28,6 +29,10 @@ Rect InkArea(const ObjectList& objects);
 std::optional<Rect> DrawnDifference(const QImage& one, const QImage& other, const Rect& area);
 // The middle of the heating mark over or under a formula's sign.
 PointF OnHeatingMark(const COrganicObj& formula);
+// Where the text of an electron-dot formula's atom with that symbol lies on the page.
+Rect AtomText(const CElectronFormulaObj& formula, const QString& symbol);
+// A point within that text, a quarter of its width from the left.
+PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol);
 
 class EditorDriver : public QObject
 {

@@ -266,13 +266,10 @@ TEST_F(Electrons, APlacedFormulaStandsOnThePageInAFrameThatFitsIt)
 }
 
 // The point in the text of the atom with that symbol: just after its left edge, or just before its right one.
-PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol, bool atEnd = false)
+PointF AtAtomEdge(const CElectronFormulaObj& formula, const QString& symbol, bool atEnd = false)
 {
-    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
-    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
-    const Rect text = formula.Layout().Find(atom)->TextRect();
-    return PointF(formula.GetRect().TopLeft().Truncated() +
-                  Point{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2});
+    const Rect text = AtomText(formula, symbol);
+    return PointF(Point{atEnd ? text.right - 1 : text.left + 1, (text.top + text.bottom) / 2});
 }
 
 // The texts of the roots in order, each tree's from left to right, with '|' between roots: "|H O H|".
@@ -350,7 +347,7 @@ TEST_F(Electrons, TheKeysAndTheCommandReachAcrossAnAtomsEdge)
         Pick(ID_ECOMMON, c.formula);
         Click({300, 300});
         const auto& formula = Top<CElectronFormulaObj>();
-        const PointF atEnd = InAtom(formula, c.atom, true);
+        const PointF atEnd = AtAtomEdge(formula, c.atom, true);
         Click(atEnd);
         Keys("Right", c.rights);
         const QByteArray placed = Contents();
@@ -448,7 +445,7 @@ TEST_F(Electrons, HomeAndEndReachTheEndsOfTheLine)
     Type(u" + "), Keys("Return"), Type(u"ab"), Keys("Left");
     Keys("Home"), Type(u"1");
     Keys("End"), Type(u"2");
-    Click(InAtom(formula, u"O"_s));
+    Click(AtAtomEdge(formula, u"O"_s));
     Keys("Home"), Type(u"3");
     Keys("End"), Type(u"4");
     EXPECT_EQ(Outline(formula), "3|H O H| + 4|R|1ab2");
@@ -474,7 +471,7 @@ TEST_F(Electrons, DeleteBeforeTheOxygenTakesItByTheKeyAndByTheCommand)
         Pick(ID_ECOMMON, 3);
         Click({300, 300});
         const auto& formula = Top<CElectronFormulaObj>();
-        beforeOxygen = InAtom(formula, u"O"_s);
+        beforeOxygen = AtAtomEdge(formula, u"O"_s);
         Click(beforeOxygen);
         const QByteArray placed = Contents();
         take();
@@ -512,7 +509,7 @@ TEST_F(Electrons, LeftGoesThroughTheAtomsAndMovesTheFormulaOnlyAtItsStart)
     Pick(ID_ECOMMON, 3);
     Click({300, 300});
     const auto& formula = Top<CElectronFormulaObj>();
-    Click(InAtom(formula, u"O"_s));
+    Click(AtAtomEdge(formula, u"O"_s));
     const RectF placed = formula.GetRect();
     Keys("Left", 3);
     EXPECT_EQ(formula.GetRect(), placed);
@@ -523,7 +520,7 @@ TEST_F(Electrons, LeftGoesThroughTheAtomsAndMovesTheFormulaOnlyAtItsStart)
     Keys("Left", 2);
     EXPECT_EQ(formula.GetRect(), typed.Translated({-2, 0}));
 
-    Click(InAtom(formula, u"O"_s, true));
+    Click(AtAtomEdge(formula, u"O"_s, true));
     Keys("Right", 3);
     Type(u"+");
     EXPECT_EQ(content[content.m_arrRoot.back()].m_strText, u"+"_s) << "after the last H";
@@ -559,7 +556,7 @@ TEST_F(Electrons, ALeaveAfterTheCentreAtomWasDeletedChangesNothingShown)
             Pick(ID_ECOMMON, cell);
             Click({300, 300});
             const auto& formula = Top<CElectronFormulaObj>();
-            const PointF inCentre = InAtom(formula, centre);
+            const PointF inCentre = AtAtomEdge(formula, centre);
             const QByteArray placed = Contents();
             Click(inCentre);
             Keys("Del");

@@ -3,6 +3,7 @@
 // closing the window asks to save exactly where New asks.
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/tubing/LinkerKinds.h"
 #include "objects/vessel/VesselKinds.h"
 #include "ui/EditorDriver.h"
 
@@ -18,16 +19,6 @@ constexpr int kMethane = 6;       // CH4
 constexpr int kAmmonium = 9;      // [NH4]⁺
 constexpr int kBothSidesOpen = 5; // the cell of 电子式类型 with left and right open
 constexpr PointF kPaper{700, 600};
-
-// A point within the text of the atom with that symbol, a quarter of its width from the left.
-PointF InAtom(const CElectronFormulaObj& formula, const QString& symbol)
-{
-    const std::vector<tElectronNode>& nodes = formula.GetContent().m_nodes;
-    const auto atom = ENodeId(std::ranges::find(nodes, symbol, &tElectronNode::m_strText) - nodes.begin());
-    const Rect text = formula.Layout().Find(atom)->TextRect();
-    return PointF(formula.GetRect().TopLeft().Truncated() +
-                  Point{text.left + text.Width() / 4, (text.top + text.bottom) / 2});
-}
 
 struct tState
 {
@@ -57,9 +48,35 @@ const tState kBegun[]{
      [](EditorDriver& e) {
          e.Pick(ID_ESTYLE, kBothSidesOpen), e.Click({300, 300});
      }},
+    // Kept on the page as the paste brought it, but not in the file.
+    {"a stand clicked without a drag, copied, and pasted after a click on paper",
+     [](EditorDriver& e) {
+         e.Pick(ID_HOBDESK, 0), e.Click({300, 300}), e.Keys("Ctrl+C");
+         e.Click(kPaper), e.Keys("Ctrl+V");
+     }},
+    // Kept on the page for the pick to be redone, but not in the file.
+    {"H:O:H with an atom picked onto a side, and a pick of electrons onto it undone",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kWater), e.Click({300, 300});
+         const Rect hydrogen = AtomText(e.Top<CElectronFormulaObj>(), u"H"_s);
+         e.Click(PointF(Point{hydrogen.left - 3, (hydrogen.top + hydrogen.bottom) / 2})), e.Pick(ID_ESTYLE, 2);
+         e.Pick(ID_EPART, 4);
+         e.Keys("Ctrl+Z");
+     }},
     {"an empty label after an equation",
      [](EditorDriver& e) {
          e.Pick(ID_FORMULA, 5), e.Pick(ID_UNIFORMORGANIC, UO_TOOL_TEXT), e.Click({300, 500});
+     }},
+};
+
+// Esc empties an end atom, which would go at the leave with its electrons; with a text after it on its line, which
+// would close up the gap, it stays as the gap that shows.
+const tState kEmptiedEnds[]{
+    {"CH4 and a text after it, with its right H emptied by Esc",
+     [](EditorDriver& e) {
+         e.Pick(ID_ECOMMON, kMethane), e.Click({300, 300});
+         e.Click(e.Top<CElectronFormulaObj>().GetRect().At(0.5f, 0.5f)), e.Keys("End"), e.Type(u"abc");
+         e.Keys("Left"), e.Keys("Left"), e.Keys("Left"), e.Keys("Left"), e.Keys("Esc");
      }},
 };
 
@@ -179,10 +196,39 @@ TEST_F(LeaveTable, ClosingTakesAwayWhatShowsNothing)
         ExpectEveryLeaveKeepsWhatShows(state, true);
 }
 
+TEST_F(LeaveTable, ALeaveMovesNothingAfterAnEndAtomEmptiedByEsc)
+{
+    for (const tState& state : kEmptiedEnds) {
+        ExpectEveryLeaveKeepsWhatShows(state, false);
+        ExpectEveryLeaveKeepsWhatShows(state, true);
+    }
+}
+
 TEST_F(LeaveTable, ALeaveKeepsTheAtomsRoundAnEmptiedCentre)
 {
     for (const tState& state : kEmptiedCentres) {
         ExpectEveryLeaveKeepsWhatShows(state, false);
         ExpectEveryLeaveKeepsWhatShows(state, true);
+    }
+}
+
+// A connector clicked without a drag, or dragged back to where it began, has its ends on one point and goes at the
+// leave: it draws nothing before, nor its arrow heads, whatever its kind.
+TEST_F(LeaveTable, AConnectorWithItsEndsOnOnePointDrawsNothingBeforeItGoes)
+{
+    for (int kind = 0; kind <= kLastToolLinker; ++kind) {
+        const std::string clicked = "connector kind " + std::to_string(kind) + " clicked";
+        ExpectEveryLeaveKeepsWhatShows({clicked.c_str(),
+                                        [kind](EditorDriver& e) {
+                                            e.Pick(ID_LINKER, kind), e.Click({300, 300});
+                                        }},
+                                       false);
+        const std::string dragged = "connector kind " + std::to_string(kind) + " dragged back";
+        ExpectEveryLeaveKeepsWhatShows({dragged.c_str(),
+                                        [kind](EditorDriver& e) {
+                                            e.Pick(ID_LINKER, kind), e.Press({300, 300}), e.MoveTo({300, 340});
+                                            e.Release({300, 300});
+                                        }},
+                                       false);
     }
 }

@@ -11,6 +11,7 @@
 #include "app/Document.h"
 #include "objects/ObjectFactory.h"
 #include "objects/core/CompositeObj.h"
+#include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/Tools.h"
@@ -345,10 +346,7 @@ public:
     }
     std::function<void()> Pressing(const char* key)
     {
-        return [this, key] {
-            m_key = key;
-            Keys(key);
-        };
+        return [this, key] { PressNamedKey(key); };
     }
 
     // Closes the window, with whatever answers to the dialogs that come, and starts the editor again as a user would:
@@ -824,8 +822,14 @@ private:
     {
         const char* key = AnyOf<const char*>(kKeys);
         Tell("key %s", key);
+        PressNamedKey(key);
+    }
+
+    void PressNamedKey(const char* key)
+    {
         m_key = key;
-        m_bLeaves = std::ranges::count(kLeavingKeys, m_key) != 0;
+        // Esc empties the text that the keys reach inside, as the user asks; elsewhere it leaves.
+        m_bLeaves = std::ranges::count(kLeavingKeys, m_key) != 0 && !(m_key == "Esc" && View().IsEditingInside());
         Keys(key);
     }
 
@@ -1345,6 +1349,51 @@ TEST(RandomUser, ClosingTakesAwayAnEmptyLabel)
             user.OnFileDialog(folder.filePath(u"closed.lbd"_s));
             user.CloseWindow();
         },
+    };
+    user.Run(steps);
+}
+
+// Esc at a caret empties the text, as the user asked; Esc again, with nothing left to empty, leaves the formula, and a
+// click on paper then takes it away.
+TEST(RandomUser, EmptiesTheTextAtTheCaretByEsc)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },
+        [&] { user.Click(user.Page().back()->GetRect().At(0.5f, 0.5f)); },
+        user.Pressing("Esc"),
+        user.Pressing("Esc"),
+        user.Leaving([&] {
+            user.Click({700, 600});
+        }),
+        user.Pressing("Ctrl+Z"),
+    };
+    user.Run(steps);
+}
+
+// A stand clicked without a drag and copied comes back unseen with a paste after the leave took it, and stays for
+// undo to take away; the file saved holds the page as it shows, without it.
+TEST(RandomUser, SavesNoPastedObjectThatShowsNothing)
+{
+    const Watchdog watchdog;
+    const QTemporaryDir folder;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_FORMULA, 1); },
+        [&] { user.Pick(ID_HOBDESK, 0); },
+        [&] {
+            user.Click({300, 300});
+        },
+        user.Pressing("Ctrl+C"),
+        user.Leaving([&] {
+            user.Click({700, 600});
+        }),
+        user.Pressing("Ctrl+V"),
+        [&] { user.OnFileDialog(folder.filePath(u"saved.lbd"_s)); },
+        user.Pressing("Ctrl+S"),
+        user.Pressing("Ctrl+Z"),
+        user.Pressing("Ctrl+Y"),
     };
     user.Run(steps);
 }

@@ -135,7 +135,32 @@ std::vector<ENodeId> CElectronFormulaObj::UntypedEnds() const
         }
         more = ends.size() != before;
     }
+    if (ends.empty())
+        return ends;
+    // Such as an end atom emptied with a text after it on its line: the text would close up the gap.
+    const ObjectPtr clone = Clone();
+    auto& without = static_cast<CElectronFormulaObj&>(*clone);
+    without.TakeOutInPlace(ends);
+    for (const tElectronItem& item : Layout().m_items) {
+        if (!IsDrawn(m_content[item.m_nNode]) || gone(item.m_nNode))
+            continue;
+        const tElectronItem* left = without.Layout().Find(item.m_nNode);
+        if (!left || without.Origin() + left->TextRect().TopLeft() != Origin() + item.TextRect().TopLeft())
+            return {};
+    }
     return ends;
+}
+
+void CElectronFormulaObj::TakeOutInPlace(const std::vector<ENodeId>& atoms)
+{
+    const std::vector<tElectronItem>& items = Layout().m_items;
+    const auto kept = std::ranges::find_if(items, [&](const tElectronItem& item) {
+        return IsDrawn(m_content[item.m_nNode]) && std::ranges::count(atoms, item.m_nNode) == 0;
+    });
+    KeepPlaceOf(kept == items.end() ? kNoENode : kept->m_nNode, [&] {
+        for (const ENodeId id : atoms)
+            TakeOut(id);
+    });
 }
 
 Unseen CElectronFormulaObj::GetUnseen() const
@@ -152,16 +177,8 @@ Unseen CElectronFormulaObj::GetUnseen() const
 void CElectronFormulaObj::DropUnseenParts()
 {
     Edit(EFCMD_REMOVE_NODES, [this] {
-        const std::vector<ENodeId> untyped = UntypedEnds();
-        const std::vector<tElectronItem>& items = Layout().m_items;
-        const auto kept = std::ranges::find_if(items, [&](const tElectronItem& item) {
-            return IsDrawn(m_content[item.m_nNode]) && std::ranges::count(untyped, item.m_nNode) == 0;
-        });
         const tElectronEditState caret = m_edit;
-        KeepPlaceOf(kept == items.end() ? kNoENode : kept->m_nNode, [&] {
-            for (const ENodeId id : untyped)
-                TakeOut(id);
-        });
+        TakeOutInPlace(UntypedEnds());
         // The caret stays where it stood, or goes to the end of the last text where it stood in an atom that went.
         if (caret.m_nSelNode != kNoENode && m_content.RootIndexOf(caret.m_nSelNode) >= 0) {
             Select(caret.m_nSelNode, caret.m_nSelPart, caret.m_cursor.m_nCaretPos);

@@ -209,8 +209,11 @@ private:
     bool IsEmptyTextAfterStructure() const;
     // An atom whose symbol was deleted, or a bracket's script whose text was, which can go without splitting its tree.
     bool IsEmptiedPart() const;
-    // The atoms without a symbol that hang by one link or none, and those that would once these went.
+    // The atoms without a symbol that hang by one link or none, and those that would once these went; none where taking
+    // them out would move anything else drawn, since then their gaps show.
     std::vector<ENodeId> UntypedEnds() const;
+    // Takes the atoms out, keeping in its place the first item drawn that stays.
+    void TakeOutInPlace(const std::vector<ENodeId>& atoms);
     void Backspace();
     // What Delete (Right) or Backspace (Left) takes at an edge of the caret's text, as in one typed run: the nearest
     // character of the next text on the line that shows, such as the next atom's symbol, or a sign, an arrow or a line

@@ -57,7 +57,10 @@ Unseen CLinkerObj::GetUnseen() const
 {
     if (Kind().IsElbow())
         return CLabBaseObj::GetUnseen();
-    const bool hasLength = std::ranges::any_of(m_arrPoints, [this](PointF pt) { return pt != m_arrPoints.front(); });
+    // An arc or a bridge whose ends meet still bows out to its control point, and shows that loop.
+    const auto apart = [this](PointF pt) { return pt != m_arrPoints.front(); };
+    const bool hasLength =
+        std::ranges::any_of(m_arrPoints, apart) || (Kind().HasChord() && HasEnds() && apart(m_ptControl));
     return hasLength ? Unseen::Nothing : Unseen::Whole;
 }
 
