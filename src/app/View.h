@@ -131,8 +131,8 @@ public:
     // On top, leaving the selection as it is.
     void AddObject(const ObjectPtr& object);
     void AddAndSelect(const ObjectPtr& object);
-    // Several at once, which become the selection.
-    void AddObjects(const ObjectList& objects);
+    // Several at once, which become the selection, and are returned: those that show something.
+    ObjectList AddObjects(const ObjectList& objects);
     // Adds a new object that the drag in progress goes on to size: from a frame without extent at the press point...
     void DragOut(const ObjectPtr& object) { DragOut(std::make_unique<CreateGesture>(*this, object)); }
     // ...or in the gesture's own way.

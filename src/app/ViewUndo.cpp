@@ -34,6 +34,23 @@ int RecordedSteps(const ObjectPtr& owner, const ObjectPtr& member, const std::fu
     return member->GetCommandIndex() - before;
 }
 
+// What of objects that have not been on the page shows something: an object that would go at the next leave, such as
+// a copy of a figure clicked without a drag, stays off it, and the parts of others that show nothing are taken out.
+ObjectList ShownOf(const ObjectList& objects)
+{
+    ObjectList shown;
+    for (const ObjectPtr& object : objects) {
+        object->Settle();
+        if (object->GetUnseen() == Unseen::Parts) {
+            object->DropUnseenParts();
+            object->Settle();
+        }
+        if (object->GetUnseen() == Unseen::Nothing)
+            shown.push_back(object);
+    }
+    return shown;
+}
+
 // The object that the record brought onto the page, when it brought just one.
 ObjectPtr AddedBy(const tViewRecord& record)
 {
@@ -111,12 +128,12 @@ void CStelvarionView::AddAndSelect(const ObjectPtr& object)
     UpdateStyleBarFromSelection();
 }
 
-void CStelvarionView::AddObjects(const ObjectList& objects)
+ObjectList CStelvarionView::AddObjects(const ObjectList& objects)
 {
-    if (objects.empty())
-        return;
-    SettleAll(objects);
-    Exchange(VIEWCMD_ADD_MANY, {.m_entering = objects});
+    ObjectList shown = ShownOf(objects);
+    if (!shown.empty())
+        Exchange(VIEWCMD_ADD_MANY, {.m_entering = shown});
+    return shown;
 }
 
 void CStelvarionView::DragOut(std::unique_ptr<CreateGesture> gesture)

@@ -14,6 +14,7 @@
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/vessel/VesselKinds.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -1333,6 +1334,49 @@ TEST(RandomUser, ClosingTakesAwayAnEmptyLabel)
             user.OnFileDialog(folder.filePath(u"closed.lbd"_s));
             user.CloseWindow();
         },
+    };
+    user.Run(steps);
+}
+
+// A figure clicked without a drag, and an empty model area, show nothing: cut and pasted, or copied by a drag with
+// Ctrl, they bring nothing onto the page, and the page saved holds nothing unseen.
+TEST(RandomUser, PastesNothingThatShowsNothing)
+{
+    const Watchdog watchdog;
+    const std::pair<const char*, std::function<void(RandomUser&)>> tools[]{
+        {"a vessel", [](RandomUser& user) { user.Pick(ID_CONTAINER, CK_BEAKER); }},
+        {"a tube", [](RandomUser& user) { user.Pick(ID_PIPE, 0); }},
+        {"a stand", [](RandomUser& user) { user.Pick(ID_HOBDESK, 0); }},
+        {"a reaction curve", [](RandomUser& user) { user.Pick(ID_REVERREACTION, 0); }},
+        {"a block arrow", [](RandomUser& user) { user.Pick(ID_ARROW, 0); }},
+    };
+    for (const auto& [name, arm] : tools) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir folder;
+        RandomUser user(0, 0);
+        const std::function<void()> steps[]{
+            [&] { arm(user); },
+            [&] {
+                user.Click({300, 300});
+            },
+            [&] { user.Keys("Ctrl+X"); },
+            [&] { user.Keys("Ctrl+V"); },
+            [&] { user.OnFileDialog(folder.filePath(u"pasted.lbd"_s)), user.Keys("Ctrl+S"); },
+        };
+        user.Run(steps);
+    }
+    // A model area dragged out holds no ball yet.
+    const QTemporaryDir folder;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Command(ID_MODEL_AREA); },
+        [&] {
+            user.Drag({300, 300}, {400, 400});
+        },
+        [&] {
+            user.Drag({300, 320}, {500, 320}, Qt::ControlModifier);
+        },
+        [&] { user.OnFileDialog(folder.filePath(u"copied.lbd"_s)), user.Keys("Ctrl+S"); },
     };
     user.Run(steps);
 }
