@@ -299,6 +299,8 @@ private:
     void OnEditUndo();
     void OnEditRedo();
     void Replay(tViewRecord& record, bool undo);
+    // Undoes or redoes the record on the page, with nothing else of what a step of the history does.
+    void Reapply(tViewRecord& record, bool undo);
     void ReplaySteps(const tObjectSteps& record, bool undo);
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
@@ -308,10 +310,27 @@ private:
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
-    // The record, done, that last changed an object on the page that shows nothing, or parts of it that show nothing,
-    // when no record after it names the object but records undone that take it off the page or bring it back whole:
-    // any of these for parts, a deletion of it alone for the object.
-    std::optional<int> LeftoverRecord();
+    // An object on the page that shows nothing, or parts of it that show nothing, with the newest record, done, that
+    // names it: one that changed it, for parts, and one of its own steps (IsOwnStep), for the object. No record after
+    // it names the object but records undone that take it off the page or bring it back whole, for parts, or its own
+    // steps, for the object.
+    struct tLeftover
+    {
+        int m_nRecord;
+        ObjectPtr m_pObject;
+    };
+    std::optional<tLeftover> Leftover();
+    // Takes away an object that shows nothing with the step that left it so, also when steps of its own that showed
+    // nothing came after, done or undone: they go, and the step becomes the one that takes the object away as it
+    // stood before, or goes itself where it brought the object. Nothing happens where the object never showed, or
+    // where a step undone would show it.
+    void TakeAwayUnseen(const tLeftover& leftover);
+    // Whether the steps undone that name the object leave it showing nothing, each as it is redone, up to one that
+    // takes it away. They are undone again.
+    bool RedoLeavesUnseen(const ObjectPtr& object);
+    // Undoes the object's own steps from the newest record back until it shows, or is off the page: the step undone
+    // last left it unseen. Where none does, or a record names it with others first, they are all redone.
+    std::optional<int> StepThatLeftUnseen(const ObjectPtr& object, int newest);
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.
     std::optional<std::vector<int>> RecordsOf(const ObjectPtr& object, int historyIndex);

@@ -93,6 +93,13 @@ bool Mentions(const tViewRecord& record, const ObjectPtr& object)
     return namesSteps(std::get<tObjectSteps>(record));
 }
 
+// Whether the record brought the object onto the page, or takes it away when it is redone, or changed, moved or turned
+// it alone: one that showed nothing while the object showed nothing.
+bool IsOwnStep(const tViewRecord& record, const ObjectPtr& object)
+{
+    return AddedBy(record) == object || IsOnlyAbout(record, object);
+}
+
 // Whether the later record can become part of the earlier one. An object comes back as it was when it left, so
 // bringing it onto the page takes in any later change of it alone; steps of one object add up.
 bool Absorbs(tViewRecord& earlier, const tViewRecord& later, bool apply)
@@ -276,6 +283,14 @@ void CStelvarionView::OnEditRedo()
 
 void CStelvarionView::Replay(tViewRecord& record, bool undo)
 {
+    Reapply(record, undo);
+    // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
+    HideCaret();
+    OnHistoryMoved();
+}
+
+void CStelvarionView::Reapply(tViewRecord& record, bool undo)
+{
     if (auto* exchange = std::get_if<tExchange>(&record)) {
         Apply(*exchange);
     } else if (auto* placement = std::get_if<tPlacement>(&record)) {
@@ -289,9 +304,6 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
     } else {
         ReplaySteps(std::get<tObjectSteps>(record), undo);
     }
-    // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
-    HideCaret();
-    OnHistoryMoved();
 }
 
 void CStelvarionView::ReplaySteps(const tObjectSteps& record, bool undo)
@@ -338,28 +350,31 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
-std::optional<int> CStelvarionView::LeftoverRecord()
+std::optional<CStelvarionView::tLeftover> CStelvarionView::Leftover()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
         const Unseen unseen = object->GetUnseen();
         if (unseen == Unseen::Nothing)
             continue;
         // Steps undone that take the object off the page or bring it back whole are replayed by redo whatever it
-        // holds: its parts can go before any of them, such as the step that took it away once it was emptied, and
-        // the object itself before one that deletes it alone, which then has nothing left to do.
+        // holds: its parts can go before any of them, such as the step that took it away once it was emptied. The
+        // object itself can go before steps of its own that leave it unseen, which then have nothing left to do.
         const auto passesOver = [&](int index) {
             const tViewRecord& record = m_history.At(index).m_data;
             if (!Mentions(record, object))
                 return true;
             if (index < m_history.Index())
                 return false;
-            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : AddedBy(record) == object;
+            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : IsOwnStep(record, object);
         };
         int last = m_history.Size() - 1;
         while (last >= 0 && passesOver(last))
             --last;
-        if (last >= 0 && last < m_history.Index() && ChangedBy(m_history.At(last).m_data) == object)
-            return last;
+        if (last < 0 || last >= m_history.Index())
+            continue;
+        const tViewRecord& record = m_history.At(last).m_data;
+        if (unseen == Unseen::Parts ? ChangedBy(record) == object : IsOwnStep(record, object))
+            return tLeftover{last, object};
     }
     return std::nullopt;
 }
@@ -368,8 +383,8 @@ ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto record = LeftoverRecord();
-    return record ? ChangedBy(m_history.At(*record).m_data) : nullptr;
+    const auto leftover = Leftover();
+    return leftover ? leftover->m_pObject : nullptr;
 }
 
 void CStelvarionView::DropLeftovers()
@@ -379,11 +394,10 @@ void CStelvarionView::DropLeftovers()
     if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
 
-    const auto record = LeftoverRecord();
-    if (!record)
+    const auto leftover = Leftover();
+    if (!leftover)
         return;
-    auto& steps = std::get<tObjectSteps>(m_history.At(*record).m_data);
-    const ObjectPtr object = steps.m_pObject;
+    const ObjectPtr object = leftover->m_pObject;
     if (object->GetUnseen() == Unseen::Parts) {
         // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
         // redo the one after it.
@@ -398,25 +412,77 @@ void CStelvarionView::DropLeftovers()
             m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
         }
     } else {
-        // No later record names the object, so the newest steps of its own are those of this record. The step that
-        // left it unseen becomes the one that takes it away, as it stood before, in its place among the steps of
-        // other objects.
-        ReplaySteps(steps, true);
-        if (object->GetUnseen() == Unseen::Whole)
-            return ReplaySteps(steps, false);
-        tExchange deletion{.m_leaving = {object}};
-        Apply(deletion);
-        m_history.At(*record) = {VIEWCMD_DELETE, std::move(deletion)};
-        // The saved page held it, unseen, and no step leads back there.
-        if (m_nSavedIndex > *record)
-            m_nSavedIndex.reset();
-        // A deletion of it undone since would take it away a second time.
-        for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
-            if (Mentions(m_history.At(index).m_data, object))
-                m_history.Take(index);
-        }
+        TakeAwayUnseen(*leftover);
     }
     OnHistoryMoved();
+}
+
+void CStelvarionView::TakeAwayUnseen(const tLeftover& leftover)
+{
+    const ObjectPtr& object = leftover.m_pObject;
+    if (!RedoLeavesUnseen(object))
+        return;
+    const auto step = StepThatLeftUnseen(object, leftover.m_nRecord);
+    if (!step)
+        return;
+    // The records after that step that name the object showed nothing; those done were undone to find the step.
+    for (int index = m_history.Size() - 1; index > *step; --index) {
+        if (Mentions(m_history.At(index).m_data, object))
+            m_history.Take(index);
+    }
+    if (std::ranges::count(m_document.Objects(), object) != 0) {
+        // In place of the step that left it unseen, among the steps of other objects, comes the one that takes it
+        // away as it stood before.
+        tExchange deletion{.m_leaving = {object}};
+        Apply(deletion);
+        m_history.At(*step) = {VIEWCMD_DELETE, std::move(deletion)};
+    } else {
+        // The step brought it onto the page, showing nothing, and goes whole.
+        m_history.Take(*step);
+    }
+    // The saved page held it, unseen, and no step leads back there.
+    if (m_nSavedIndex > *step)
+        m_nSavedIndex.reset();
+}
+
+bool CStelvarionView::RedoLeavesUnseen(const ObjectPtr& object)
+{
+    std::vector<int> redone;
+    bool unseen = true;
+    for (int index = m_history.Index(); index < m_history.Size() && unseen; ++index) {
+        tViewRecord& record = m_history.At(index).m_data;
+        // A deletion of it, and whatever would follow, has nothing to do once it is gone.
+        if (AddedBy(record) == object)
+            break;
+        if (!Mentions(record, object))
+            continue;
+        Reapply(record, false);
+        redone.push_back(index);
+        unseen = object->GetUnseen() == Unseen::Whole;
+    }
+    for (const int index : redone | std::views::reverse)
+        Reapply(m_history.At(index).m_data, true);
+    return unseen;
+}
+
+std::optional<int> CStelvarionView::StepThatLeftUnseen(const ObjectPtr& object, int newest)
+{
+    std::vector<int> undone;
+    for (int index = newest; index >= 0; --index) {
+        tViewRecord& record = m_history.At(index).m_data;
+        if (!Mentions(record, object))
+            continue;
+        if (!IsOwnStep(record, object))
+            break;
+        const bool added = AddedBy(record) == object;
+        Reapply(record, true);
+        undone.push_back(index);
+        if (added || object->GetUnseen() != Unseen::Whole)
+            return index;
+    }
+    for (const int index : undone | std::views::reverse)
+        Reapply(m_history.At(index).m_data, false);
+    return std::nullopt;
 }
 
 void CStelvarionView::OnHistoryMoved()

@@ -1381,6 +1381,45 @@ TEST(RandomUser, PastesNothingThatShowsNothing)
     user.Run(steps);
 }
 
+// An object that a step left showing nothing goes with that step at the next leave, also when it was moved, resized or
+// deleted and brought back since, or when a resize was undone: the page saved holds nothing unseen, and undo still
+// reaches every page shown.
+TEST(RandomUser, TakesAwayAnObjectLeftUnseenWhateverCameAfter)
+{
+    const Watchdog watchdog;
+    const auto emptied = [](RandomUser& user) {
+        user.Pick(ID_CTHREE, 0), user.Click({300, 300});
+        user.Command(ID_EDIT_DELETE);
+    };
+    const auto resized = [](RandomUser& user) {
+        const RectF frame = user.Top().GetRect();
+        user.Drag(frame.At(0.5f, 1), frame.At(0.5f, 2));
+    };
+    const std::pair<const char*, std::function<void(RandomUser&)>> ways[]{
+        {"a formula emptied and nudged", [&](RandomUser& user) { emptied(user), user.Keys("Down"); }},
+        {"a formula emptied and resized", [&](RandomUser& user) { emptied(user), resized(user); }},
+        {"a formula emptied, resized and the resize undone",
+         [&](RandomUser& user) { emptied(user), resized(user), user.Keys("Ctrl+Z"); }},
+        {"a vessel clicked, deleted and brought back after a save",
+         [](RandomUser& user) {
+             user.Pick(ID_CONTAINER, CK_BEAKER), user.Click({300, 300});
+             user.Command(ID_EDIT_DELETE), user.Keys("Ctrl+S"), user.Keys("Ctrl+Z");
+         }},
+    };
+    for (const auto& [name, make] : ways) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir folder;
+        RandomUser user(0, 0);
+        user.OnFileDialog(folder.filePath(u"left.lbd"_s));
+        const std::function<void()> steps[]{
+            [&] { make(user); },
+            [&] { user.Keys("Ctrl+S"); },
+            [&] { user.Keys("Ctrl+Z"); },
+        };
+        user.Run(steps);
+    }
+}
+
 // A click on the heating mark over a library equation's sign marks it, and a letter typed then takes its place.
 TEST(RandomUser, TypesOverTheHeatingMarkThatAClickMarked)
 {
