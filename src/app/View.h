@@ -131,8 +131,8 @@ public:
     // On top, leaving the selection as it is.
     void AddObject(const ObjectPtr& object);
     void AddAndSelect(const ObjectPtr& object);
-    // Several at once, which become the selection.
-    void AddObjects(const ObjectList& objects);
+    // Several at once, which become the selection, and are returned: those that show something.
+    ObjectList AddObjects(const ObjectList& objects);
     // Adds a new object that the drag in progress goes on to size: from a frame without extent at the press point...
     void DragOut(const ObjectPtr& object) { DragOut(std::make_unique<CreateGesture>(*this, object)); }
     // ...or in the gesture's own way.
@@ -299,6 +299,8 @@ private:
     void OnEditUndo();
     void OnEditRedo();
     void Replay(tViewRecord& record, bool undo);
+    // Undoes or redoes the record on the page, with nothing else of what a step of the history does.
+    void Reapply(tViewRecord& record, bool undo);
     void ReplaySteps(const tObjectSteps& record, bool undo);
     void Apply(tExchange& exchange);
     void OnHistoryMoved();
@@ -308,16 +310,27 @@ private:
     void DropLeftovers();
     // The object that DropLeftovers would take away or change; a press on it does not move on.
     ObjectPtr LeftoverOwner();
-    // An object on the page that shows nothing, or parts of it that show nothing, with the record, done, that last
-    // named it, when no record after it names the object but records undone that take it off the page or bring it
-    // back whole: any of these for parts, a deletion of it alone for the object. The record of an object unseen whole
-    // is a change of it alone, which can become the step that takes it away.
+    // An object on the page that shows nothing, or parts of it that show nothing, with the newest record, done, that
+    // names it: any record, for parts, and one of its own steps (IsOwnStep), for the object. No record after
+    // it names the object but records undone that take it off the page or bring it back whole, for parts, or its own
+    // steps, for the object.
     struct tLeftover
     {
+        int m_nRecord;
         ObjectPtr m_pObject;
-        int m_nRecord = 0;
     };
-    std::optional<tLeftover> FindLeftover();
+    std::optional<tLeftover> Leftover();
+    // Takes away an object that shows nothing with the step that left it so, also when steps of its own that showed
+    // nothing came after, done or undone: they go, and the step becomes the one that takes the object away as it
+    // stood before, or goes itself where it brought the object. Nothing happens where the object never showed, or
+    // where a step undone would show it.
+    void TakeAwayUnseen(const tLeftover& leftover);
+    // Whether the steps undone that name the object leave it showing nothing, each as it is redone, up to one that
+    // takes it away. They are undone again.
+    bool RedoLeavesUnseen(const ObjectPtr& object);
+    // Undoes the object's own steps from the newest record back until it shows, or is off the page: the step undone
+    // last left it unseen. Where none does, or a record names it with others first, they are all redone.
+    std::optional<int> StepThatLeftUnseen(const ObjectPtr& object, int newest);
     // The indices of the records since the history index, done or undone, that are about the object alone, or
     // nothing where a record names it together with others.
     std::optional<std::vector<int>> RecordsOf(const ObjectPtr& object, int historyIndex);

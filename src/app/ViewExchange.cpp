@@ -135,9 +135,8 @@ void CStelvarionView::OnEditPaste()
         const ObjectList objects = ReadTransferred(*offered);
         for (const ObjectPtr& object : objects)
             object->Offset(kPasteOffset);
-        AddObjects(objects);
         // They come where they lay when they were copied, here or in another editor.
-        ShowObjects(objects);
+        ShowObjects(AddObjects(objects));
     } catch (const ArchiveError& error) {
         ShowError(this, DescribeArchiveError(error, u"剪贴板"_s));
     }

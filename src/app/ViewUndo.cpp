@@ -34,19 +34,29 @@ int RecordedSteps(const ObjectPtr& owner, const ObjectPtr& member, const std::fu
     return member->GetCommandIndex() - before;
 }
 
+// What of objects that have not been on the page shows something: an object that would go at the next leave, such as
+// a copy of a figure clicked without a drag, stays off it, and the parts of others that show nothing are taken out.
+ObjectList ShownOf(const ObjectList& objects)
+{
+    ObjectList shown;
+    for (const ObjectPtr& object : objects) {
+        object->Settle();
+        if (object->GetUnseen() == Unseen::Parts) {
+            object->DropUnseenParts();
+            object->Settle();
+        }
+        if (object->GetUnseen() == Unseen::Nothing)
+            shown.push_back(object);
+    }
+    return shown;
+}
+
 // The object that the record brought onto the page, when it brought just one.
 ObjectPtr AddedBy(const tViewRecord& record)
 {
     const auto* exchange = std::get_if<tExchange>(&record);
     return exchange && exchange->m_entering.empty() && exchange->m_leaving.size() == 1 ? exchange->m_leaving.front()
                                                                                        : nullptr;
-}
-
-// The object that the record changed within itself, when it changed just one on the page.
-ObjectPtr ChangedBy(const tViewRecord& record)
-{
-    const auto* steps = std::get_if<tObjectSteps>(&record);
-    return steps && steps->m_pObject == steps->m_pOwner ? steps->m_pObject : nullptr;
 }
 
 bool IsOnlyAbout(const tViewRecord& record, const ObjectPtr& object)
@@ -74,6 +84,13 @@ bool Mentions(const tViewRecord& record, const ObjectPtr& object)
     if (const auto* many = std::get_if<tManySteps>(&record))
         return std::ranges::any_of(*many, namesSteps);
     return namesSteps(std::get<tObjectSteps>(record));
+}
+
+// Whether the record brought the object onto the page, or takes it away when it is redone, or changed, moved or turned
+// it alone: one that showed nothing while the object showed nothing.
+bool IsOwnStep(const tViewRecord& record, const ObjectPtr& object)
+{
+    return AddedBy(record) == object || IsOnlyAbout(record, object);
 }
 
 // Whether the later record can become part of the earlier one. An object comes back as it was when it left, so
@@ -111,12 +128,12 @@ void CStelvarionView::AddAndSelect(const ObjectPtr& object)
     UpdateStyleBarFromSelection();
 }
 
-void CStelvarionView::AddObjects(const ObjectList& objects)
+ObjectList CStelvarionView::AddObjects(const ObjectList& objects)
 {
-    if (objects.empty())
-        return;
-    SettleAll(objects);
-    Exchange(VIEWCMD_ADD_MANY, {.m_entering = objects});
+    ObjectList shown = ShownOf(objects);
+    if (!shown.empty())
+        Exchange(VIEWCMD_ADD_MANY, {.m_entering = shown});
+    return shown;
 }
 
 void CStelvarionView::DragOut(std::unique_ptr<CreateGesture> gesture)
@@ -261,6 +278,14 @@ void CStelvarionView::OnEditRedo()
 
 void CStelvarionView::Replay(tViewRecord& record, bool undo)
 {
+    Reapply(record, undo);
+    // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
+    HideCaret();
+    OnHistoryMoved();
+}
+
+void CStelvarionView::Reapply(tViewRecord& record, bool undo)
+{
     if (auto* exchange = std::get_if<tExchange>(&record)) {
         Apply(*exchange);
     } else if (auto* placement = std::get_if<tPlacement>(&record)) {
@@ -274,9 +299,6 @@ void CStelvarionView::Replay(tViewRecord& record, bool undo)
     } else {
         ReplaySteps(std::get<tObjectSteps>(record), undo);
     }
-    // What was undone or redone is selected whole: no caret stands where the step left the object's editing.
-    HideCaret();
-    OnHistoryMoved();
 }
 
 void CStelvarionView::ReplaySteps(const tObjectSteps& record, bool undo)
@@ -323,22 +345,22 @@ void CStelvarionView::HoldWhileUnseen(int historyIndex, const ObjectPtr& object,
     }
 }
 
-std::optional<CStelvarionView::tLeftover> CStelvarionView::FindLeftover()
+std::optional<CStelvarionView::tLeftover> CStelvarionView::Leftover()
 {
     for (const ObjectPtr& object : m_document.Objects()) {
         const Unseen unseen = object->GetUnseen();
         if (unseen == Unseen::Nothing)
             continue;
         // Steps undone that take the object off the page or bring it back whole are replayed by redo whatever it
-        // holds: its parts can go before any of them, such as the step that took it away once it was emptied, and
-        // the object itself before one that deletes it alone, which then has nothing left to do.
+        // holds: its parts can go before any of them, such as the step that took it away once it was emptied. The
+        // object itself can go before steps of its own that leave it unseen, which then have nothing left to do.
         const auto passesOver = [&](int index) {
             const tViewRecord& record = m_history.At(index).m_data;
             if (!Mentions(record, object))
                 return true;
             if (index < m_history.Index())
                 return false;
-            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : AddedBy(record) == object;
+            return unseen == Unseen::Parts ? std::holds_alternative<tExchange>(record) : IsOwnStep(record, object);
         };
         int last = m_history.Size() - 1;
         while (last >= 0 && passesOver(last))
@@ -347,9 +369,9 @@ std::optional<CStelvarionView::tLeftover> CStelvarionView::FindLeftover()
             continue;
         // Parts go as a step of their own, whatever record last named the object: the one that added it, which took
         // in its later changes, a move or a change of several objects. An object goes with the step that left it
-        // unseen, which only a change of it alone can become.
-        if (unseen == Unseen::Parts || ChangedBy(m_history.At(last).m_data) == object)
-            return tLeftover{object, last};
+        // unseen, which only one of its own steps can become.
+        if (unseen == Unseen::Parts || IsOwnStep(m_history.At(last).m_data, object))
+            return tLeftover{last, object};
     }
     return std::nullopt;
 }
@@ -358,7 +380,7 @@ ObjectPtr CStelvarionView::LeftoverOwner()
 {
     if (m_unfilled.m_pOwner)
         return m_unfilled.m_pOwner;
-    const auto leftover = FindLeftover();
+    const auto leftover = Leftover();
     return leftover ? leftover->m_pObject : nullptr;
 }
 
@@ -369,10 +391,10 @@ void CStelvarionView::DropLeftovers()
     if (held.m_unfilled && held.m_unfilled() && TakeBackRecordsOf(held.m_pOwner, held.m_nHistoryIndex))
         return;
 
-    const auto leftover = FindLeftover();
+    const auto leftover = Leftover();
     if (!leftover)
         return;
-    const ObjectPtr& object = leftover->m_pObject;
+    const ObjectPtr object = leftover->m_pObject;
     if (object->GetUnseen() == Unseen::Parts) {
         // The parts go as a step of their own, so that undo brings back the page as it showed before the leave, and
         // redo the one after it.
@@ -387,57 +409,77 @@ void CStelvarionView::DropLeftovers()
             m_history.Insert(VIEWCMD_CHANGE, tObjectSteps{object, object, dropped});
         }
     } else {
-        // No later record names the object, so the newest steps of its own are those of this record, and before
-        // them those of the changes of it alone that came earlier. The step that left it unseen becomes the one that
-        // takes it away, as it stood before, in its place among the steps of other objects; the changes made to it
-        // since, which showed nothing either, go from the history.
-        std::vector<int> unseenSince{leftover->m_nRecord};
-        bool takenBack = false;
-        for (;;) {
-            ReplaySteps(std::get<tObjectSteps>(m_history.At(unseenSince.back()).m_data), true);
-            if (object->GetUnseen() != Unseen::Whole)
-                break;
-            int earlier = unseenSince.back() - 1;
-            while (earlier >= 0 && !Mentions(m_history.At(earlier).m_data, object))
-                --earlier;
-            // Never seen since it came, it goes with all of its records, as if it had never come.
-            if (earlier >= 0 && AddedBy(m_history.At(earlier).m_data) == object) {
-                Replay(m_history.At(earlier).m_data, true);
-                unseenSince.push_back(earlier);
-                for (const int index : unseenSince) {
-                    m_history.Take(index);
-                    if (m_nSavedIndex > index)
-                        --*m_nSavedIndex;
-                }
-                takenBack = true;
-                break;
-            }
-            if (earlier < 0 || ChangedBy(m_history.At(earlier).m_data) != object) {
-                for (const int index : unseenSince | std::views::reverse)
-                    ReplaySteps(std::get<tObjectSteps>(m_history.At(index).m_data), false);
-                return;
-            }
-            unseenSince.push_back(earlier);
-        }
-        if (!takenBack) {
-            const int emptying = unseenSince.back();
-            tExchange deletion{.m_leaving = {object}};
-            Apply(deletion);
-            m_history.At(emptying) = {VIEWCMD_DELETE, std::move(deletion)};
-            unseenSince.pop_back();
-            for (const int index : unseenSince)
-                m_history.Take(index);
-            // The saved page held it, unseen, and no step leads back there.
-            if (m_nSavedIndex > emptying)
-                m_nSavedIndex.reset();
-        }
-        // A deletion of it undone since would take it away a second time.
-        for (int index = m_history.Size() - 1; index >= m_history.Index(); --index) {
-            if (Mentions(m_history.At(index).m_data, object))
-                m_history.Take(index);
-        }
+        TakeAwayUnseen(*leftover);
     }
     OnHistoryMoved();
+}
+
+void CStelvarionView::TakeAwayUnseen(const tLeftover& leftover)
+{
+    const ObjectPtr& object = leftover.m_pObject;
+    if (!RedoLeavesUnseen(object))
+        return;
+    const auto step = StepThatLeftUnseen(object, leftover.m_nRecord);
+    if (!step)
+        return;
+    // The records after that step that name the object showed nothing; those done were undone to find the step.
+    for (int index = m_history.Size() - 1; index > *step; --index) {
+        if (Mentions(m_history.At(index).m_data, object))
+            m_history.Take(index);
+    }
+    if (std::ranges::count(m_document.Objects(), object) != 0) {
+        // In place of the step that left it unseen, among the steps of other objects, comes the one that takes it
+        // away as it stood before.
+        tExchange deletion{.m_leaving = {object}};
+        Apply(deletion);
+        m_history.At(*step) = {VIEWCMD_DELETE, std::move(deletion)};
+    } else {
+        // The step brought it onto the page, showing nothing, and goes whole.
+        m_history.Take(*step);
+    }
+    // The saved page held it, unseen, and no step leads back there.
+    if (m_nSavedIndex > *step)
+        m_nSavedIndex.reset();
+}
+
+bool CStelvarionView::RedoLeavesUnseen(const ObjectPtr& object)
+{
+    std::vector<int> redone;
+    bool unseen = true;
+    for (int index = m_history.Index(); index < m_history.Size() && unseen; ++index) {
+        tViewRecord& record = m_history.At(index).m_data;
+        // A deletion of it, and whatever would follow, has nothing to do once it is gone.
+        if (AddedBy(record) == object)
+            break;
+        if (!Mentions(record, object))
+            continue;
+        Reapply(record, false);
+        redone.push_back(index);
+        unseen = object->GetUnseen() == Unseen::Whole;
+    }
+    for (const int index : redone | std::views::reverse)
+        Reapply(m_history.At(index).m_data, true);
+    return unseen;
+}
+
+std::optional<int> CStelvarionView::StepThatLeftUnseen(const ObjectPtr& object, int newest)
+{
+    std::vector<int> undone;
+    for (int index = newest; index >= 0; --index) {
+        tViewRecord& record = m_history.At(index).m_data;
+        if (!Mentions(record, object))
+            continue;
+        if (!IsOwnStep(record, object))
+            break;
+        const bool added = AddedBy(record) == object;
+        Reapply(record, true);
+        undone.push_back(index);
+        if (added || object->GetUnseen() != Unseen::Whole)
+            return index;
+    }
+    for (const int index : undone | std::views::reverse)
+        Reapply(m_history.At(index).m_data, false);
+    return std::nullopt;
 }
 
 void CStelvarionView::OnHistoryMoved()

@@ -15,6 +15,7 @@
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
 #include "objects/skeletal/Tools.h"
+#include "objects/vessel/VesselKinds.h"
 #include "platform/CompoundFile.h"
 #include "ui/EditorDriver.h"
 
@@ -1372,6 +1373,49 @@ TEST(RandomUser, EmptiesTheTextAtTheCaretByEsc)
     user.Run(steps);
 }
 
+// A figure clicked without a drag, and an empty model area, show nothing: cut and pasted, or copied by a drag with
+// Ctrl, they bring nothing onto the page, and the page saved holds nothing unseen.
+TEST(RandomUser, PastesNothingThatShowsNothing)
+{
+    const Watchdog watchdog;
+    const std::pair<const char*, std::function<void(RandomUser&)>> tools[]{
+        {"a vessel", [](RandomUser& user) { user.Pick(ID_CONTAINER, CK_BEAKER); }},
+        {"a tube", [](RandomUser& user) { user.Pick(ID_PIPE, 0); }},
+        {"a stand", [](RandomUser& user) { user.Pick(ID_HOBDESK, 0); }},
+        {"a reaction curve", [](RandomUser& user) { user.Pick(ID_REVERREACTION, 0); }},
+        {"a block arrow", [](RandomUser& user) { user.Pick(ID_ARROW, 0); }},
+    };
+    for (const auto& [name, arm] : tools) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir folder;
+        RandomUser user(0, 0);
+        const std::function<void()> steps[]{
+            [&] { arm(user); },
+            [&] {
+                user.Click({300, 300});
+            },
+            [&] { user.Keys("Ctrl+X"); },
+            [&] { user.Keys("Ctrl+V"); },
+            [&] { user.OnFileDialog(folder.filePath(u"pasted.lbd"_s)), user.Keys("Ctrl+S"); },
+        };
+        user.Run(steps);
+    }
+    // A model area dragged out holds no ball yet.
+    const QTemporaryDir folder;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Command(ID_MODEL_AREA); },
+        [&] {
+            user.Drag({300, 300}, {400, 400});
+        },
+        [&] {
+            user.Drag({300, 320}, {500, 320}, Qt::ControlModifier);
+        },
+        [&] { user.OnFileDialog(folder.filePath(u"copied.lbd"_s)), user.Keys("Ctrl+S"); },
+    };
+    user.Run(steps);
+}
+
 // A stand clicked without a drag and copied comes back unseen with a paste after the leave took it, and stays for
 // undo to take away; the file saved holds the page as it shows, without it.
 TEST(RandomUser, SavesNoPastedObjectThatShowsNothing)
@@ -1396,6 +1440,45 @@ TEST(RandomUser, SavesNoPastedObjectThatShowsNothing)
         user.Pressing("Ctrl+Y"),
     };
     user.Run(steps);
+}
+
+// An object that a step left showing nothing goes with that step at the next leave, also when it was moved, resized or
+// deleted and brought back since, or when a resize was undone: the page saved holds nothing unseen, and undo still
+// reaches every page shown.
+TEST(RandomUser, TakesAwayAnObjectLeftUnseenWhateverCameAfter)
+{
+    const Watchdog watchdog;
+    const auto emptied = [](RandomUser& user) {
+        user.Pick(ID_CTHREE, 0), user.Click({300, 300});
+        user.Command(ID_EDIT_DELETE);
+    };
+    const auto resized = [](RandomUser& user) {
+        const RectF frame = user.Top().GetRect();
+        user.Drag(frame.At(0.5f, 1), frame.At(0.5f, 2));
+    };
+    const std::pair<const char*, std::function<void(RandomUser&)>> ways[]{
+        {"a formula emptied and nudged", [&](RandomUser& user) { emptied(user), user.Keys("Down"); }},
+        {"a formula emptied and resized", [&](RandomUser& user) { emptied(user), resized(user); }},
+        {"a formula emptied, resized and the resize undone",
+         [&](RandomUser& user) { emptied(user), resized(user), user.Keys("Ctrl+Z"); }},
+        {"a vessel clicked, deleted and brought back after a save",
+         [](RandomUser& user) {
+             user.Pick(ID_CONTAINER, CK_BEAKER), user.Click({300, 300});
+             user.Command(ID_EDIT_DELETE), user.Keys("Ctrl+S"), user.Keys("Ctrl+Z");
+         }},
+    };
+    for (const auto& [name, make] : ways) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir folder;
+        RandomUser user(0, 0);
+        user.OnFileDialog(folder.filePath(u"left.lbd"_s));
+        const std::function<void()> steps[]{
+            [&] { make(user); },
+            [&] { user.Keys("Ctrl+S"); },
+            [&] { user.Keys("Ctrl+Z"); },
+        };
+        user.Run(steps);
+    }
 }
 
 // A click on the heating mark over a library equation's sign marks it, and a letter typed then takes its place.
