@@ -143,6 +143,8 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
+    // The step goes on from the one of two stops drawn at one place that stands for both, so that it shows.
+    SettleCaret();
     if (StepToAnotherStop(
             m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
         return true;

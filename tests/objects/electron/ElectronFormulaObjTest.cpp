@@ -1207,3 +1207,23 @@ TEST(ElectronFormulas, TheEndOfTheLastSymbolIsOneStopWithTheTextAfterTheMolecule
         formula->Undo();
     }
 }
+
+// An electron picked at the placeholder takes no room, so the end of a text typed before it is drawn where the text
+// after it begins: from there Right has no stop to show, and Left steps within the text and Right brings it back.
+TEST(ElectronFormulas, AnArrowFromWhereTwoTextsMeetAcrossAnUnseenPartMovesTheCaretVisibly)
+{
+    const Formula formula = MakeFormula();
+    ASSERT_TRUE(formula->InsertElectronPart(0));
+    formula->JumpCaret(CaretJump::LineStart);
+    for (const QChar character : u"3N"_s)
+        formula->InputChar(character);
+    const std::optional<tCaret> caret = formula->GetCaret();
+    ASSERT_TRUE(caret);
+    if (formula->MoveCaret(ArrowKey::Right)) {
+        EXPECT_NE(formula->GetCaret(), caret) << "Right";
+    }
+    ASSERT_TRUE(formula->MoveCaret(ArrowKey::Left));
+    EXPECT_NE(formula->GetCaret(), caret) << "Left";
+    ASSERT_TRUE(formula->MoveCaret(ArrowKey::Right));
+    EXPECT_EQ(formula->GetCaret(), caret) << "Right after Left";
+}
