@@ -132,7 +132,8 @@ std::optional<tCaret> CElectronFormulaObj::CaretIn(ENodeId id, qsizetype index) 
 }
 
 // Left and Right go on into the text beside at the end of one, and pass over a stop that stands for the one where the
-// caret is already. At the ends of the formula they do nothing, and the view moves the formula instead.
+// caret is already; the one leads back the way that the other came, also onto an atom over or under the line. At the
+// ends of the formula they do nothing, and the view moves the formula instead.
 bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 {
     if (HasMarkedRoots() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
@@ -145,8 +146,8 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
         m_edit = *place;
     // The step goes on from the one of two stops drawn at one place that stands for both, so that it shows.
     SettleCaret();
-    if (StepToAnotherStop(
-            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
+    if (StepAlongTrail(
+            m_trail, m_content, m_edit, key, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
         return true;
     m_edit = shown;
     return false;

@@ -253,6 +253,7 @@ private:
     tElectronStyleProp m_style;
     tElectronContent m_content;
     tElectronEditState m_edit;
+    std::optional<tArrowTrail<tElectronContent, tElectronEditState>> m_trail;
     mutable LayoutCache<tElectronContent, tElectronStyleProp, tElectronLayout> m_cache;
 };
 

@@ -1227,3 +1227,31 @@ TEST(ElectronFormulas, AnArrowFromWhereTwoTextsMeetAcrossAnUnseenPartMovesTheCar
     ASSERT_TRUE(formula->MoveCaret(ArrowKey::Right));
     EXPECT_EQ(formula->GetCaret(), caret) << "Right after Left";
 }
+
+// From a click in any symbol, an atom over or under the line among them, each arrow that moves the caret is undone by
+// the other: Right onto the line from the H under the C of methane leads Left back to that H.
+TEST(ElectronFormulas, TheOtherArrowLeadsBackTheWayOneCame)
+{
+    for (const int index : {3, 6, 9, 11, 13, 15, 17, 19, 21, 23, 25, 26}) {
+        SCOPED_TRACE(index);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(index);
+        const Point origin = formula->GetRect().TopLeft().Truncated();
+        for (const tElectronItem& item : formula->Layout().m_items) {
+            if (formula->GetContent()[item.m_nNode].m_nKind != EN_ATOM)
+                continue;
+            const Rect text = item.TextRect();
+            for (const int x : {text.left + 1, text.right - 1}) {
+                for (const auto& [key, back] :
+                     {std::pair(ArrowKey::Right, ArrowKey::Left), {ArrowKey::Left, ArrowKey::Right}}) {
+                    formula->SetCaretFromPoint(origin + Point{x, (text.top + text.bottom) / 2});
+                    const std::optional<tCaret> caret = formula->GetCaret();
+                    if (formula->MoveCaret(key)) {
+                        ASSERT_TRUE(formula->MoveCaret(back));
+                        EXPECT_EQ(formula->GetCaret(), caret) << "in the atom " << item.m_nNode << ", " << x;
+                    }
+                }
+            }
+        }
+    }
+}
