@@ -179,7 +179,8 @@ bool CElectronFormulaObj::StepCaret(ArrowKey key)
 // Where the last atom of a structure shows no electrons on its right, the end of its symbol is drawn where the empty
 // text after the structure begins, and one place on the screen would be two stops that typing and Enter take
 // differently. The empty text takes the caret: it is there to be typed into, and End goes there. Elsewhere the caret
-// stands at the end of the text on the left, where typing it left the caret.
+// stands at the end of the text on the left, where typing it left the caret, also where an empty text follows a text
+// or a part that takes no room.
 void CElectronFormulaObj::SettleCaret()
 {
     if (!IsTypedInto() || HasTextSelection() || IsOffLine(m_edit.m_nSelNode))
@@ -196,8 +197,10 @@ void CElectronFormulaObj::SettleCaret()
         if (const std::optional<ENodeId> after = EmptyTextDrawnAtEndOf(m_edit.m_nSelNode))
             return Select(*after, EFP_TEXT);
     }
-    if (caret == 0 && length > 0 && at != stops.begin()) {
+    if (caret == 0 && at != stops.begin()) {
         const ENodeId previous = *(at - 1);
+        if (length == 0 && EmptyTextDrawnAtEndOf(previous) == m_edit.m_nSelNode)
+            return;
         const qsizetype end = m_content[previous].m_strText.size();
         if (CaretIn(previous, end) == drawn)
             Select(previous, CaretPartOf(m_content[previous].m_nKind), end);
@@ -206,7 +209,7 @@ void CElectronFormulaObj::SettleCaret()
 
 std::optional<ENodeId> CElectronFormulaObj::EmptyTextDrawnAtEndOf(ENodeId id) const
 {
-    if (IsOffLine(id))
+    if (m_content[id].m_nKind != EN_ATOM || IsOffLine(id))
         return {};
     std::vector<ENodeId> stops = CaretStops();
     std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });

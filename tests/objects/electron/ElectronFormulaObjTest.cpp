@@ -1209,7 +1209,8 @@ TEST(ElectronFormulas, TheEndOfTheLastSymbolIsOneStopWithTheTextAfterTheMolecule
 }
 
 // An electron picked at the placeholder takes no room, so the end of a text typed before it is drawn where the text
-// after it begins: from there Right has no stop to show, and Left steps within the text and Right brings it back.
+// after it begins: the two are one stop, from which Right has none to show, and Left steps within the text and Right
+// brings it back.
 TEST(ElectronFormulas, AnArrowFromWhereTwoTextsMeetAcrossAnUnseenPartMovesTheCaretVisibly)
 {
     const Formula formula = MakeFormula();
@@ -1226,6 +1227,11 @@ TEST(ElectronFormulas, AnArrowFromWhereTwoTextsMeetAcrossAnUnseenPartMovesTheCar
     EXPECT_NE(formula->GetCaret(), caret) << "Left";
     ASSERT_TRUE(formula->MoveCaret(ArrowKey::Right));
     EXPECT_EQ(formula->GetCaret(), caret) << "Right after Left";
+    // The two are one stop, where typing left the caret: End types on into the text.
+    formula->JumpCaret(CaretJump::LineEnd);
+    EXPECT_EQ(formula->GetCaret(), caret);
+    formula->InputChar(u'q');
+    EXPECT_EQ(formula->GetContent()[formula->GetContent().m_arrRoot.front()].m_strText, u"3Nq"_s);
 }
 
 // From a click in any symbol, an atom over or under the line among them, each arrow that moves the caret is undone by
