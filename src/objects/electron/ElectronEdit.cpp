@@ -132,7 +132,8 @@ std::optional<tCaret> CElectronFormulaObj::CaretIn(ENodeId id, qsizetype index) 
 }
 
 // Left and Right go on into the text beside at the end of one, and pass over a stop that stands for the one where the
-// caret is already. At the ends of the formula they do nothing, and the view moves the formula instead.
+// caret is already; the one leads back the way that the other came, also onto an atom over or under the line. At the
+// ends of the formula they do nothing, and the view moves the formula instead.
 bool CElectronFormulaObj::MoveCaret(ArrowKey key)
 {
     if (HasMarkedRoots() && (key == ArrowKey::Left || key == ArrowKey::Right)) {
@@ -143,8 +144,10 @@ bool CElectronFormulaObj::MoveCaret(ArrowKey key)
     const tElectronEditState shown = m_edit;
     if (const std::optional place = TypingPlace())
         m_edit = *place;
-    if (StepToAnotherStop(
-            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
+    // The step goes on from the one of two stops drawn at one place that stands for both, so that it shows.
+    SettleCaret();
+    if (StepAlongTrail(
+            m_trail, m_content, m_edit, key, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
         return true;
     m_edit = shown;
     return false;
@@ -176,7 +179,8 @@ bool CElectronFormulaObj::StepCaret(ArrowKey key)
 // Where the last atom of a structure shows no electrons on its right, the end of its symbol is drawn where the empty
 // text after the structure begins, and one place on the screen would be two stops that typing and Enter take
 // differently. The empty text takes the caret: it is there to be typed into, and End goes there. Elsewhere the caret
-// stands at the end of the text on the left, where typing it left the caret.
+// stands at the end of the text on the left, where typing it left the caret, also where an empty text follows a text
+// or a part that takes no room.
 void CElectronFormulaObj::SettleCaret()
 {
     if (!IsTypedInto() || HasTextSelection() || IsOffLine(m_edit.m_nSelNode))
@@ -193,8 +197,10 @@ void CElectronFormulaObj::SettleCaret()
         if (const std::optional<ENodeId> after = EmptyTextDrawnAtEndOf(m_edit.m_nSelNode))
             return Select(*after, EFP_TEXT);
     }
-    if (caret == 0 && length > 0 && at != stops.begin()) {
+    if (caret == 0 && at != stops.begin()) {
         const ENodeId previous = *(at - 1);
+        if (length == 0 && EmptyTextDrawnAtEndOf(previous) == m_edit.m_nSelNode)
+            return;
         const qsizetype end = m_content[previous].m_strText.size();
         if (CaretIn(previous, end) == drawn)
             Select(previous, CaretPartOf(m_content[previous].m_nKind), end);
@@ -203,7 +209,7 @@ void CElectronFormulaObj::SettleCaret()
 
 std::optional<ENodeId> CElectronFormulaObj::EmptyTextDrawnAtEndOf(ENodeId id) const
 {
-    if (IsOffLine(id))
+    if (m_content[id].m_nKind != EN_ATOM || IsOffLine(id))
         return {};
     std::vector<ENodeId> stops = CaretStops();
     std::erase_if(stops, [this](ENodeId stop) { return IsOffLine(stop); });

@@ -185,7 +185,7 @@ private:
     bool StepCaret(ArrowKey key);
     // Of two neighbouring stops drawn at one place, puts the caret at the one that stands for both.
     void SettleCaret();
-    // The empty text after a structure, where it begins where the end of that symbol on the line is drawn.
+    // The empty text after a structure, where it begins where the end of this atom's symbol on the line is drawn.
     std::optional<ENodeId> EmptyTextDrawnAtEndOf(ENodeId id) const;
     // Where a drag begins at such a stop and goes into the other text, the selection starts in that one.
     void AnchorDragIn(Point at);
@@ -253,6 +253,7 @@ private:
     tElectronStyleProp m_style;
     tElectronContent m_content;
     tElectronEditState m_edit;
+    std::optional<tArrowTrail<tElectronContent, tElectronEditState>> m_trail;
     mutable LayoutCache<tElectronContent, tElectronStyleProp, tElectronLayout> m_cache;
 };
 

@@ -6,6 +6,9 @@
 #include "objects/core/Capabilities.h"
 #include "objects/core/LabBaseObj.h"
 
+#include <optional>
+#include <vector>
+
 class CFormulaObj : public CLabBaseObj, public FontStyled, public TextEditable
 {
 public:
@@ -43,6 +46,34 @@ protected:
         }
         edit = start;
         return false;
+    }
+    // The places that Left or Right went through, from where the key was first pressed, while the content stays as it
+    // was: the other arrow leads back the same way, also where the stops in reading order would lead elsewhere.
+    template <class Content, class EditState>
+    struct tArrowTrail
+    {
+        Content m_content;
+        ArrowKey m_key;
+        std::vector<EditState> m_places;
+    };
+    // Steps as StepToAnotherStop does, or back along the trail with the other arrow.
+    template <class Content, class EditState, class Step, class Settle>
+    static bool StepAlongTrail(std::optional<tArrowTrail<Content, EditState>>& trail, const Content& content,
+                               EditState& edit, ArrowKey key, Step step, Settle settle)
+    {
+        const bool onTrail = trail && trail->m_places.back() == edit && trail->m_content == content;
+        if (onTrail && key != trail->m_key && trail->m_places.size() > 1) {
+            trail->m_places.pop_back();
+            edit = trail->m_places.back();
+            return true;
+        }
+        const EditState from = edit;
+        if (!StepToAnotherStop(edit, step, settle))
+            return false;
+        if (!onTrail || key != trail->m_key)
+            trail = tArrowTrail<Content, EditState>{content, key, {from}};
+        trail->m_places.push_back(edit);
+        return true;
     }
     // What a top-level element of the content covers, with all that hangs on it, on its line.
     struct tElementExtent

@@ -414,20 +414,8 @@ bool COrganicObj::MoveCaret(ArrowKey key)
         return StepCaret(key);
     // As a key does (InputChar), the step goes on from the one of two stops drawn at one place that stands for both.
     SettleCaret();
-    const bool onTrail = m_trail && m_trail->m_places.back() == m_edit && m_trail->m_content == m_content;
-    if (onTrail && key != m_trail->m_key && m_trail->m_places.size() > 1) {
-        m_trail->m_places.pop_back();
-        m_edit = m_trail->m_places.back();
-        return true;
-    }
-    const tOrganicEditState from = m_edit;
-    if (!StepToAnotherStop(
-            m_edit, [&] { return StepCaret(key); }, [this] { SettleCaret(); }))
-        return false;
-    if (!onTrail || key != m_trail->m_key)
-        m_trail = tArrowTrail{m_content, key, {from}};
-    m_trail->m_places.push_back(m_edit);
-    return true;
+    return StepAlongTrail(
+        m_trail, m_content, m_edit, key, [&] { return StepCaret(key); }, [this] { SettleCaret(); });
 }
 
 // Where the runs of two columns meet, such as a run and the base of the group after it, one place on the screen

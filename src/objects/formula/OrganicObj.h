@@ -240,20 +240,12 @@ private:
     void DrawItem(Canvas& canvas, const tLayoutItem& item, bool marked) const;
     void DrawBonds(Canvas& canvas, const tLayoutItem& item) const;
 
-    // The places that Left or Right went through, from where the key was first pressed, while the content stays as it
-    // was: the other arrow leads back the same way, also into a text under the first of a column, where a column is
-    // otherwise entered.
-    struct tArrowTrail
-    {
-        tOrganicContent m_content;
-        ArrowKey m_key;
-        std::vector<tOrganicEditState> m_places;
-    };
-
     tOrganicStyle m_style;
     tOrganicContent m_content;
     tOrganicEditState m_edit;
-    std::optional<tArrowTrail> m_trail;
+    // The other arrow leads back the same way, also into a text under the first of a column, where a column is
+    // otherwise entered.
+    std::optional<tArrowTrail<tOrganicContent, tOrganicEditState>> m_trail;
     QString m_strClipText;
     std::optional<tOrganicNode> m_clipNode;
     mutable LayoutCache<tOrganicContent, tOrganicStyle, tOrganicLayout> m_cache;

@@ -1207,3 +1207,57 @@ TEST(ElectronFormulas, TheEndOfTheLastSymbolIsOneStopWithTheTextAfterTheMolecule
         formula->Undo();
     }
 }
+
+// An electron picked at the placeholder takes no room, so the end of a text typed before it is drawn where the text
+// after it begins: the two are one stop, from which Right has none to show, and Left steps within the text and Right
+// brings it back.
+TEST(ElectronFormulas, AnArrowFromWhereTwoTextsMeetAcrossAnUnseenPartMovesTheCaretVisibly)
+{
+    const Formula formula = MakeFormula();
+    ASSERT_TRUE(formula->InsertElectronPart(0));
+    formula->JumpCaret(CaretJump::LineStart);
+    for (const QChar character : u"3N"_s)
+        formula->InputChar(character);
+    const std::optional<tCaret> caret = formula->GetCaret();
+    ASSERT_TRUE(caret);
+    if (formula->MoveCaret(ArrowKey::Right)) {
+        EXPECT_NE(formula->GetCaret(), caret) << "Right";
+    }
+    ASSERT_TRUE(formula->MoveCaret(ArrowKey::Left));
+    EXPECT_NE(formula->GetCaret(), caret) << "Left";
+    ASSERT_TRUE(formula->MoveCaret(ArrowKey::Right));
+    EXPECT_EQ(formula->GetCaret(), caret) << "Right after Left";
+    // The two are one stop, where typing left the caret: End types on into the text.
+    formula->JumpCaret(CaretJump::LineEnd);
+    EXPECT_EQ(formula->GetCaret(), caret);
+    formula->InputChar(u'q');
+    EXPECT_EQ(formula->GetContent()[formula->GetContent().m_arrRoot.front()].m_strText, u"3Nq"_s);
+}
+
+// From a click in any symbol, an atom over or under the line among them, each arrow that moves the caret is undone by
+// the other: Right onto the line from the H under the C of methane leads Left back to that H.
+TEST(ElectronFormulas, TheOtherArrowLeadsBackTheWayOneCame)
+{
+    for (const int index : {3, 6, 9, 11, 13, 15, 17, 19, 21, 23, 25, 26}) {
+        SCOPED_TRACE(index);
+        const Formula formula = MakeFormula();
+        formula->InsertCommonFormula(index);
+        const Point origin = formula->GetRect().TopLeft().Truncated();
+        for (const tElectronItem& item : formula->Layout().m_items) {
+            if (formula->GetContent()[item.m_nNode].m_nKind != EN_ATOM)
+                continue;
+            const Rect text = item.TextRect();
+            for (const int x : {text.left + 1, text.right - 1}) {
+                for (const auto& [key, back] :
+                     {std::pair(ArrowKey::Right, ArrowKey::Left), {ArrowKey::Left, ArrowKey::Right}}) {
+                    formula->SetCaretFromPoint(origin + Point{x, (text.top + text.bottom) / 2});
+                    const std::optional<tCaret> caret = formula->GetCaret();
+                    if (formula->MoveCaret(key)) {
+                        ASSERT_TRUE(formula->MoveCaret(back));
+                        EXPECT_EQ(formula->GetCaret(), caret) << "in the atom " << item.m_nNode << ", " << x;
+                    }
+                }
+            }
+        }
+    }
+}
