@@ -1330,6 +1330,7 @@ namespace {
 
 constexpr int kHydrogen = 0;      // H, in 常用文本
 constexpr int kUpperValence = 10; // 上化合价, in 等式符号
+constexpr int kMethane = 6;       // CH4, in 常见电子式
 constexpr PointF kPaper{700, 600};
 
 } // namespace
@@ -1527,6 +1528,23 @@ TEST(RandomUser, KeepsThePageThatAPressShowedBeforeEscWithinReach)
         undo,
         [&] {
             user.Pick(ID_COMMONTEXT, kHydrogen), user.Click({500, 300});
+        },
+    };
+    user.Run(steps);
+}
+
+// A formula from 常见电子式 of an odd width, centred on the press, stood half a unit off the whole units that its
+// content is drawn at: Esc while the press was held, a key that changes nothing, moved its frame with no step to undo.
+TEST(RandomUser, KeepsTheFrameOfALibraryFormulaThatAKeyChangesNothingIn)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { user.Pick(ID_ECOMMON, kMethane); },
+        [&] {
+            user.Press({275, 275});
+            user.EscWhileHeld();
+            user.Release({590, 445});
         },
     };
     user.Run(steps);

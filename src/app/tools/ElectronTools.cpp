@@ -100,6 +100,9 @@ void WireElectrons(CStelvarionView& view)
             const RectF content = formula->CalcBounds();
             const RectF placed = AroundOnPage(pt, content.w, content.h);
             formula->SetRect({placed.x, placed.y, formula->GetRect().w, formula->GetRect().h});
+            // Centred, content of an odd size stands half a unit off the whole units that it is drawn at, and the
+            // frame takes it in as drawn, as a key would, so that a key that changes nothing leaves the frame alone.
+            formula->SetRect(formula->GetRect().United(formula->GetBounds()));
             formula->ResetRotateCenter();
             view.AddAndSelect(formula);
             view.PlaceCaret();
