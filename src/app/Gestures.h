@@ -94,6 +94,8 @@ public:
 
 protected:
     virtual void Drag(Point from, Point to);
+    // Whether the handle was dragged at all, rather than only clicked.
+    bool Moved() const { return m_bMoved; }
 
     const ObjectPtr m_pObject;
     const tHandleHit m_handle;

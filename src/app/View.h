@@ -181,6 +181,8 @@ public:
     // ends, and what shows nothing goes.
     void MoveOn();
     MouseMode GetMouseMode() const { return m_pGesture ? m_pGesture->GetMode() : MOUSE_NONE; }
+    // The object that the gesture in progress is making, shown only as its outline until the gesture ends.
+    const ObjectPtr& GetNewObject() const { return m_pNewObj; }
     bool IsButtonDown() const { return m_bButtonDown; }
     void ShowCursor(const QCursor& cursor) { viewport()->setCursor(cursor); }
     // The topmost object with a handle or its body at the point.

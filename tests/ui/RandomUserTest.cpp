@@ -14,6 +14,7 @@
 #include "objects/electron/ElectronFormulaObj.h"
 #include "objects/formula/BondLengthStream.h"
 #include "objects/formula/OrganicObj.h"
+#include "objects/shapes/UniformNodes.h"
 #include "objects/skeletal/Tools.h"
 #include "objects/vessel/VesselKinds.h"
 #include "platform/CompoundFile.h"
@@ -410,6 +411,7 @@ private:
         m_frontedInStep.clear();
         const int historyBefore = View().HistoryIndex();
         const tEditing editing = Editing();
+        const ObjectPtr outlined = View().GetNewObject();
         // What each object showed, kept for a step that leaves.
         std::vector<std::pair<ObjectPtr, ObjectPtr>> shown;
         for (const ObjectPtr& object : before)
@@ -421,6 +423,11 @@ private:
         m_saved.clear();
         m_key = {};
         step();
+        // An object that a gesture was making showed only as its outline, and shows as the gesture ended it.
+        for (auto& [object, copy] : shown) {
+            if (object == outlined)
+                copy = object->Clone();
+        }
         const bool armed = View().GetTool() != ID_NONE && std::pair(View().GetTool(), View().GetToolKind()) != tool;
         m_bLeaves = m_bLeaves || armed || View().GetZoom() != zoom;
         CheckOrder(before, membersBefore);
@@ -1546,6 +1553,57 @@ TEST(RandomUser, KeepsTheFrameOfALibraryFormulaThatAKeyChangesNothingIn)
             user.EscWhileHeld();
             user.Release({590, 445});
         },
+    };
+    user.Run(steps);
+}
+
+// The zoom dialog, closed without a change: a leave that ends the gesture under way.
+std::function<void()> LeavingByTheZoomDialog(RandomUser& user)
+{
+    return user.Leaving([&user] {
+        user.OnDialog([](QDialog& dialog) { dialog.reject(); });
+        user.Keys("Ctrl+T");
+    });
+}
+
+// A pen path begun with a drag, which pulls out the controls of its first node; its follower stays at the press.
+void BeginPenPath(RandomUser& user)
+{
+    user.Pick(ID_UNIFORM, USK_PEN);
+    user.Press({300, 300}), user.MoveTo({360, 260}), user.Release({360, 260});
+}
+
+// A pen path shows only as its outline while it is drawn; a leave ends it as a double click would, without the
+// follower that stood on the node placed last, and undo takes the whole path away.
+TEST(RandomUser, EndsAPenPathAtALeave)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { BeginPenPath(user); },
+        [&] {
+            user.MoveTo({400, 200}), user.Click({400, 200});
+        },
+        [&] {
+            user.MoveTo({500, 300}), user.Press({500, 300}), user.MoveTo({420, 360}), user.Release({420, 360});
+        },
+        LeavingByTheZoomDialog(user),
+        user.Pressing("Ctrl+Z"),
+    };
+    user.Run(steps);
+}
+
+// A click on an end of a path whose two ends meet drops nothing there, and so leaves the path open as it shows.
+TEST(RandomUser, LeavesAPathOpenAtAClickOnItsEnd)
+{
+    const Watchdog watchdog;
+    RandomUser user(0, 0);
+    const std::function<void()> steps[]{
+        [&] { BeginPenPath(user); },
+        LeavingByTheZoomDialog(user),
+        user.Leaving([&] {
+            user.Click({300, 300});
+        }),
     };
     user.Run(steps);
 }

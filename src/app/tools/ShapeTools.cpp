@@ -81,7 +81,7 @@ protected:
 };
 
 // Drags a node or one of its controls. Converting, the anchor stays and a smooth pair of controls is pulled out of it.
-// An end node dropped on the other end closes the path, within the same undo step.
+// An end node dropped on the other end closes the path, within the same undo step; a click on an end drops nothing.
 class NodeGesture : public ReshapeGesture
 {
 public:
@@ -115,7 +115,7 @@ protected:
 
 private:
     int Node() const { return m_handle.m_nNode; }
-    bool ClosesOnDrop() const { return m_handle.m_nHandle == HANDLE_NODE_ANCHOR && !m_bConvert; }
+    bool ClosesOnDrop() const { return m_handle.m_nHandle == HANDLE_NODE_ANCHOR && !m_bConvert && Moved(); }
 
     const Shape m_pShape;
     const bool m_bConvert;
