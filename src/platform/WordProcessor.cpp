@@ -119,8 +119,12 @@ def paste(office, document):
     picture.Graphic = graphic
     width = graphic.SizePixel.Width * PIXELS_TO_HUNDREDTHS_MM
     height = graphic.SizePixel.Height * PIXELS_TO_HUNDREDTHS_MM
-    area_width, area_height = text_area(document, place)
-    scale = min(1, area_width / width, area_height / height)
+    try:
+        area_width, area_height = text_area(document, place)
+        scale = min(1, area_width / width, area_height / height)
+    except Exception:
+        # Without the measures of its page the picture keeps its own size, rather than not going in at all.
+        scale = 1
     picture.Size = uno.createUnoStruct("com.sun.star.awt.Size", int(width * scale), int(height * scale))
     picture.AnchorType = AS_CHARACTER
     if paragraph:

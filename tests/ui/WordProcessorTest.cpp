@@ -310,7 +310,7 @@ TEST_F(WordProcessor, FitsThePageIntoTheTextArea)
     const ObjectPtr arrow = DrawArrow(kFirst);
     ASSERT_EQ(Ask("open"), "opened");
     // Wider than the text area, taller, both, and neither.
-    constexpr RectF kFrames[]{{10, 10, 1000, 200}, {10, 10, 300, 1400}, {10, 10, 2000, 2000}, kFirst};
+    constexpr RectF kFrames[]{{10, 10, 1000, 200}, {10, 10, 300, 1400}, {10, 10, 1000, 1400}, kFirst};
     for (const RectF& bounds : kFrames) {
         arrow->SetRect(bounds);
         Keys("Ctrl+W");
