@@ -311,9 +311,12 @@ TEST_F(WordProcessor, FitsThePageIntoTheTextArea)
     ASSERT_EQ(Ask("open"), "opened");
     // Wider than the text area, taller, both, and neither.
     constexpr RectF kFrames[]{{10, 10, 1000, 200}, {10, 10, 300, 1400}, {10, 10, 1000, 1400}, kFirst};
+    int inserted = 0;
     for (const RectF& bounds : kFrames) {
         arrow->SetRect(bounds);
         Keys("Ctrl+W");
+        // Each goes in before the next is sent, as a user's would.
+        ASSERT_EQ(Ask("pictures").toInt(), ++inserted);
     }
     const QList<QByteArray> figures = Ask("sizes").split(' ');
     ASSERT_THAT(figures, SizeIs(2 + 4 * std::size(kFrames)));
